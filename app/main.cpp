@@ -1,0 +1,16 @@
+#include "app/mainwindow.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    int exitCode = 0;
+    {
+        MainWindow window;
+        window.show();
+        window.OpenFileFromArguments(QApplication::arguments());
+        exitCode = app.exec();
+    }
+    return exitCode;
+}

@@ -1,0 +1,124 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+class CelvariConfig;
+class QActionGroup;
+class QDialog;
+class Ui_MainWindow;
+
+// The editor's one window: the pages of the form, bound to the parameter set.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The parameter set the pages are bound to (tests and benchmarks drive it directly).
+    CelvariConfig *Config() const { return myConfig; }
+
+    // The same way in as the Load command, for a file from the file manager or the command line.
+    void OpenFile(const QString &theFileName);
+    void OpenFileFromArguments(const QStringList &theArguments);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private slots:
+    void MenuLoadActivated();
+    void MenuSaveActivated();
+
+    void FrenchSelected();
+    void EnglishSelected();
+    void GermanSelected();
+
+    void CurrentToolTabChanged(int theNewIdx);
+    void CurrentPageTabChanged(int theNewIdx);
+
+    void UnitAltiChanged(int theNewUnitIdx);
+    void UnitSpeedChanged(int theNewUnitIdx);
+    void UnitVarioChanged(int theNewUnitIdx);
+    void UnitPressureChanged(int theNewUnitIdx);
+
+    void AudioRaiseTresholdChangedGui(double theValue);
+    void AudioRaiseTresholdChangedCfg(int theValue);
+    void AudioSinkTresholdChangedGui(double theValue);
+    void AudioSinkTresholdChangedCfg(int theValue);
+    void AudioSinkAlarmChangedGui(double theValue);
+    void AudioSinkAlarmChangedCfg(int theValue);
+    void AudioPreThermChangedGui(double theValue);
+    void AudioPreThermChangedCfg(int theValue);
+    void LoggingStartVarioChangedGui(double theValue);
+    void LoggingStartVarioChangedCfg(int theValue);
+    void LoggingStopVarioChangedGui(double theValue);
+    void LoggingStopVarioChangedCfg(int theValue);
+    void LoggingStartAltiChangedGui(int theValue);
+    void LoggingStartAltiChangedCfg(int theValue);
+    void LoggingStopAltiChangedGui(int theValue);
+    void LoggingStopAltiChangedCfg(int theValue);
+    void QnhChangedGui(double theValue);
+    void QnhChangedCfg(int theValue);
+    void PressureOffsetChangedGui(double theValue);
+    void PressureOffsetChangedCfg(int theValue);
+    void LoggingStartSpeedChangedGui(double theValue);
+    void LoggingStartSpeedChangedCfg(int theValue);
+    void LoggingStopSpeedChangedGui(double theValue);
+    void LoggingStopSpeedChangedCfg(int theValue);
+
+    void AudioRaisePitchChangedGui(int theValue);
+    void AudioRaisePitchChangedCfg(int theValue);
+    void UtcOffsetValueChangedGui(int theValue);
+    void UtcOffsetChangedCfg(int theValue);
+
+    void AudioHystB0ChangedGui(QString theValue);
+    void AudioHystB1ChangedGui(QString theValue);
+    void AudioHystB2ChangedGui(QString theValue);
+    void AudioHystB3ChangedGui(QString theValue);
+    void AudioRsTrFactB0ChangedGui(QString theValue);
+    void AudioRsTrFactB1ChangedGui(QString theValue);
+    void AudioRsTrFactB2ChangedGui(QString theValue);
+    void AudioRsTrFactB3ChangedGui(QString theValue);
+    void AudioFiltersChangedCfg(quint64 theValue);
+
+    void AudioFlagsChangedRaiseGui(bool isChecked);
+    void AudioFlagsChangedAlarmGui(bool isChecked);
+    void AudioFlagsChangedPreThermGui(bool isChecked);
+    void AudioFlagsChangedModulationModeGui(int theMode);
+    void AudioFlagsChangedCfg(int theValue);
+
+private:
+    void AskForLanguage();
+    void ShowRestartNotice();
+    void BindParameters();
+
+    bool ConfirmUnsavedChanges();
+    bool WriteFile();
+    void SetTitleFileName(const QString &theFileName);
+    void ReportAdjustedValues();
+    QStringList CurrentValues() const;
+
+    bool myExpertMode;
+    bool myInitializing;
+    int myLastSpeedUnitIdx;
+    int myCurrentPageIdx;
+    CelvariConfig *myConfig;
+    QString myDirectory;
+    QString myFileName;
+    QString myLanguage;
+    QTranslator myTranslator;
+    Ui_MainWindow *ui;
+    QActionGroup *myLanguageGroup;
+    QDialog *myLanguageDialog;
+    // The values as last loaded or saved; empty until the first load.
+    QStringList mySavedValues;
+};
+
+#endif // MAINWINDOW_H

@@ -1,0 +1,99 @@
+#ifndef GUITEST_H
+#define GUITEST_H
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Helpers for tests that drive the main window with its real dialogs.
+namespace GuiTest
+{
+
+// Where the window under test keeps its settings: beside the test program.
+inline QString AppSettingsPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/CelvariConfig.ini");
+}
+
+inline void WriteAppSettings(const QByteArray &theContent)
+{
+    QFile file(AppSettingsPath());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(theContent);
+}
+
+inline QByteArray ReadAppSettings()
+{
+    QFile file(AppSettingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Calls theAnswer with the next modal widget as soon as it is shown. Arm one answer per dialog,
+// in the order the dialogs come (an answer may arm the next one).
+inline void AnswerNextModal(const std::function<void(QWidget *)> &theAnswer)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, theAnswer] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        theAnswer(modal);
+    });
+    poll->start();
+}
+
+// Answers the next message box with theButton; its text goes to *theText when given.
+inline void AnswerMessageBox(QMessageBox::StandardButton theButton, QString *theText = nullptr,
+                             QString *theDetails = nullptr)
+{
+    AnswerNextModal([=](QWidget *theModal) {
+        auto *box = qobject_cast<QMessageBox *>(theModal);
+        if (!box) {
+            theModal->close();
+            return;
+        }
+        if (theText)
+            *theText = box->windowTitle() + QLatin1Char('\n') + box->text();
+        if (theDetails)
+            *theDetails = box->detailedText();
+        if (QAbstractButton *button = box->button(theButton))
+            button->click();
+        else
+            box->reject();
+    });
+}
+
+// Answers the next file dialog with theFileName, or cancels it when theFileName is empty.
+inline void AnswerFileDialog(const QString &theFileName, QString *theStartDir = nullptr)
+{
+    AnswerNextModal([=](QWidget *theModal) {
+        auto *dialog = qobject_cast<QFileDialog *>(theModal);
+        if (!dialog) {
+            theModal->close();
+            return;
+        }
+        if (theStartDir)
+            *theStartDir = dialog->directory().absolutePath();
+        if (theFileName.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(theFileName);
+        dialog->accept();
+    });
+}
+
+} // namespace GuiTest
+
+#endif // GUITEST_H
