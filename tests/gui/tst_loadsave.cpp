@@ -1,0 +1,492 @@
+// Load and Save through the window, with the real file dialog and message boxes.
+#include "app/mainwindow.h"
+#include "config/celvariconfig.h"
+#include "config/configvalue.h"
+#include "guitest.h"
+
+#include <QDoubleSpinBox>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolBox>
+#include <QtTest>
+
+namespace {
+
+// A copy of a fixture in a folder of its own, so a test may change or delete it.
+class DeviceFile
+{
+public:
+    explicit DeviceFile(const QString &theFixture, const QString &theName = QString())
+        : myPath(myDir.filePath(theName.isEmpty() ? theFixture : theName))
+    {
+        QFile::copy(QFINDTESTDATA("data/" + theFixture), myPath);
+        QFile::setPermissions(myPath, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    QString Path() const { return myPath; }
+    QString Folder() const { return myDir.path(); }
+    QString Value(const QString &theKey) const
+    {
+        return QSettings(myPath, QSettings::IniFormat).value(theKey).toString();
+    }
+    QStringList Keys() const { return QSettings(myPath, QSettings::IniFormat).allKeys(); }
+    QByteArray Content() const
+    {
+        QFile file(myPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir myDir;
+    QString myPath;
+};
+
+void LoadThroughDialog(MainWindow &theWindow, const QString &thePath)
+{
+    GuiTest::AnswerFileDialog(thePath);
+    theWindow.findChild<QPushButton *>("btnOpen")->click();
+}
+
+// Clicks Save; theAnswer answers the replace question (it has details when theDetails is given).
+void SaveAnswering(MainWindow &theWindow, QMessageBox::StandardButton theAnswer,
+                   QString *theQuestion = nullptr, QString *theDetails = nullptr)
+{
+    GuiTest::AnswerMessageBox(theAnswer, theQuestion, theDetails);
+    theWindow.findChild<QPushButton *>("btnSave")->click();
+}
+
+QStringList ParameterValues(const MainWindow &theWindow)
+{
+    QStringList values;
+    for (const ConfigValue *parameter : theWindow.Config()->Parameters)
+        values << parameter->GetValueString();
+    return values;
+}
+
+QStringList Lines(const QString &theText)
+{
+    QStringList lines = theText.split('\n', Qt::SkipEmptyParts);
+    lines.sort();
+    return lines;
+}
+
+} // namespace
+
+class TestLoadSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { GuiTest::WriteAppSettings("[Global]\nLanguage=en\n"); }
+    void cleanup() { QFile::remove(GuiTest::AppSettingsPath()); }
+
+    void loadShowsFileAndEnablesPages();
+    void cancelledLoadChangesNothing();
+    void dialogStartsWhereTheLastFileWas();
+    void secondLoadReplacesTitle();
+    void saveWithoutEditsKeepsEveryValue();
+    void editedValuesAreWritten();
+    void replaceQuestionCancelWritesNothing();
+    void replaceQuestionListsChanges();
+    void replaceQuestionSeesOutsideChanges();
+    void deletedFileIsWrittenWithoutQuestion();
+    void expertKeyUntouchedInNormalMode();
+    void unreadableFileWarnsAndChangesNothing_data();
+    void unreadableFileWarnsAndChangesNothing();
+    void unwritableFileWarns();
+    void unsavedChangesOnClose_data();
+    void unsavedChangesOnClose();
+    void unsavedChangesBeforeAnotherLoad();
+    void noQuestionWithoutChanges();
+    void adjustedValuesAreReported();
+    void cleanFileGivesNoNotice();
+    void argumentAndDropLoad();
+};
+
+void TestLoadSave::loadShowsFileAndEnablesPages()
+{
+    DeviceFile file("CVxPILOT.cfg");
+    MainWindow window;
+    LoadThroughDialog(window, file.Path());
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
+    QVERIFY(window.findChild<QToolBox *>("toolBox")->isEnabled());
+    QVERIFY(window.findChild<QStackedWidget *>("stackedWidget")->isEnabled());
+    QVERIFY(window.findChild<QPushButton *>("btnSave")->isEnabled());
+    QVERIFY(window.findChild<QAction *>("action_Save")->isEnabled());
+    QCOMPARE(window.findChild<QLineEdit *>("edtName")->text(), QStringLiteral("Jane Doe"));
+    QCOMPARE(window.findChild<QDoubleSpinBox *>("edtQnh")->value(), 1018.0);
+    QCOMPARE(window.findChild<QSpinBox *>("edtAltiStop")->value(), 29);
+    QCOMPARE(window.Config()->FlightAltLDiff()->GetValueUInt32(), 2987u);
+}
+
+void TestLoadSave::cancelledLoadChangesNothing()
+{
+    MainWindow window;
+    const QStringList before = ParameterValues(window);
+    LoadThroughDialog(window, QString());
+    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01"));
+    QVERIFY(!window.findChild<QPushButton *>("btnSave")->isEnabled());
+    QCOMPARE(ParameterValues(window), before);
+    window.close();
+    QCOMPARE(QSettings(GuiTest::AppSettingsPath(), QSettings::IniFormat)
+                 .value("Global/Directory")
+                 .toString(),
+             QStringLiteral("."));
+}
+
+void TestLoadSave::dialogStartsWhereTheLastFileWas()
+{
+    DeviceFile file("CVxPILOT.cfg");
+    QString startDir;
+    {
+        MainWindow window;
+        GuiTest::AnswerFileDialog(file.Path(), &startDir);
+        window.findChild<QPushButton *>("btnOpen")->click();
+        QCOMPARE(startDir, QDir::current().absolutePath());
+        window.close();
+    }
+    QCOMPARE(QSettings(GuiTest::AppSettingsPath(), QSettings::IniFormat)
+                 .value("Global/Directory")
+                 .toString(),
+             QDir::toNativeSeparators(file.Path()));
+    MainWindow window;
+    GuiTest::AnswerFileDialog(QString(), &startDir);
+    window.findChild<QPushButton *>("btnOpen")->click();
+    QCOMPARE(startDir, file.Folder());
+}
+
+void TestLoadSave::secondLoadReplacesTitle()
+{
+    DeviceFile first("CVxPILOT.cfg");
+    DeviceFile second("CVxSMALL.cfg");
+    MainWindow window;
+    LoadThroughDialog(window, first.Path());
+    LoadThroughDialog(window, second.Path());
+    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxSMALL.cfg>"));
+    // Keys the second file lacks keep the values of the first.
+    QCOMPARE(window.Config()->CrewMember()->GetValueString(), QStringLiteral("John Roe"));
+}
+
+void TestLoadSave::saveWithoutEditsKeepsEveryValue()
+{
+    DeviceFile file("CVxPILOT.cfg");
+    QStringList keysBefore = file.Keys();
+    QMap<QString, QString> before;
+    for (const QString &key : keysBefore)
+        before[key] = file.Value(key);
+    {
+        MainWindow window;
+        LoadThroughDialog(window, file.Path());
+        QString details;
+        SaveAnswering(window, QMessageBox::Save, nullptr, &details);
+        QCOMPARE(details, QStringLiteral("No value changes."));
+    }
+    for (const QString &key : keysBefore)
+        QCOMPARE(file.Value(key), before.value(key));
+    QCOMPARE(file.Keys(), keysBefore);
+}
+
+void TestLoadSave::editedValuesAreWritten()
+{
+    DeviceFile file("CVxPILOT.cfg");
+    MainWindow window;
+    LoadThroughDialog(window, file.Path());
+    auto *name = window.findChild<QLineEdit *>("edtName");
+    name->selectAll();
+    QTest::keyClicks(name, "Ann Air");
+    window.findChild<QDoubleSpinBox *>("edtQnh")->setValue(1020.5);
+    window.findChild<QSpinBox *>("edtLoggingIntervall")->setValue(5);
+    window.findChild<QDoubleSpinBox *>("edtSinkTreshold")->setValue(-1.25);
+    SaveAnswering(window, QMessageBox::Save);
+
+    QCOMPARE(file.Value("PilotName"), QStringLiteral("Ann Air"));
+    QCOMPARE(file.Value("QNH_Pa"), QStringLiteral("102050"));
+    QCOMPARE(file.Value("LoggerInterval"), QStringLiteral("5"));
+    QCOMPARE(file.Value("AudioSinkThr"), QStringLiteral("-125"));
+    QCOMPARE(file.Value("FlightAltLDiff"), QStringLiteral("2987"));
+    QCOMPARE(file.Value("DeviceSerial"), QStringLiteral("CV-00417"));
+}
+
+void TestLoadSave::replaceQuestionCancelWritesNothing()
+{
+    DeviceFile file("CVxPILOT.cfg");
+    const QByteArray before = file.Content();
+    {
+        MainWindow window;
+        LoadThroughDialog(window, file.Path());
+        window.findChild<QDoubleSpinBox *>("edtQnh")->setValue(1000.0);
+        QString question;
+        SaveAnswering(window, QMessageBox::Cancel, &question);
+        const QString folder = QDir::toNativeSeparators(file.Folder()) + QDir::separator();
+        QCOMPARE(question, QStringLiteral("File exists\nA file with the name CVxPILOT.cfg already "
+                                          "exists in folder\n%1\n\nreplace it?")
+                               .arg(folder));
+        QCOMPARE(file.Content(), before);
+        GuiTest::AnswerMessageBox(QMessageBox::Discard);
+        window.close();
+        QCOMPARE(QSettings(GuiTest::AppSettingsPath(), QSettings::IniFormat)
+                     .value("Global/Directory")
+                     .toString(),
+                 folder);
+    }
+    QCOMPARE(file.Content(), before);
+}
+
+void TestLoadSave::replaceQuestionListsChanges()
+{
+    DeviceFile file("CVxSMALL.cfg");
+    MainWindow window;
+    LoadThroughDialog(window, file.Path());
+    window.findChild<QDoubleSpinBox *>("edtQnh")->setValue(1020.0);
+    window.findChild<QLineEdit *>("edtName")->clear();
+    QString details;
+    SaveAnswering(window, QMessageBox::Cancel, nullptr, &details);
+
+    QStringList expected = {"QNH_Pa: 101800 → 102000", "PilotName: Jane Doe → ",
+                            "GPSMinCNO: removed"};
+    for (const char *key : {"LoggerInterval: added, 1", "LoggerStartType: added, 0",
+                            "PressOffset: added, 0", "UnitAlt: added, 0", "UnitVario: added, 0",
+                            "UnitPressure: added, 0", "UnitTime: added, 0", "UnitSpeed: added, 0",
+                            "TimeUTCOffset: added, 0", "AudioVolume: added, 2",
+                            "FreqGainRise: added, 2", "PitchGainRise: added, 2"})
+        expected << QString::fromUtf8(key);
+    expected.sort();
+    QStringList shown = details.split('\n');
+    shown.sort();
+    QCOMPARE(shown, expected);
+}
+
+void TestLoadSave::replaceQuestionSeesOutsideChanges()
+{
+    DeviceFile file("CVxPILOT.cfg");
+    MainWindow window;
+    LoadThroughDialog(window, file.Path());
+    QSettings(file.Path(), QSettings::IniFormat).setValue("QNH_Pa", 99000);
+    QString details;
+    SaveAnswering(window, QMessageBox::Cancel, nullptr, &details);
+    QCOMPARE(details, QStringLiteral("QNH_Pa: 99000 → 101800"));
+}
+
+void TestLoadSave::deletedFileIsWrittenWithoutQuestion()
+{
+    DeviceFile file("CVxPILOT.cfg");
+    MainWindow window;
+    LoadThroughDialog(window, file.Path());
+    QVERIFY(QFile::remove(file.Path()));
+    window.findChild<QPushButton *>("btnSave")->click();
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(file.Value("QNH_Pa"), QStringLiteral("101800"));
+    QCOMPARE(file.Value("PilotName"), QStringLiteral("Jane Doe"));
+}
+
+void TestLoadSave::expertKeyUntouchedInNormalMode()
+{
+    DeviceFile file("CVxPILOT.cfg");
+    QSettings(file.Path(), QSettings::IniFormat).setValue("AudioFilters", "1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 ");
+    MainWindow window;
+    LoadThroughDialog(window, file.Path());
+    QCOMPARE(window.Config()->AudioFilters()->GetValueUInt64(), Q_UINT64_C(0x0A080604080B0D0E));
+    window.findChild<QDoubleSpinBox *>("edtQnh")->setValue(1000.0);
+    SaveAnswering(window, QMessageBox::Save);
+    QCOMPARE(file.Value("AudioFilters"), QStringLiteral("1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 "));
+    QCOMPARE(file.Value("QNH_Pa"), QStringLiteral("100000"));
+}
+
+void TestLoadSave::unreadableFileWarnsAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("missing file") << QStringLiteral("missing");
+    QTest::newRow("folder") << QStringLiteral("folder");
+}
+
+void TestLoadSave::unreadableFileWarnsAndChangesNothing()
+{
+    QFETCH(QString, what);
+    DeviceFile loaded("CVxPILOT.cfg");
+    QTemporaryDir temp;
+    const QString path = temp.filePath("CVxBROKN.cfg");
+    if (what == "folder")
+        QVERIFY(QDir().mkpath(path));
+
+    MainWindow window;
+    LoadThroughDialog(window, loaded.Path());
+    const QStringList before = ParameterValues(window);
+    QString warning;
+    GuiTest::AnswerMessageBox(QMessageBox::Ok, &warning);
+    window.OpenFile(path);
+
+    QVERIFY2(warning.contains(QDir::toNativeSeparators(path)), qPrintable(warning));
+    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
+    QCOMPARE(ParameterValues(window), before);
+    window.close();
+    QCOMPARE(QSettings(GuiTest::AppSettingsPath(), QSettings::IniFormat)
+                 .value("Global/Directory")
+                 .toString(),
+             QDir::toNativeSeparators(loaded.Path()));
+}
+
+void TestLoadSave::unwritableFileWarns()
+{
+    DeviceFile file("CVxPILOT.cfg");
+    MainWindow window;
+    LoadThroughDialog(window, file.Path());
+    window.findChild<QDoubleSpinBox *>("edtQnh")->setValue(1000.0);
+    // A folder in the file's place cannot be replaced by a file, not even by root.
+    QVERIFY(QFile::remove(file.Path()));
+    QVERIFY(QDir().mkpath(file.Path() + "/inside"));
+    QString warning;
+    GuiTest::AnswerNextModal([&warning](QWidget *theQuestion) {
+        GuiTest::AnswerMessageBox(QMessageBox::Ok, &warning);
+        qobject_cast<QMessageBox *>(theQuestion)->button(QMessageBox::Save)->click();
+    });
+    window.findChild<QPushButton *>("btnSave")->click();
+    QTRY_VERIFY(!warning.isEmpty());
+    QVERIFY2(warning.contains("could not be saved"), qPrintable(warning));
+    QVERIFY(QFileInfo(file.Path() + "/inside").isDir());
+}
+
+void TestLoadSave::unsavedChangesOnClose_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("savedQnh");
+    QTest::newRow("Save") << int(QMessageBox::Save) << true << QStringLiteral("100000");
+    QTest::newRow("Discard") << int(QMessageBox::Discard) << true << QStringLiteral("101800");
+    QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false << QStringLiteral("101800");
+}
+
+void TestLoadSave::unsavedChangesOnClose()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(QString, savedQnh);
+    DeviceFile file("CVxPILOT.cfg");
+    MainWindow window;
+    window.show();
+    LoadThroughDialog(window, file.Path());
+    window.findChild<QDoubleSpinBox *>("edtQnh")->setValue(1000.0);
+    QString question;
+    GuiTest::AnswerMessageBox(QMessageBox::StandardButton(answer), &question);
+    window.close();
+
+    QCOMPARE(question, QStringLiteral("Unsaved changes\nSave changes to CVxPILOT.cfg?"));
+    QCOMPARE(window.isVisible(), !closed);
+    QCOMPARE(file.Value("QNH_Pa"), savedQnh);
+    if (!closed) {
+        GuiTest::AnswerMessageBox(QMessageBox::Discard);
+        window.close();
+    }
+}
+
+void TestLoadSave::unsavedChangesBeforeAnotherLoad()
+{
+    DeviceFile first("CVxPILOT.cfg");
+    DeviceFile second("CVxSMALL.cfg");
+    MainWindow window;
+    LoadThroughDialog(window, first.Path());
+    window.findChild<QDoubleSpinBox *>("edtQnh")->setValue(1000.0);
+
+    QString question;
+    GuiTest::AnswerNextModal([&](QWidget *theDialog) {
+        GuiTest::AnswerMessageBox(QMessageBox::Cancel, &question);
+        qobject_cast<QFileDialog *>(theDialog)->selectFile(second.Path());
+        qobject_cast<QFileDialog *>(theDialog)->accept();
+    });
+    window.findChild<QPushButton *>("btnOpen")->click();
+    QCOMPARE(question, QStringLiteral("Unsaved changes\nSave changes to CVxPILOT.cfg?"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
+    QCOMPARE(window.Config()->QNH_Pa()->GetValueUInt32(), 100000u);
+    GuiTest::AnswerMessageBox(QMessageBox::Discard);
+    window.close();
+}
+
+void TestLoadSave::noQuestionWithoutChanges()
+{
+    DeviceFile file("CVxPILOT.cfg");
+    MainWindow window;
+    window.show();
+    // Before the first load nothing is asked, even after an edit.
+    window.findChild<QDoubleSpinBox *>("edtQnh")->setValue(1000.0);
+    window.close();
+    QVERIFY(!window.isVisible());
+    window.show();
+    LoadThroughDialog(window, file.Path());
+    window.findChild<QDoubleSpinBox *>("edtQnh")->setValue(1000.0);
+    window.findChild<QDoubleSpinBox *>("edtQnh")->setValue(1018.0);
+    window.close();
+    QVERIFY(!window.isVisible());
+}
+
+void TestLoadSave::adjustedValuesAreReported()
+{
+    DeviceFile file("CVxADJST.cfg");
+    MainWindow window;
+    QString notice;
+    GuiTest::AnswerNextModal([&](QWidget *theDialog) {
+        GuiTest::AnswerMessageBox(QMessageBox::Ok, &notice);
+        qobject_cast<QFileDialog *>(theDialog)->selectFile(file.Path());
+        qobject_cast<QFileDialog *>(theDialog)->accept();
+    });
+    window.findChild<QPushButton *>("btnOpen")->click();
+    QTRY_VERIFY(!notice.isEmpty());
+
+    const QStringList shown = notice.split('\n').filter(": ");
+    QStringList expected = {"GPSMinCNO: 300 → 30",
+                            "PilotName: Jonathan Maximilian Doe-Fitzgerald III → "
+                            "Jonathan Maximilian Doe-Fitzgera",
+                            "QNH_Pa: abc → 95000", "FlightAltHDiff: 1000 → 3000"};
+    QStringList sortedShown = shown;
+    sortedShown.sort();
+    expected.sort();
+    QCOMPARE(sortedShown, expected);
+}
+
+void TestLoadSave::cleanFileGivesNoNotice()
+{
+    DeviceFile file("CVxPILOT.cfg");
+    MainWindow window;
+    bool noticeShown = false;
+    LoadThroughDialog(window, file.Path());
+    GuiTest::AnswerNextModal([&noticeShown](QWidget *theModal) {
+        noticeShown = true;
+        theModal->close();
+    });
+    QTest::qWait(100);
+    QVERIFY(!noticeShown);
+}
+
+void TestLoadSave::argumentAndDropLoad()
+{
+    DeviceFile first("CVxPILOT.cfg");
+    DeviceFile second("CVxSMALL.cfg");
+    MainWindow window;
+    window.show();
+    window.OpenFileFromArguments({"CelvariConfig", "-somestyleoption", first.Path()});
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(second.Path())});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxSMALL.cfg>"));
+
+    QString warning;
+    GuiTest::AnswerMessageBox(QMessageBox::Ok, &warning);
+    window.OpenFileFromArguments({"CelvariConfig", first.Folder() + "/CVxNONE.cfg"});
+    QTRY_VERIFY(!warning.isEmpty());
+    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxSMALL.cfg>"));
+}
+
+QTEST_MAIN(TestLoadSave)
+#include "tst_loadsave.moc"
