@@ -1,0 +1,78 @@
+// The installed program: its files in their places, and a headless start that finds its catalogues.
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <QtTest>
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void filesInTheirPlaces_data();
+    void filesInTheirPlaces();
+    void cataloguesBesideProgram_data();
+    void cataloguesBesideProgram();
+    void startsHeadless();
+};
+
+void TestInstall::filesInTheirPlaces_data()
+{
+    QTest::addColumn<QString>("path");
+    const QString bin = QStringLiteral(INSTALLED_BIN_DIR);
+    const QString data = QStringLiteral(INSTALLED_DATA_DIR);
+    QTest::newRow("program") << bin + "/CelvariConfig";
+    QTest::newRow("German catalogue") << bin + "/CelvariConfig_de.qm";
+    QTest::newRow("French catalogue") << bin + "/CelvariConfig_fr.qm";
+    QTest::newRow("desktop entry") << data + "/applications/celvariconfig.desktop";
+    QTest::newRow("icon") << data + "/icons/hicolor/64x64/apps/celvariconfig.png";
+}
+
+void TestInstall::filesInTheirPlaces()
+{
+    QFETCH(QString, path);
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+}
+
+void TestInstall::cataloguesBesideProgram_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("de") << "de" << "Datei";
+    QTest::newRow("fr") << "fr" << "Fichier";
+}
+
+void TestInstall::cataloguesBesideProgram()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    // Loaded exactly as the program loads them: by name from its own folder.
+    QTranslator translator;
+    QVERIFY(translator.load("CelvariConfig_" + language, INSTALLED_BIN_DIR));
+    QCOMPARE(translator.translate("MainWindow", "File"), file);
+}
+
+void TestInstall::startsHeadless()
+{
+    const QString bin = QStringLiteral(INSTALLED_BIN_DIR);
+    QSettings settings(bin + "/CelvariConfig.ini", QSettings::IniFormat);
+    settings.setValue("Global/Language", "de");
+    settings.sync();
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.start(bin + "/CelvariConfig");
+    QVERIFY(program.waitForStarted());
+    QVERIFY2(!program.waitForFinished(1500), program.readAllStandardError().constData());
+    program.kill();
+    program.waitForFinished();
+    QFile::remove(bin + "/CelvariConfig.ini");
+}
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
