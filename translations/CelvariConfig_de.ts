@@ -1,0 +1,760 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>CelvariConfig</source>
+        <translation>CelvariConfig</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Device informations</source>
+        <translation>Geräteinformationen</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Vario</source>
+        <translation>Vario</translation>
+    </message>
+    <message>
+        <source>Variometer acousitc</source>
+        <translation>Variometer-Akustik</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation>Flugaufzeichnung</translation>
+    </message>
+    <message>
+        <source>Advanced sensor settings</source>
+        <translation>Erweiterte Sensoreinstellungen</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Max. 32 characters</source>
+        <translation>Max. 32 Zeichen</translation>
+    </message>
+    <message>
+        <source>Pilot Name</source>
+        <translation>Name des Piloten</translation>
+    </message>
+    <message>
+        <source>Crew Member</source>
+        <translation>Co-Pilot</translation>
+    </message>
+    <message>
+        <source>Glider information</source>
+        <translation>Fluggerät</translation>
+    </message>
+    <message>
+        <source>Glider Type</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message>
+        <source>Max. 16 characters</source>
+        <translation>Max. 16 Zeichen</translation>
+    </message>
+    <message>
+        <source>Glider ID</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Meters [m]</source>
+        <translation>Meter [m]</translation>
+    </message>
+    <message>
+        <source>Feet [Ft]</source>
+        <translation>Fuß [ft]</translation>
+    </message>
+    <message>
+        <source>Variometer</source>
+        <translation>Variometer</translation>
+    </message>
+    <message>
+        <source>Meters per second [m/s]</source>
+        <translation>Meter pro Sekunde [m/s]</translation>
+    </message>
+    <message>
+        <source>Feet per minute [ft/m x 100]</source>
+        <translation>Fuß pro Minute [ft/min x 100]</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Kilometers per hour [km/h]</source>
+        <translation>Kilometer pro Stunde [km/h]</translation>
+    </message>
+    <message>
+        <source>Miles per Hour [mph]</source>
+        <translation>Meilen pro Stunde [mph]</translation>
+    </message>
+    <message>
+        <source>Knots [kts]</source>
+        <translation>Knoten [kt]</translation>
+    </message>
+    <message>
+        <source>Meter per second [m/s]</source>
+        <translation>Meter pro Sekunde [m/s]</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Luftdruck</translation>
+    </message>
+    <message>
+        <source>Hecto pascal [hPa]</source>
+        <translation>Hektopascal [hPa]</translation>
+    </message>
+    <message>
+        <source>inches HG [inHg]</source>
+        <translation>Zoll Quecksilbersäule [inHg]</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Time format</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>24 Hours</source>
+        <translation>24 Stunden</translation>
+    </message>
+    <message>
+        <source>12 Hours</source>
+        <translation>12 Stunden</translation>
+    </message>
+    <message>
+        <source>Vario-Settings</source>
+        <translation>Vario-Einstellungen</translation>
+    </message>
+    <message>
+        <source>0 - very slight (very quiet air)</source>
+        <translation>0 - sehr schwach (sehr ruhige Luft)</translation>
+    </message>
+    <message>
+        <source>1 - slight</source>
+        <translation>1 - schwach</translation>
+    </message>
+    <message>
+        <source>2 - strong</source>
+        <translation>2 - stark</translation>
+    </message>
+    <message>
+        <source>3 - very strong (very turbulent air)</source>
+        <translation>3 - sehr stark (sehr turbulente Luft)</translation>
+    </message>
+    <message>
+        <source>Variometer filter</source>
+        <translation>Variometerfilter</translation>
+    </message>
+    <message>
+        <source>Acoustic</source>
+        <translation>Akustik</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>33 %</source>
+        <translation>33 %</translation>
+    </message>
+    <message>
+        <source>66 %</source>
+        <translation>66 %</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Raising acoustic</source>
+        <translation>Steigton</translation>
+    </message>
+    <message>
+        <source>[Hz]</source>
+        <translation>[Hz]</translation>
+    </message>
+    <message>
+        <source>Beep frequency</source>
+        <translation>Tonfrequenz</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>sehr gering</translation>
+    </message>
+    <message>
+        <source>little</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>more</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>sehr stark</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Tonhöhe</translation>
+    </message>
+    <message>
+        <source>Modulation</source>
+        <translation>Modulation</translation>
+    </message>
+    <message>
+        <source>[m/s]</source>
+        <translation>[m/s]</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>Einsatzschwelle</translation>
+    </message>
+    <message>
+        <source>exponential</source>
+        <translation>exponentiell</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>Sink acoustic / alarm</source>
+        <translation>Sinkton / Sinkalarm</translation>
+    </message>
+    <message>
+        <source>Sink Alarm treshold</source>
+        <translation>Sinkalarm-Schwelle</translation>
+    </message>
+    <message>
+        <source>Pre thermal</source>
+        <translation>Thermikvorwarnung</translation>
+    </message>
+    <message>
+        <source>Treshold</source>
+        <translation>Schwelle</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Experteneinstellungen</translation>
+    </message>
+    <message>
+        <source>0x</source>
+        <translation>0x</translation>
+    </message>
+    <message>
+        <source>Audio hysteresis</source>
+        <translation>Audio-Hysterese</translation>
+    </message>
+    <message>
+        <source>Audio tresh Fact.</source>
+        <translation>Audio-Schwellfaktor</translation>
+    </message>
+    <message>
+        <source>QNH</source>
+        <translation>QNH</translation>
+    </message>
+    <message>
+        <source>[hPa]</source>
+        <translation>[hPa]</translation>
+    </message>
+    <message>
+        <source>Dynamic model</source>
+        <translation>Dynamikmodell</translation>
+    </message>
+    <message>
+        <source>Airborne mode</source>
+        <translation>Flugmodus</translation>
+    </message>
+    <message>
+        <source>portable device</source>
+        <translation>tragbares Gerät</translation>
+    </message>
+    <message>
+        <source>airborne &lt; 4g</source>
+        <translation>im Flug &lt; 4 g</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>[h]</source>
+        <translation>[h]</translation>
+    </message>
+    <message>
+        <source>UTC offset</source>
+        <translation>UTC-Versatz</translation>
+    </message>
+    <message>
+        <source>-12:00</source>
+        <translation>-12:00</translation>
+    </message>
+    <message>
+        <source>-11:00</source>
+        <translation>-11:00</translation>
+    </message>
+    <message>
+        <source>-10:00</source>
+        <translation>-10:00</translation>
+    </message>
+    <message>
+        <source>-09:30</source>
+        <translation>-09:30</translation>
+    </message>
+    <message>
+        <source>-09:00</source>
+        <translation>-09:00</translation>
+    </message>
+    <message>
+        <source>-08:00</source>
+        <translation>-08:00</translation>
+    </message>
+    <message>
+        <source>-07:00</source>
+        <translation>-07:00</translation>
+    </message>
+    <message>
+        <source>-06:00</source>
+        <translation>-06:00</translation>
+    </message>
+    <message>
+        <source>-05:00</source>
+        <translation>-05:00</translation>
+    </message>
+    <message>
+        <source>-04:30</source>
+        <translation>-04:30</translation>
+    </message>
+    <message>
+        <source>-04:00</source>
+        <translation>-04:00</translation>
+    </message>
+    <message>
+        <source>-03:30</source>
+        <translation>-03:30</translation>
+    </message>
+    <message>
+        <source>-03:00</source>
+        <translation>-03:00</translation>
+    </message>
+    <message>
+        <source>-02:00</source>
+        <translation>-02:00</translation>
+    </message>
+    <message>
+        <source>-01:00</source>
+        <translation>-01:00</translation>
+    </message>
+    <message>
+        <source> 00:00</source>
+        <translation> 00:00</translation>
+    </message>
+    <message>
+        <source>+01:00</source>
+        <translation>+01:00</translation>
+    </message>
+    <message>
+        <source>+02:00</source>
+        <translation>+02:00</translation>
+    </message>
+    <message>
+        <source>+03:00</source>
+        <translation>+03:00</translation>
+    </message>
+    <message>
+        <source>+03:30</source>
+        <translation>+03:30</translation>
+    </message>
+    <message>
+        <source>+04:00</source>
+        <translation>+04:00</translation>
+    </message>
+    <message>
+        <source>+04:30</source>
+        <translation>+04:30</translation>
+    </message>
+    <message>
+        <source>+05:00</source>
+        <translation>+05:00</translation>
+    </message>
+    <message>
+        <source>+05:30</source>
+        <translation>+05:30</translation>
+    </message>
+    <message>
+        <source>+05:45</source>
+        <translation>+05:45</translation>
+    </message>
+    <message>
+        <source>+06:00</source>
+        <translation>+06:00</translation>
+    </message>
+    <message>
+        <source>+06:30</source>
+        <translation>+06:30</translation>
+    </message>
+    <message>
+        <source>+07:00</source>
+        <translation>+07:00</translation>
+    </message>
+    <message>
+        <source>+08:00</source>
+        <translation>+08:00</translation>
+    </message>
+    <message>
+        <source>+08:45</source>
+        <translation>+08:45</translation>
+    </message>
+    <message>
+        <source>+09:00</source>
+        <translation>+09:00</translation>
+    </message>
+    <message>
+        <source>+09:30</source>
+        <translation>+09:30</translation>
+    </message>
+    <message>
+        <source>+10:00</source>
+        <translation>+10:00</translation>
+    </message>
+    <message>
+        <source>+10:30</source>
+        <translation>+10:30</translation>
+    </message>
+    <message>
+        <source>+11:00</source>
+        <translation>+11:00</translation>
+    </message>
+    <message>
+        <source>+11:30</source>
+        <translation>+11:30</translation>
+    </message>
+    <message>
+        <source>+12:00</source>
+        <translation>+12:00</translation>
+    </message>
+    <message>
+        <source>+12:45</source>
+        <translation>+12:45</translation>
+    </message>
+    <message>
+        <source>+13:00</source>
+        <translation>+13:00</translation>
+    </message>
+    <message>
+        <source>+14:00</source>
+        <translation>+14:00</translation>
+    </message>
+    <message>
+        <source>Expert settings</source>
+        <translation>Experteneinstellungen</translation>
+    </message>
+    <message>
+        <source>min CNO</source>
+        <translation>min. CNO</translation>
+    </message>
+    <message>
+        <source>max SVs</source>
+        <translation>max. Satelliten</translation>
+    </message>
+    <message>
+        <source>Init fix 3D</source>
+        <translation>3D-Fix beim Start</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>min SVs</source>
+        <translation>min. Satelliten</translation>
+    </message>
+    <message>
+        <source>Static hold tresh.</source>
+        <translation>Static-Hold-Schwelle</translation>
+    </message>
+    <message>
+        <source>min elevation</source>
+        <translation>min. Elevation</translation>
+    </message>
+    <message>
+        <source>Logging interval</source>
+        <translation>Aufzeichnungsintervall</translation>
+    </message>
+    <message>
+        <source>Logging start</source>
+        <translation>Aufzeichnungsstart</translation>
+    </message>
+    <message>
+        <source>[s]</source>
+        <translation>[s]</translation>
+    </message>
+    <message>
+        <source>0 - manual</source>
+        <translation>0 - manuell</translation>
+    </message>
+    <message>
+        <source>1 - always</source>
+        <translation>1 - immer</translation>
+    </message>
+    <message>
+        <source>A - automatic</source>
+        <translation>A - automatisch</translation>
+    </message>
+    <message>
+        <source>start / stop conditions automatic logging</source>
+        <translation>Start-/Stoppbedingungen der automatischen Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Speed auto start</source>
+        <translation>Autostart Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>[km/h]</source>
+        <translation>[km/h]</translation>
+    </message>
+    <message>
+        <source>Speed auto stop</source>
+        <translation>Autostopp Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Vario auto start</source>
+        <translation>Autostart Vario</translation>
+    </message>
+    <message>
+        <source>Vario auto stop</source>
+        <translation>Autostopp Vario</translation>
+    </message>
+    <message>
+        <source>Alti diff auto start</source>
+        <translation>Autostart Höhendifferenz</translation>
+    </message>
+    <message>
+        <source>[m]</source>
+        <translation>[m]</translation>
+    </message>
+    <message>
+        <source>Alti diff auto stop</source>
+        <translation>Autostopp Höhendifferenz</translation>
+    </message>
+    <message>
+        <source>Pressure sensor</source>
+        <translation>Drucksensor</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Load configuration from a file</source>
+        <translation>Konfiguration aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save configuration to a file</source>
+        <translation>Konfiguration in eine Datei speichern</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Quit the program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Change the language to English</source>
+        <translation>Die Sprache auf Englisch umstellen</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Die Sprache auf deutsch umstellen</source>
+        <translation>Die Sprache auf Deutsch umstellen</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1: removed</source>
+        <translation>%1: entfernt</translation>
+    </message>
+    <message>
+        <source>%1: added, %2</source>
+        <translation>%1: hinzugefügt, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Celvari config (CVx?????.cfg)</source>
+        <translation>Celvari-Konfiguration (CVx?????.cfg)</translation>
+    </message>
+    <message>
+        <source>Force config (CVxforce.cfg)</source>
+        <translation>Force-Konfiguration (CVxforce.cfg)</translation>
+    </message>
+    <message>
+        <source>load configuration</source>
+        <translation>Konfiguration laden</translation>
+    </message>
+    <message>
+        <source>Load configuration</source>
+        <translation>Konfiguration laden</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be loaded.
+
+%2</source>
+        <translation>Die Datei %1 konnte nicht geladen werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Values adjusted</source>
+        <translation>Werte angepasst</translation>
+    </message>
+    <message>
+        <source>These values of the file are outside what the device or the editor allows and were adjusted. The next save writes the adjusted values.
+
+%1</source>
+        <translation>Diese Werte der Datei liegen außerhalb dessen, was das Gerät oder der Editor zulässt, und wurden angepasst. Beim nächsten Speichern werden die angepassten Werte geschrieben.
+
+%1</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Datei vorhanden</translation>
+    </message>
+    <message>
+        <source>A file with the name %1 already exists in folder
+%2
+
+replace it?</source>
+        <translation>Eine Datei mit dem Namen %1 existiert bereits im Ordner
+%2
+
+Soll sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>No value changes.</source>
+        <translation>Keine Werte geändert.</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Konfiguration speichern</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.
+
+%2</source>
+        <translation>Die Datei %1 konnte nicht gespeichert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>potentially dangerous settings</source>
+        <translation>Möglicherweise gefährliche Einstellungen</translation>
+    </message>
+    <message>
+        <source>Changing any settings on this page might be dangerous.
+
+You should consult the user manual of the Celvari, and be absolutely sure what you do, by changing any of this values.</source>
+        <translation>Änderungen auf dieser Seite können gefährlich sein.
+
+Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie genau wissen, was Sie tun.</translation>
+    </message>
+</context>
+</TS>
