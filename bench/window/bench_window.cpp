@@ -1,0 +1,109 @@
+// What the binding costs: the whole window against the bare form, loading, saving, unit switches.
+#include "app/mainwindow.h"
+#include "config/celvariconfig.h"
+#include "config/configvalue.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class BenchWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void constructBareForm();
+    void constructWindow();
+    void loadThroughWindow();
+    void save();
+    void unitSwitch_data();
+    void unitSwitch();
+
+private:
+    QTemporaryDir myDir;
+};
+
+void BenchWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QFile settings(QCoreApplication::applicationDirPath() + "/CelvariConfig.ini");
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[Global]\nLanguage=en\n");
+}
+
+void BenchWindow::constructBareForm()
+{
+    QBENCHMARK {
+        QMainWindow window;
+        Ui_MainWindow ui;
+        ui.setupUi(&window);
+    }
+}
+
+void BenchWindow::constructWindow()
+{
+    QBENCHMARK {
+        MainWindow window;
+    }
+}
+
+void BenchWindow::loadThroughWindow()
+{
+    // The device file and one with every key at its default differ on every page, so each load
+    // updates every widget. One iteration is two loads.
+    const QString defaultsFile = myDir.filePath("CVxDFLT.cfg");
+    {
+        const CelvariConfig defaults;
+        QSettings file(defaultsFile, QSettings::IniFormat);
+        for (const ConfigValue *parameter : defaults.Parameters)
+            file.setValue(parameter->GetKey(), parameter->GetFileText());
+    }
+    MainWindow window;
+    QBENCHMARK {
+        window.OpenFile(DEVICE_FILE);
+        window.OpenFile(defaultsFile);
+    }
+}
+
+void BenchWindow::save()
+{
+    MainWindow window;
+    window.Config()->LoadFromFile(DEVICE_FILE, true);
+    const QString path = myDir.filePath("CVxBENCH.cfg");
+    QFile::copy(DEVICE_FILE, path);
+    QBENCHMARK {
+        window.Config()->SaveToFile(path, true);
+    }
+}
+
+void BenchWindow::unitSwitch_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("other");
+    QTest::newRow("altitude") << "cobAlti" << 1;
+    QTest::newRow("vertical speed") << "cobVario" << 1;
+    QTest::newRow("speed") << "cobSpeed" << 2;
+    QTest::newRow("pressure") << "cobPressure" << 1;
+}
+
+void BenchWindow::unitSwitch()
+{
+    QFETCH(QString, list);
+    QFETCH(int, other);
+    MainWindow window;
+    window.Config()->LoadFromFile(DEVICE_FILE, true);
+    auto *units = window.findChild<QComboBox *>(list);
+    // One iteration is two switches: to the other unit and back.
+    QBENCHMARK {
+        units->setCurrentIndex(other);
+        units->setCurrentIndex(0);
+    }
+}
+
+QTEST_MAIN(BenchWindow)
+#include "bench_window.moc"
