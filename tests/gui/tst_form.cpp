@@ -494,14 +494,16 @@ QString Clipping(const QWidget *theWidget)
                      .arg(least.height());
 }
 
-void ShowAtMinimumSize(Form &theForm, int thePage)
+bool ShowAtMinimumSize(Form &theForm, int thePage)
 {
     theForm.window.resize(theForm.window.minimumSize());
     theForm.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&theForm.window));
+    if (!QTest::qWaitForWindowExposed(&theForm.window))
+        return false;
     theForm.ui.toolBox->setCurrentIndex(thePage);
     theForm.ui.stackedWidget->setCurrentIndex(thePage);
     QApplication::processEvents();
+    return true;
 }
 
 } // namespace
@@ -633,6 +635,7 @@ void TestForm::groupBoxes()
         const QString mismatch = Mismatch(group, it.key(), it.value());
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
+    // A height cap would squeeze the editors as soon as the font is larger than the form's.
     QCOMPARE(group->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     auto *grid = qobject_cast<QGridLayout *>(group->layout());
     QVERIFY(grid);
@@ -781,7 +784,7 @@ void TestForm::pagesFitAtMinimumSize()
 {
     QFETCH(int, page);
     Form form;
-    ShowAtMinimumSize(form, page);
+    QVERIFY(ShowAtMinimumSize(form, page));
     QWidget *pageWidget = form.ui.stackedWidget->widget(page);
     const QList<QWidget *> widgets = FormWidgetsOf(pageWidget);
     for (QWidget *widget : widgets) {
@@ -813,7 +816,7 @@ void TestForm::acousticsScrollsOnlyVertically()
     QCOMPARE(area->frameShape(), QFrame::NoFrame);
     QCOMPARE(area->widget(), form.ui.scrollAreaWidgetContents);
 
-    ShowAtMinimumSize(form, 3);
+    QVERIFY(ShowAtMinimumSize(form, 3));
     QVERIFY(area->verticalScrollBar()->isVisible());
     QVERIFY(!area->horizontalScrollBar()->isVisible());
     QCOMPARE(area->widget()->width(), area->viewport()->width());
@@ -832,7 +835,7 @@ void TestForm::acousticsScrollsOnlyVertically()
 void TestForm::advancedPanelFillsPage()
 {
     Form form;
-    ShowAtMinimumSize(form, 7);
+    QVERIFY(ShowAtMinimumSize(form, 7));
     QWidget *page = form.ui.page_2_7;
     QFrame *panel = form.ui.frameAdvancedSettings;
     QCOMPARE(panel->styleSheet(), QStringLiteral("QFrame { background-color: rgb(255, 170, 0) }"));
@@ -862,7 +865,7 @@ void TestForm::focusOrder()
     QFETCH(int, page);
     QFETCH(QStringList, editors);
     Form form;
-    ShowAtMinimumSize(form, page);
+    QVERIFY(ShowAtMinimumSize(form, page));
     form.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form.window));
 
