@@ -1,0 +1,222 @@
+#include "binding/convertededitor.h"
+
+#include "binding/integervalue.h"
+#include "binding/valuetooltip.h"
+#include "config/celvariconfig.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+struct EditorRange {
+    int Decimals;
+    double Minimum;
+    double Maximum;
+    double Step;
+};
+
+struct EditorRow {
+    const char *Editor;
+    const char *Label;
+    UnitConversion::Quantity Quantity;
+    ConfigValue *(CelvariConfig::*Parameter)() const;
+    // One per unit of the quantity; the altitude boxes are whole numbers.
+    EditorRange Ranges[4];
+};
+
+const EditorRange VarioRanges[] = {{1, 0.0, 9.0, 0.1}, {0, 0, 1771, 1}};
+const EditorRange SpeedRanges[] = {
+    {1, 1.0, 50.0, 0.1}, {1, 0.6, 31.0, 0.1}, {1, 0.5, 27.0, 0.1}, {2, 0.28, 13.89, 0.01}};
+
+const EditorRow Rows[] = {
+    {"edtAltiStart",
+     "lblLoggingAltiStart",
+     UnitConversion::Altitude,
+     &CelvariConfig::FlightAltHDiff,
+     {{0, 30, 1000, 1}, {0, 98, 3281, 1}}},
+    {"edtAltiStop",
+     "lblLoggingAltiStop",
+     UnitConversion::Altitude,
+     &CelvariConfig::FlightAltLDiff,
+     {{0, 3, 1000, 1}, {0, 10, 3281, 1}}},
+    {"edtVarioStart",
+     "lblLoggingVarioStart",
+     UnitConversion::VerticalSpeed,
+     &CelvariConfig::FlightVarioFast,
+     {VarioRanges[0], VarioRanges[1]}},
+    {"edtVarioStop",
+     "lblLoggingVarioStop",
+     UnitConversion::VerticalSpeed,
+     &CelvariConfig::FlightVarioSlow,
+     {VarioRanges[0], VarioRanges[1]}},
+    {"edtRaiseTreshold",
+     "lblRaiseAccTresholdUnit",
+     UnitConversion::VerticalSpeed,
+     &CelvariConfig::AudioRiseThr,
+     {{2, 0.0, 0.2, 0.01}, {0, 0, 39, 1}}},
+    {"edtSinkTreshold",
+     "lblSinkAccTressholdUnit",
+     UnitConversion::VerticalSpeed,
+     &CelvariConfig::AudioSinkThr,
+     {{2, -20.0, -0.1, 0.01}, {0, -3937, -19, 1}}},
+    {"edtSinkAlarmThreshold",
+     "lblSinkAlarmTresholdUnit",
+     UnitConversion::VerticalSpeed,
+     &CelvariConfig::SinkAlarmThr,
+     {{1, -99.9, -0.1, 0.1}, {0, -19665, -19, 1}}},
+    // Wider than the parameter in m/s, which clamps to -1.00.
+    {"edtPreThermTreshold",
+     "lblPreThermUnit",
+     UnitConversion::VerticalSpeed,
+     &CelvariConfig::PreThermThr,
+     {{2, -100.0, 0.0, 0.01}, {0, -19685, 0, 1}}},
+    {"edtSpeedStart",
+     "lblLoggingSpeedStart",
+     UnitConversion::Speed,
+     &CelvariConfig::FlightSpeedFast,
+     {SpeedRanges[0], SpeedRanges[1], SpeedRanges[2], SpeedRanges[3]}},
+    {"edtSpeedStop",
+     "lblLoggingSpeedStop",
+     UnitConversion::Speed,
+     &CelvariConfig::FlightSpeedSlow,
+     {SpeedRanges[0], SpeedRanges[1], SpeedRanges[2], SpeedRanges[3]}},
+    {"edtPressureOffset",
+     "lblPressureOffsetUnit",
+     UnitConversion::PressureOffset,
+     &CelvariConfig::PressOffset,
+     {{1, -10.0, 10.0, 0.1}, {2, -0.30, 0.30, 0.01}}},
+    {"edtQnh",
+     "lblQnhUnit",
+     UnitConversion::Qnh,
+     &CelvariConfig::QNH_Pa,
+     {{2, 950.0, 1100.0, 0.01}, {2, 28.05, 32.48, 0.01}}},
+};
+
+const char *UnitListOf(UnitConversion::Quantity theQuantity)
+{
+    switch (theQuantity) {
+    case UnitConversion::Altitude:
+        return "cobAlti";
+    case UnitConversion::VerticalSpeed:
+        return "cobVario";
+    case UnitConversion::Speed:
+        return "cobSpeed";
+    default:
+        return "cobPressure";
+    }
+}
+
+const EditorRange &RangeOf(ConvertedEditor::Id theId, UnitConversion::Quantity theQuantity,
+                           int theUnit)
+{
+    return Rows[theId].Ranges[UnitConversion::UnitOf(theQuantity, theUnit)];
+}
+
+} // namespace
+
+ConvertedEditor::ConvertedEditor(QWidget *theWindow, CelvariConfig *theConfig, Id theId)
+    : myId(theId), myQuantity(Rows[theId].Quantity),
+      myParameter(theConfig ? (theConfig->*Rows[theId].Parameter)() : nullptr),
+      myIntEditor(theWindow->findChild<QSpinBox *>(QLatin1String(Rows[theId].Editor))),
+      myDoubleEditor(theWindow->findChild<QDoubleSpinBox *>(QLatin1String(Rows[theId].Editor))),
+      myLabel(theWindow->findChild<QLabel *>(QLatin1String(Rows[theId].Label))),
+      myUnitList(theWindow->findChild<QComboBox *>(QLatin1String(UnitListOf(myQuantity))))
+{
+}
+
+void ConvertedEditor::Show(int theDeviceValue)
+{
+    const double before = EditorValue();
+    SetEditorValue(UnitConversion::Shown(myQuantity, CurrentUnit(), theDeviceValue, Decimals()));
+    // An editor that already showed its clamped value sends no change: hand it over, so the
+    // parameter does not keep a value the editor cannot show.
+    if (EditorValue() == before)
+        Store(EditorValue());
+    UpdateToolTip();
+}
+
+void ConvertedEditor::Store(double theShownValue)
+{
+    const int unit = CurrentUnit();
+    const double shownNow =
+        UnitConversion::Shown(myQuantity, unit, IntegerValue(myParameter), Decimals());
+    if (std::abs(theShownValue - shownNow) < 0.5 * std::pow(10.0, -Decimals()))
+        return;
+    myParameter->SetValue(UnitConversion::ToDevice(myQuantity, unit, theShownValue));
+}
+
+void ConvertedEditor::ApplyUnit(QWidget *theWindow, CelvariConfig *theConfig,
+                                UnitConversion::Quantity theQuantity, int theUnit)
+{
+    for (int id = AltiStart; id <= Qnh; ++id) {
+        if (Rows[id].Quantity == theQuantity)
+            ConvertedEditor(theWindow, theConfig, static_cast<Id>(id)).ApplyUnit(theUnit);
+    }
+}
+
+void ConvertedEditor::ApplyUnit(int theUnit)
+{
+    const EditorRange &range = RangeOf(myId, myQuantity, theUnit);
+    {
+        // The clamps on the way to the new range are not the pilot's values.
+        const QSignalBlocker intBlocker(myIntEditor);
+        const QSignalBlocker doubleBlocker(myDoubleEditor);
+        if (myDoubleEditor) {
+            myDoubleEditor->setDecimals(range.Decimals);
+            myDoubleEditor->setRange(range.Minimum, range.Maximum);
+            myDoubleEditor->setSingleStep(range.Step);
+        } else {
+            myIntEditor->setRange(static_cast<int>(range.Minimum), static_cast<int>(range.Maximum));
+        }
+    }
+    myLabel->setText(UnitConversion::UnitLabel(myQuantity, theUnit));
+    if (myParameter)
+        Show(IntegerValue(myParameter));
+}
+
+int ConvertedEditor::CurrentUnit() const
+{
+    return UnitConversion::UnitOf(myQuantity, myUnitList->currentIndex());
+}
+
+int ConvertedEditor::Decimals() const
+{
+    return myDoubleEditor ? myDoubleEditor->decimals() : 0;
+}
+
+double ConvertedEditor::EditorValue() const
+{
+    return myDoubleEditor ? myDoubleEditor->value() : myIntEditor->value();
+}
+
+void ConvertedEditor::SetEditorValue(double theValue)
+{
+    if (myDoubleEditor)
+        myDoubleEditor->setValue(theValue);
+    else
+        myIntEditor->setValue(static_cast<int>(theValue));
+}
+
+void ConvertedEditor::UpdateToolTip()
+{
+    const int unit = CurrentUnit();
+    const EditorRange &range = RangeOf(myId, myQuantity, unit);
+    // What the editor lets through beyond the parameter's limits is clamped to them.
+    const double lowest =
+        UnitConversion::Shown(myQuantity, unit, myParameter->GetMinInt(), range.Decimals);
+    const double highest =
+        UnitConversion::Shown(myQuantity, unit, myParameter->GetMaxInt(), range.Decimals);
+    const ValueToolTip::Range accepted = {std::max(range.Minimum, lowest),
+                                          std::min(range.Maximum, highest), range.Decimals};
+    QWidget *editor = myDoubleEditor ? static_cast<QWidget *>(myDoubleEditor) : myIntEditor;
+    editor->setToolTip(ValueToolTip::ForConvertedEditor(editor->objectName(), myQuantity, unit,
+                                                        accepted, IntegerValue(myParameter)));
+}

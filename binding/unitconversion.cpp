@@ -1,0 +1,125 @@
+#include "binding/unitconversion.h"
+
+#include "binding/roundhalfaway.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace
+{
+
+const double FeetPerMetre = 3.280839895013123;
+const double FeetPerMinutePerMetrePerSecond = 196.850394;
+const double InHgPerHPa = 0.0295299830714;
+const double CentimetresPerSecondPerKmh = 27.77777777777778;
+const double MphPerKmh = 0.621371192237334;
+const double KnotsPerKmh = 0.5399568034557235;
+
+// Display value = device value / Divisor * Factor.
+struct Unit {
+    const char *Label;
+    const char *Symbol;
+    double Divisor;
+    double Factor;
+    int ExactDecimals;
+};
+
+struct QuantityUnits {
+    int Count;
+    Unit Units[4];
+};
+
+const QuantityUnits Quantities[] = {
+    {2,
+     {{QT_TRANSLATE_NOOP("QObject", "[m]"), QT_TRANSLATE_NOOP("QObject", "m"), 100, 1, 2},
+      {QT_TRANSLATE_NOOP("QObject", "[ft]"), QT_TRANSLATE_NOOP("QObject", "ft"), 100, FeetPerMetre,
+       1}}},
+    {2,
+     {{QT_TRANSLATE_NOOP("QObject", "[m/s]"), QT_TRANSLATE_NOOP("QObject", "m/s"), 100, 1, 2},
+      {QT_TRANSLATE_NOOP("QObject", "[ft/min]"), QT_TRANSLATE_NOOP("QObject", "ft/min"), 100,
+       FeetPerMinutePerMetrePerSecond, 1}}},
+    {4,
+     {{QT_TRANSLATE_NOOP("QObject", "[km/h]"), QT_TRANSLATE_NOOP("QObject", "km/h"),
+       CentimetresPerSecondPerKmh, 1, 2},
+      {QT_TRANSLATE_NOOP("QObject", "[mph]"), QT_TRANSLATE_NOOP("QObject", "mph"),
+       CentimetresPerSecondPerKmh, MphPerKmh, 2},
+      {QT_TRANSLATE_NOOP("QObject", "[kts]"), QT_TRANSLATE_NOOP("QObject", "kts"),
+       CentimetresPerSecondPerKmh, KnotsPerKmh, 2},
+      {QT_TRANSLATE_NOOP("QObject", "[m/s]"), QT_TRANSLATE_NOOP("QObject", "m/s"), 100, 1, 2}}},
+    {2,
+     {{QT_TRANSLATE_NOOP("QObject", "[hPa]"), QT_TRANSLATE_NOOP("QObject", "hPa"), 100, 1, 2},
+      {QT_TRANSLATE_NOOP("QObject", "[inHg]"), QT_TRANSLATE_NOOP("QObject", "inHg"), 100,
+       InHgPerHPa, 3}}},
+    {2,
+     {{QT_TRANSLATE_NOOP("QObject", "[hPa]"), QT_TRANSLATE_NOOP("QObject", "hPa"), 1000, 1, 3},
+      {QT_TRANSLATE_NOOP("QObject", "[inHg]"), QT_TRANSLATE_NOOP("QObject", "inHg"), 1000,
+       InHgPerHPa, 4}}},
+};
+
+const Unit &UnitRow(UnitConversion::Quantity theQuantity, int theUnit)
+{
+    return Quantities[theQuantity].Units[UnitConversion::UnitOf(theQuantity, theUnit)];
+}
+
+// Truncation toward zero that does not lose a whole unit to a quotient landing a hair below it
+// (3048 cm is exactly 100 ft, computed as 99.99999999999999).
+double TruncateToWhole(double x)
+{
+    const double nearest = std::round(x);
+    return std::abs(x - nearest) < 1e-9 ? nearest : std::trunc(x);
+}
+
+} // namespace
+
+int UnitConversion::UnitOf(Quantity theQuantity, int theListIndex)
+{
+    const int count = UnitCount(theQuantity);
+    return theListIndex >= 0 && theListIndex < count ? theListIndex : count - 1;
+}
+
+int UnitConversion::UnitCount(Quantity theQuantity)
+{
+    return Quantities[theQuantity].Count;
+}
+
+QString UnitConversion::UnitLabel(Quantity theQuantity, int theUnit)
+{
+    return QCoreApplication::translate("QObject", UnitRow(theQuantity, theUnit).Label);
+}
+
+QString UnitConversion::UnitSymbol(Quantity theQuantity, int theUnit)
+{
+    return QCoreApplication::translate("QObject", UnitRow(theQuantity, theUnit).Symbol);
+}
+
+int UnitConversion::ExactDecimals(Quantity theQuantity, int theUnit)
+{
+    return UnitRow(theQuantity, theUnit).ExactDecimals;
+}
+
+double UnitConversion::ToDisplay(Quantity theQuantity, int theUnit, int theDeviceValue)
+{
+    const Unit &unit = UnitRow(theQuantity, theUnit);
+    return theDeviceValue / unit.Divisor * unit.Factor;
+}
+
+double UnitConversion::Shown(Quantity theQuantity, int theUnit, int theDeviceValue, int theDecimals)
+{
+    const double value = ToDisplay(theQuantity, theUnit, theDeviceValue);
+    if (theQuantity == Altitude)
+        return TruncateToWhole(value);
+    // The same rounding QDoubleSpinBox applies to a value it is given.
+    return QString::number(value, 'f', theDecimals).toDouble();
+}
+
+int UnitConversion::ToDevice(Quantity theQuantity, int theUnit, double theShownValue)
+{
+    const Unit &unit = UnitRow(theQuantity, theUnit);
+    int deviceValue = static_cast<int>(RoundHalfAway(theShownValue / unit.Factor * unit.Divisor));
+    // A truncated display needs the device value at or above the shown one: 98 ft is 2987.04 cm,
+    // and 2987 cm would show as 97 ft.
+    if (theQuantity == Altitude && Shown(theQuantity, theUnit, deviceValue, 0) < theShownValue)
+        ++deviceValue;
+    return deviceValue;
+}
