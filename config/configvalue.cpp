@@ -1,0 +1,449 @@
+#include "configvalue.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <type_traits>
+
+namespace
+{
+
+constexpr int ByteListLength = 8;
+
+// A decimal integer as the file states it. A number too long for 64 bits still tells its sign,
+// so that it lands on the nearer limit like any other number out of range.
+std::optional<qint64> ParseInteger(const QString &theText)
+{
+    bool isNumber = false;
+    const qint64 number = theText.toLongLong(&isNumber);
+    if (isNumber) {
+        return number;
+    }
+    static const QRegularExpression longNumber(QStringLiteral("^\\s*([+-]?)[0-9]+\\s*$"));
+    const QRegularExpressionMatch match = longNumber.match(theText);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    return match.captured(1) == QLatin1String("-") ? std::numeric_limits<qint64>::min()
+                                                   : std::numeric_limits<qint64>::max();
+}
+
+int ClampToInt(qint64 theNumber)
+{
+    return int(std::clamp<qint64>(theNumber, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
+}
+
+double BitsToDouble(quint64 theBits)
+{
+    double number = 0;
+    std::memcpy(&number, &theBits, sizeof number);
+    return number;
+}
+
+} // namespace
+
+ConfigValue::ConfigValue(const QString &theKey, int theOmitIfDefault, ValueType theType,
+                         quint64 theDefault, quint64 theMin, quint64 theMax, bool isExpert)
+    : Key(theKey), Value(theDefault), DefaultValue(theDefault), MinValue(theMin), MaxValue(theMax),
+      LoadedValue(theDefault), ExpertMark(isExpert), Type(theType), OmitIfDefault(theOmitIfDefault)
+{
+}
+
+ConfigValue::ConfigValue(const QString &theKey, int theOmitIfDefault, int theMaxLength,
+                         bool isExpert)
+    : Key(theKey), LoadedString(QStringLiteral("")), ExpertMark(isExpert), MaxLength(theMaxLength),
+      StringValue(QStringLiteral("")), Type(TypeString), OmitIfDefault(theOmitIfDefault)
+{
+}
+
+quint64 ConfigValue::AtWidth(ValueType theType, quint64 theValue)
+{
+    switch (theType) {
+    case TypeInt8:
+    case TypeUInt8:
+        return theValue & 0xFFu;
+    case TypeInt16:
+    case TypeUInt16:
+        return theValue & 0xFFFFu;
+    case TypeInt32:
+    case TypeUInt32:
+        return theValue & 0xFFFFFFFFu;
+    default:
+        return theValue;
+    }
+}
+
+qint8 ConfigValue::GetValueInt8() const
+{
+    return qint8(Value);
+}
+
+quint8 ConfigValue::GetValueUInt8() const
+{
+    return quint8(Value);
+}
+
+qint16 ConfigValue::GetValueInt16() const
+{
+    return qint16(Value);
+}
+
+quint16 ConfigValue::GetValueUInt16() const
+{
+    return quint16(Value);
+}
+
+int ConfigValue::GetValueInt32() const
+{
+    return qint32(Value);
+}
+
+quint32 ConfigValue::GetValueUInt32() const
+{
+    return quint32(Value);
+}
+
+quint64 ConfigValue::GetValueUInt64() const
+{
+    return Value;
+}
+
+double ConfigValue::GetValueDouble() const
+{
+    return BitsToDouble(Value);
+}
+
+QString ConfigValue::GetValueString() const
+{
+    if (Type == TypeString) {
+        return StringValue;
+    }
+    return QStringLiteral("0x%1").arg(Value, 16, 16, QLatin1Char('0'));
+}
+
+int ConfigValue::GetMinInt() const
+{
+    return ClampToInt(IntegerAt(MinValue));
+}
+
+int ConfigValue::GetMaxInt() const
+{
+    return ClampToInt(IntegerAt(MaxValue));
+}
+
+double ConfigValue::GetMinDouble() const
+{
+    return DoubleAt(MinValue);
+}
+
+double ConfigValue::GetMaxDouble() const
+{
+    return DoubleAt(MaxValue);
+}
+
+QString ConfigValue::GetFileText() const
+{
+    switch (Type) {
+    case TypeString:
+        return StringValue;
+    case TypeDouble:
+        return QString::number(GetValueDouble(), 'g', QLocale::FloatingPointShortest);
+    case TypeUInt64: {
+        // Most significant byte first, each byte followed by a space: "10 ,8 ,6 ,4 ,8 ,11 ,13 ,14
+        // ".
+        QString text;
+        for (int byte = 0; byte < ByteListLength; ++byte) {
+            const QString separator = byte == 0 ? QString() : QStringLiteral(",");
+            text.prepend(QStringLiteral("%2 %1").arg(
+                separator, QString::number((Value >> (8 * byte)) & 0xFF)));
+        }
+        return text;
+    }
+    default:
+        return QString::number(IntegerAt(Value));
+    }
+}
+
+bool ConfigValue::IsWithinLimits() const
+{
+    switch (Type) {
+    case TypeString:
+        return StringValue.size() <= MaxLength;
+    case TypeDouble:
+        return DoubleAt(Value) >= DoubleAt(MinValue) && DoubleAt(Value) <= DoubleAt(MaxValue);
+    case TypeUInt64:
+        return Value >= MinValue && Value <= MaxValue;
+    default:
+        return Value == AtWidth(Type, Value) && IntegerAt(Value) >= IntegerAt(MinValue) &&
+               IntegerAt(Value) <= IntegerAt(MaxValue);
+    }
+}
+
+bool ConfigValue::HoldsFileText(const QString &theFileText) const
+{
+    switch (Type) {
+    case TypeString:
+        return theFileText == StringValue;
+    case TypeDouble: {
+        bool isNumber = false;
+        const double number = theFileText.toDouble(&isNumber);
+        return isNumber && number == GetValueDouble();
+    }
+    case TypeUInt64: {
+        bool isExact = false;
+        const quint64 bytes = ParseByteList(theFileText, &isExact);
+        return isExact && bytes == Value;
+    }
+    default: {
+        const std::optional<qint64> number = ParseInteger(theFileText);
+        return number && *number == IntegerAt(Value);
+    }
+    }
+}
+
+QString ConfigValue::TextOf(const QVariant &theValue)
+{
+    const QString text = theValue.metaType().id() == QMetaType::QStringList
+                             ? theValue.toStringList().join(QStringLiteral(", "))
+                             : theValue.toString();
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+void ConfigValue::LoadFromSettings(QSettings *theSettings)
+{
+    if (!theSettings->contains(Key)) {
+        return;
+    }
+    const QString text = TextOf(theSettings->value(Key));
+    switch (Type) {
+    case TypeString:
+        // An escape in the file can give half of a surrogate pair, which no file can hold: it
+        // becomes the replacement character, as it would on the next save anyway.
+        SetValue(QString::fromUtf8(text.toUtf8()));
+        LoadedString = StringValue;
+        return;
+    case TypeDouble:
+        SetValue(text.toDouble());
+        break;
+    case TypeUInt64:
+        SetValue(ParseByteList(text));
+        break;
+    default:
+        SetInteger(ParseInteger(text).value_or(0));
+        break;
+    }
+    LoadedValue = Value;
+}
+
+void ConfigValue::SaveToSettings(QSettings *theSettings) const
+{
+    const bool mustWrite =
+        Type == TypeString ? !StringValue.isEmpty() || StringValue != LoadedString
+                           : Value != DefaultValue || OmitIfDefault <= 0 || Value != LoadedValue;
+    if (mustWrite) {
+        theSettings->setValue(Key, GetFileText());
+    } else if (theSettings->contains(Key)) {
+        RemoveFromSettings(theSettings);
+    }
+}
+
+void ConfigValue::SetValue(qint8 theValue)
+{
+    SetAtOwnWidth(theValue);
+}
+
+void ConfigValue::SetValue(quint8 theValue)
+{
+    SetAtOwnWidth(theValue);
+}
+
+void ConfigValue::SetValue(qint16 theValue)
+{
+    SetAtOwnWidth(theValue);
+}
+
+void ConfigValue::SetValue(quint16 theValue)
+{
+    SetAtOwnWidth(theValue);
+}
+
+void ConfigValue::SetValue(int theValue)
+{
+    // Only the six integer types take an int; the limits are compared before the value is
+    // narrowed, so a number out of range lands on the nearer limit instead of wrapping.
+    if (Type < TypeDouble) {
+        SetInteger(theValue);
+    }
+}
+
+void ConfigValue::SetValue(quint32 theValue)
+{
+    SetAtOwnWidth(theValue);
+}
+
+void ConfigValue::SetValue(quint64 theValue)
+{
+    SetAtOwnWidth(theValue);
+}
+
+void ConfigValue::SetValue(double theValue)
+{
+    SetAtOwnWidth(theValue);
+}
+
+void ConfigValue::SetValue(QString theValue)
+{
+    const bool isChange = theValue != StringValue;
+    if (theValue.size() > MaxLength) {
+        int length = MaxLength;
+        if (length > 0 && theValue.at(length - 1).isHighSurrogate()) {
+            --length; // never keep half of a character
+        }
+        theValue.truncate(length);
+    }
+    StringValue = theValue;
+    if (isChange) {
+        emit ValueChanged(StringValue);
+    }
+}
+
+// Clamps and stores at the width and signedness of T, whatever the type of the parameter.
+// A request that differs from the value held emits, even if the stored value stays the same:
+// that puts an editor that offered a number out of range back to the stored value.
+template <typename T> void ConfigValue::SetAtOwnWidth(T theValue)
+{
+    const auto read = [](quint64 theBits) {
+        if constexpr (std::is_same_v<T, double>) {
+            return BitsToDouble(theBits);
+        } else {
+            return T(theBits);
+        }
+    };
+    const T oldValue = read(Value);
+    const T minValue = read(MinValue);
+    const T maxValue = read(MaxValue);
+    T stored = theValue;
+    if (!(theValue >= minValue)) { // a NaN lands on the lower limit
+        stored = minValue;
+    } else if (theValue > maxValue) {
+        stored = maxValue;
+    }
+    if constexpr (std::is_same_v<T, double>) {
+        std::memcpy(&Value, &stored, sizeof Value);
+    } else {
+        constexpr quint64 mask = sizeof(T) == 8 ? ~quint64(0) : (quint64(1) << (8 * sizeof(T))) - 1;
+        Value = (Value & ~mask) | (quint64(std::make_unsigned_t<T>(stored)) & mask);
+    }
+    if (theValue != oldValue) {
+        if constexpr (std::is_same_v<T, double> || std::is_same_v<T, quint64>) {
+            emit ValueChanged(stored);
+        } else {
+            emit ValueChanged(int(stored));
+        }
+    }
+}
+
+void ConfigValue::SetInteger(qint64 theValue)
+{
+    const qint64 oldValue = IntegerAt(Value);
+    const qint64 minValue = IntegerAt(MinValue);
+    const qint64 maxValue = IntegerAt(MaxValue);
+    qint64 stored = theValue;
+    if (theValue < minValue) {
+        stored = minValue;
+    } else if (theValue > maxValue) {
+        stored = maxValue;
+    }
+    Value = AtWidth(Type, quint64(stored));
+    if (theValue != oldValue) {
+        emit ValueChanged(int(stored));
+    }
+}
+
+// The number that theBits stand for at the parameter's type.
+qint64 ConfigValue::IntegerAt(quint64 theBits) const
+{
+    switch (Type) {
+    case TypeInt8:
+        return qint8(theBits);
+    case TypeUInt8:
+        return quint8(theBits);
+    case TypeInt16:
+        return qint16(theBits);
+    case TypeUInt16:
+        return quint16(theBits);
+    case TypeInt32:
+        return qint32(theBits);
+    case TypeUInt32:
+        return quint32(theBits);
+    case TypeUInt64:
+        return qint64(qMin<quint64>(theBits, std::numeric_limits<qint64>::max()));
+    case TypeDouble: {
+        const double number = BitsToDouble(theBits);
+        return number > -9.0e18 ? qint64(std::min(number, 9.0e18)) : qint64(-9.0e18); // NaN: low
+    }
+    case TypeString:
+        break;
+    }
+    return 0;
+}
+
+double ConfigValue::DoubleAt(quint64 theBits) const
+{
+    if (Type == TypeDouble) {
+        return BitsToDouble(theBits);
+    }
+    if (Type == TypeUInt64) {
+        return double(theBits);
+    }
+    return double(IntegerAt(theBits));
+}
+
+// Parses "10 ,8 ,6 ,4 ,8 ,11 ,13 ,14 ", most significant byte first. A number above 255 gives
+// 255, a missing element or one that is no number keeps that byte of the value held, and only
+// the first eight elements count. isExact tells whether the text gave all eight bytes as is.
+quint64 ConfigValue::ParseByteList(const QString &theText, bool *isExact) const
+{
+    const QStringList elements = theText.split(QLatin1Char(','));
+    bool allBytes = elements.size() == ByteListLength;
+    quint64 bytes = Value;
+    for (int index = 0; index < qMin(int(elements.size()), ByteListLength); ++index) {
+        const std::optional<qint64> number = ParseInteger(elements.at(index));
+        if (!number || *number < 0 || *number > 255) {
+            allBytes = false;
+        }
+        if (number) {
+            const int shift = 8 * (ByteListLength - 1 - index);
+            const quint64 byte = quint64(std::clamp<qint64>(*number, 0, 255));
+            bytes = (bytes & ~(quint64(0xFF) << shift)) | (byte << shift);
+        }
+    }
+    if (isExact) {
+        *isExact = allBytes;
+    }
+    return bytes;
+}
+
+// QSettings::remove also drops the keys of a section named like the key; those are no
+// parameters of ours, so they are put back.
+void ConfigValue::RemoveFromSettings(QSettings *theSettings) const
+{
+    QVariantMap sectionKeys;
+    theSettings->beginGroup(Key);
+    for (const QString &sectionKey : theSettings->allKeys()) {
+        sectionKeys.insert(sectionKey, theSettings->value(sectionKey));
+    }
+    theSettings->endGroup();
+    theSettings->remove(Key);
+    for (auto entry = sectionKeys.cbegin(); entry != sectionKeys.cend(); ++entry) {
+        theSettings->setValue(Key + QLatin1Char('/') + entry.key(), entry.value());
+    }
+}

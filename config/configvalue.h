@@ -1,0 +1,113 @@
+#ifndef CONFIGVALUE_H
+#define CONFIGVALUE_H
+
+#include <QObject>
+#include <QString>
+
+class QSettings;
+class QVariant;
+
+// One device parameter: a typed value with its key in the configuration file, its default, its
+// limits and the value last read from a file. Numbers are clamped into their limits and texts cut
+// to their maximum length, never refused; the change signals tell bound editors what was stored.
+//
+// Every 8-byte field holds the value at the parameter's own width in its low bytes, with zero
+// bytes above (a signed value is not sign-extended); a double fills all eight bytes.
+class ConfigValue : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ValueType {
+        TypeInt8 = 0,
+        TypeUInt8 = 1,
+        TypeInt16 = 2,
+        TypeUInt16 = 3,
+        TypeInt32 = 4,
+        TypeUInt32 = 5,
+        TypeDouble = 6,
+        TypeString = 7,
+        TypeUInt64 = 8
+    };
+
+    ConfigValue(const QString &theKey, int theOmitIfDefault, ValueType theType, quint64 theDefault,
+                quint64 theMin, quint64 theMax, bool isExpert);
+    ConfigValue(const QString &theKey, int theOmitIfDefault, int theMaxLength, bool isExpert);
+
+    // The bits of theValue at theType's width, zero above: the representation of the 8-byte fields.
+    static quint64 AtWidth(ValueType theType, quint64 theValue);
+
+    virtual qint8 GetValueInt8() const;
+    virtual quint8 GetValueUInt8() const;
+    virtual qint16 GetValueInt16() const;
+    virtual quint16 GetValueUInt16() const;
+    virtual int GetValueInt32() const;
+    virtual quint32 GetValueUInt32() const;
+    virtual quint64 GetValueUInt64() const;
+    virtual double GetValueDouble() const;
+    virtual QString GetValueString() const;
+
+    // The limits read at the parameter's type (a negative limit stays negative).
+    int GetMinInt() const;
+    int GetMaxInt() const;
+    double GetMinDouble() const;
+    double GetMaxDouble() const;
+    int GetMaxLength() const { return MaxLength; }
+    bool IsExpert() const { return ExpertMark; }
+    QString GetKey() const { return Key; }
+    ValueType GetType() const { return Type; }
+
+    // The value as the file states it: a decimal number, the byte list or the text.
+    QString GetFileText() const;
+    // Whether the value lies within its limits (texts: within the maximum length).
+    bool IsWithinLimits() const;
+    // Whether theFileText, as read from a file, gives exactly the value held now.
+    bool HoldsFileText(const QString &theFileText) const;
+
+    void LoadFromSettings(QSettings *theSettings);
+    void SaveToSettings(QSettings *theSettings) const;
+
+    // A settings value as one text, never null; an unquoted list (a comma in a hand-edited file)
+    // is joined with ", ".
+    static QString TextOf(const QVariant &theValue);
+
+signals:
+    void ValueChanged(int theValue);
+    void ValueChanged(quint64 theValue);
+    void ValueChanged(double theValue);
+    void ValueChanged(QString theValue);
+
+public slots:
+    void SetValue(qint8 theValue);
+    void SetValue(quint8 theValue);
+    void SetValue(qint16 theValue);
+    void SetValue(quint16 theValue);
+    void SetValue(int theValue);
+    void SetValue(quint32 theValue);
+    void SetValue(quint64 theValue);
+    void SetValue(double theValue);
+    void SetValue(QString theValue);
+
+private:
+    template <typename T> void SetAtOwnWidth(T theValue);
+    void SetInteger(qint64 theValue);
+    qint64 IntegerAt(quint64 theBits) const;
+    double DoubleAt(quint64 theBits) const;
+    quint64 ParseByteList(const QString &theText, bool *isExact = nullptr) const;
+    void RemoveFromSettings(QSettings *theSettings) const;
+
+    QString Key;
+    QString LoadedString;
+    quint64 Value = 0;
+    quint64 DefaultValue = 0;
+    quint64 MinValue = 0;
+    quint64 MaxValue = 0;
+    quint64 LoadedValue = 0;
+    bool ExpertMark = false;
+    int MaxLength = 0;
+    QString StringValue;
+    ValueType Type = TypeString;
+    int OmitIfDefault = 0;
+};
+
+#endif // CONFIGVALUE_H

@@ -1,0 +1,40 @@
+// A child process for the save tests: loads FILE, sets QNH_Pa to QNH and saves FILE again.
+// With MAXBYTES, no file of the process may grow beyond MAXBYTES bytes, as on a full disk.
+// Exit code: 0 saved, 1 not loaded, 2 not saved (the reason on stderr), 3 wrong arguments.
+
+#include "config/celvariconfig.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() < 3) {
+        std::fputs("usage: configsavehelper FILE QNH [MAXBYTES]\n", stderr);
+        return 3;
+    }
+    const QString fileName = arguments.at(1);
+    CelvariConfig config;
+    if (!config.LoadFromFile(fileName, true)) {
+        std::fprintf(stderr, "%s\n", qPrintable(config.ErrorString()));
+        return 1;
+    }
+    config.QNH_Pa()->SetValue(arguments.at(2).toInt());
+    if (arguments.size() > 3) {
+        std::signal(SIGXFSZ, SIG_IGN); // a write beyond the limit fails instead of ending us
+        const rlim_t maxBytes = arguments.at(3).toULongLong();
+        const rlimit limit{maxBytes, maxBytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    if (!config.SaveToFile(fileName, true)) {
+        std::fprintf(stderr, "%s\n", qPrintable(config.ErrorString()));
+        return 2;
+    }
+    return 0;
+}

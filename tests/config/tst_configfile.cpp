@@ -1,0 +1,674 @@
+#include "filefixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+using namespace FileFixture;
+
+// Reading and writing configuration files: the write-or-remove rule, the text forms, the
+// expert mark, files that cannot be read or written, and the notices of adjusted and pending
+// values.
+class TestConfigFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { myDir = std::make_unique<QTemporaryDir>(); }
+
+    void freshSaveWritesTheThirteenKeys_data();
+    void freshSaveWritesTheThirteenKeys();
+    void roundTripKeepsEveryValue_data();
+    void roundTripKeepsEveryValue();
+    void saveWritesOrRemoves_data();
+    void saveWritesOrRemoves();
+    void loadReadsValues_data();
+    void loadReadsValues();
+    void listValuedTextIsWrittenQuoted();
+    void expertMark_data();
+    void expertMark();
+    void otherKeysSurviveASave();
+    void secondLoadKeepsWhatItLacks();
+    void unreadableFileChangesNothing_data();
+    void unreadableFileChangesNothing();
+    void unwritableTargetIsReported_data();
+    void unwritableTargetIsReported();
+    void strayLineFileLoadsAndSaves();
+    void failedSaveLeavesTheOldFileWhole_data();
+    void failedSaveLeavesTheOldFileWhole();
+    void adjustedValuesListTheAdjustedKeys_data();
+    void adjustedValuesListTheAdjustedKeys();
+    void adjustedValuesIncludeValuesMovedAfterTheLoad();
+    void pendingChangesListWhatTheSaveChanges();
+    void pendingChangesSeeTheFileOnDisk();
+
+private:
+    QString Path(const QString &theName) const { return myDir->filePath(theName); }
+    QString Copy(const QString &theFixture) const;
+    QString Write(const QString &theName, const QByteArray &theContent) const;
+    static QStringList Texts(const QList<ConfigChange> &theChanges);
+
+    std::unique_ptr<QTemporaryDir> myDir;
+};
+
+QString TestConfigFile::Copy(const QString &theFixture) const
+{
+    const QString path = Path(theFixture);
+    if (!QFile::copy(FixturePath(theFixture), path) ||
+        !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)) {
+        qFatal("cannot copy %s", qPrintable(theFixture));
+    }
+    return path;
+}
+
+QString TestConfigFile::Write(const QString &theName, const QByteArray &theContent) const
+{
+    const QString path = Path(theName);
+    if (!WriteBytes(path, theContent)) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+    return path;
+}
+
+QStringList TestConfigFile::Texts(const QList<ConfigChange> &theChanges)
+{
+    QStringList texts;
+    for (const ConfigChange &change : theChanges) {
+        texts.append(QStringLiteral("%1: %2 -> %3")
+                         .arg(change.Key,
+                              change.Before.isNull() ? QStringLiteral("(none)") : change.Before,
+                              change.After.isNull() ? QStringLiteral("(removed)") : change.After));
+    }
+    return texts;
+}
+
+void TestConfigFile::freshSaveWritesTheThirteenKeys_data()
+{
+    QTest::addColumn<bool>("withExpert");
+    QTest::newRow("expert") << true;
+    QTest::newRow("no expert") << false;
+}
+
+void TestConfigFile::freshSaveWritesTheThirteenKeys()
+{
+    QFETCH(bool, withExpert);
+    CelvariConfig config;
+    const QString path = Path("CVxforce.cfg");
+
+    QVERIFY(config.SaveToFile(path, withExpert));
+
+    const QMap<QString, QString> expected{
+        {"LoggerInterval", "1"}, {"LoggerStartType", "0"}, {"PressOffset", "0"},
+        {"UnitAlt", "0"},        {"UnitVario", "0"},       {"UnitPressure", "0"},
+        {"UnitTime", "0"},       {"UnitSpeed", "0"},       {"TimeUTCOffset", "0"},
+        {"AudioVolume", "2"},    {"QNH_Pa", "101325"},     {"FreqGainRise", "2"},
+        {"PitchGainRise", "2"}};
+    QCOMPARE(KeyTexts(path), expected);
+    QVERIFY(config.ErrorString().isEmpty());
+}
+
+void TestConfigFile::roundTripKeepsEveryValue_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2u, 3u, 4u}) {
+        QTest::addRow("seed %u", seed) << seed;
+    }
+}
+
+void TestConfigFile::roundTripKeepsEveryValue()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    // Pieces of text that need escaping or quoting in the file.
+    const QStringList pieces{"a", "Z", "0", " ",  ",",  ";", "=", "\"", "'", "\\",         "@", "#",
+                             "%", "[", "]", "\t", "\n", "ä", "€", "ß",  "Ø", "\U0001D11E", "/"};
+    CelvariConfig config;
+    for (ConfigValue *parameter : config.Parameters) {
+        switch (parameter->GetType()) {
+        case ConfigValue::TypeString: {
+            QString text;
+            const int pieceCount = int(random.bounded(parameter->GetMaxLength() + 4));
+            for (int piece = 0; piece < pieceCount; ++piece) {
+                text += pieces.at(int(random.bounded(int(pieces.size()))));
+            }
+            parameter->SetValue(text);
+            break;
+        }
+        case ConfigValue::TypeUInt64:
+            parameter->SetValue(quint64(random.generate64() % 0xF000000000000000));
+            break;
+        default:
+            parameter->SetValue(int(random.bounded(qint64(parameter->GetMinInt()),
+                                                   qint64(parameter->GetMaxInt()) + 1)));
+            break;
+        }
+        QVERIFY(parameter->IsWithinLimits());
+    }
+    const QString path = Path("CVx00001.cfg");
+
+    QVERIFY(config.SaveToFile(path, true));
+    CelvariConfig loaded;
+    QVERIFY(loaded.LoadFromFile(path, true));
+
+    QCOMPARE(Values(loaded), Values(config));
+    QVERIFY(loaded.AdjustedValues(path, true).isEmpty());
+}
+
+void TestConfigFile::saveWritesOrRemoves_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("edit");     // null: no edit after the load
+    QTest::addColumn<QString>("expected"); // null: the key is not in the saved file
+
+    const QString none;
+    const QByteArray forty(40, 'x');
+    QTest::newRow("default read is removed")
+        << QByteArray("GPSMinCNO=7\n") << "GPSMinCNO" << none << none;
+    QTest::newRow("edited back to the default is written")
+        << QByteArray("GPSMinCNO=12\n") << "GPSMinCNO"
+        << "7"
+        << "7";
+    QTest::newRow("clamped on load is written clamped")
+        << QByteArray("GPSMinCNO=300\n") << "GPSMinCNO" << none << "30";
+    QTest::newRow("signed read and edited") << QByteArray("AudioSinkThr=-50\n") << "AudioSinkThr"
+                                            << "-60"
+                                            << "-60";
+    QTest::newRow("signed default read is removed")
+        << QByteArray("AudioSinkThr=-50\n") << "AudioSinkThr" << none << none;
+    QTest::newRow("omit 0 at its default is written") << QByteArray() << "UnitAlt" << none << "0";
+    QTest::newRow("text read and cleared is written empty")
+        << QByteArray("PilotName=Jane\n") << "PilotName"
+        << ""
+        << "";
+    QTest::newRow("empty text read is removed")
+        << QByteArray("PilotName=\n") << "PilotName" << none << none;
+    QTest::newRow("text cut on load is written cut")
+        << QByteArray("PilotName=" + forty + "\n") << "PilotName" << none
+        << QString(32, QLatin1Char('x'));
+    QTest::newRow("list-valued text is kept")
+        << QByteArray("PilotName=Doe, Jane\n") << "PilotName" << none << "Doe, Jane";
+    QTest::newRow("byte list at its default read is removed")
+        << QByteArray("AudioFilters=\"10 ,8 ,6 ,4 ,8 ,11 ,13 ,14 \"\n") << "AudioFilters" << none
+        << none;
+}
+
+void TestConfigFile::saveWritesOrRemoves()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, key);
+    QFETCH(QString, edit);
+    QFETCH(QString, expected);
+    const QString path = Write("CVx00002.cfg", "[General]\n" + content + "Other=1\n");
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    ConfigValue *parameter = Parameter(config, key);
+    if (!edit.isNull()) {
+        if (parameter->GetType() == ConfigValue::TypeString) {
+            parameter->SetValue(edit);
+        } else {
+            parameter->SetValue(edit.toInt());
+        }
+    }
+
+    QVERIFY(config.SaveToFile(path, true));
+
+    const QMap<QString, QString> saved = KeyTexts(path);
+    QCOMPARE(saved.contains(key), !expected.isNull());
+    QCOMPARE(saved.value(key), expected);
+    QCOMPARE(saved.value("Other"), QStringLiteral("1"));
+}
+
+void TestConfigFile::loadReadsValues_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("held");
+
+    QTest::newRow("unsigned too large for 32 bits") << QByteArray("QNH_Pa=3000000000") << "QNH_Pa"
+                                                    << "110000";
+    QTest::newRow("too large for 64 bits") << QByteArray("QNH_Pa=99999999999999999999") << "QNH_Pa"
+                                           << "110000";
+    QTest::newRow("too small for 64 bits") << QByteArray("QNH_Pa=-99999999999999999999") << "QNH_Pa"
+                                           << "95000";
+    QTest::newRow("negative for unsigned") << QByteArray("QNH_Pa=-1") << "QNH_Pa"
+                                           << "95000";
+    QTest::newRow("no number reads as 0") << QByteArray("QNH_Pa=high") << "QNH_Pa"
+                                          << "95000";
+    QTest::newRow("hexadecimal is no number") << QByteArray("GPSMinCNO=0x10") << "GPSMinCNO"
+                                              << "0";
+    QTest::newRow("empty reads as 0") << QByteArray("GPSMinCNO=") << "GPSMinCNO"
+                                      << "0";
+    QTest::newRow("plus sign") << QByteArray("GPSMinCNO=+5") << "GPSMinCNO"
+                               << "5";
+    QTest::newRow("quoted blanks") << QByteArray("GPSMinCNO=\"  12 \"") << "GPSMinCNO"
+                                   << "12";
+    QTest::newRow("16 bit signed far above") << QByteArray("AudioSinkThr=40000") << "AudioSinkThr"
+                                             << "-10";
+    QTest::newRow("32 bit signed lower limit")
+        << QByteArray("TimeUTCOffset=-43200") << "TimeUTCOffset"
+        << "-43200";
+    QTest::newRow("unquoted comma in a text") << QByteArray("PilotName=Doe, Jane") << "PilotName"
+                                              << "Doe, Jane";
+    QTest::newRow("quoted comma in a text") << QByteArray("PilotName=\"Doe, Jane\"") << "PilotName"
+                                            << "Doe, Jane";
+    QTest::newRow("text cut") << QByteArray("GliderType=Schempp-Hirth Discus 2c") << "GliderType"
+                              << "Schempp-Hirth Di";
+    QTest::newRow("half a surrogate pair") << QByteArray("PilotName=\"\\xd800 z\"") << "PilotName"
+                                           << "? z"; // as a save would write it
+    QTest::newRow("byte list") << QByteArray("AudioFilters=\"1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 \"")
+                               << "AudioFilters"
+                               << "1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 ";
+    QTest::newRow("byte list without blanks")
+        << QByteArray("AudioFilters=\"1,2,3,4,5,6,7,8\"") << "AudioFilters"
+        << "1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 ";
+    QTest::newRow("byte list without quotes")
+        << QByteArray("AudioFilters=1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 ") << "AudioFilters"
+        << "1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 ";
+    QTest::newRow("byte list above its limit")
+        << QByteArray("AudioFilters=\"240 ,0 ,0 ,0 ,0 ,0 ,0 ,0 \"") << "AudioFilters"
+        << "239 ,255 ,255 ,255 ,255 ,255 ,255 ,255 ";
+    QTest::newRow("element above 255 gives 255")
+        << QByteArray("AudioFilters=\"10 ,300 ,6 ,4 ,8 ,11 ,13 ,14 \"") << "AudioFilters"
+        << "10 ,255 ,6 ,4 ,8 ,11 ,13 ,14 ";
+    QTest::newRow("negative element gives 0")
+        << QByteArray("AudioFilters=\"10 ,-3 ,6 ,4 ,8 ,11 ,13 ,14 \"") << "AudioFilters"
+        << "10 ,0 ,6 ,4 ,8 ,11 ,13 ,14 ";
+    QTest::newRow("element no number keeps its byte")
+        << QByteArray("AudioFilters=\"1 ,x ,3 ,,5 ,6 ,7 ,8 \"") << "AudioFilters"
+        << "1 ,8 ,3 ,4 ,5 ,6 ,7 ,8 ";
+    QTest::newRow("missing elements keep their bytes")
+        << QByteArray("AudioFilters=\"1 ,2 \"") << "AudioFilters"
+        << "1 ,2 ,6 ,4 ,8 ,11 ,13 ,14 ";
+    QTest::newRow("the first eight elements count")
+        << QByteArray("AudioFilters=\"1,2,3,4,5,6,7,8,9\"") << "AudioFilters"
+        << "1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 ";
+}
+
+void TestConfigFile::loadReadsValues()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, key);
+    QFETCH(QString, held);
+    const QString path = Write("CVx00003.cfg", "[General]\n" + line + "\n");
+    CelvariConfig config;
+
+    QVERIFY(config.LoadFromFile(path, true));
+
+    QCOMPARE(Parameter(config, key)->GetFileText(), held);
+    QVERIFY(Parameter(config, key)->IsWithinLimits());
+    // What was read is what a save writes, whether or not it equals the default.
+    QVERIFY(config.SaveToFile(path, true));
+    CelvariConfig reloaded;
+    QVERIFY(reloaded.LoadFromFile(path, true));
+    QCOMPARE(Parameter(reloaded, key)->GetFileText(), held);
+}
+
+void TestConfigFile::listValuedTextIsWrittenQuoted()
+{
+    const QString path = Write("CVx00004.cfg", "[General]\nPilotName=Doe, Jane\n");
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    QVERIFY(config.SaveToFile(path, true));
+    QVERIFY(ReadBytes(path).contains("PilotName=\"Doe, Jane\"\n"));
+}
+
+void TestConfigFile::expertMark_data()
+{
+    QTest::addColumn<bool>("withExpert");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("off") << false << "10 ,8 ,6 ,4 ,8 ,11 ,13 ,14 "
+                         << "1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 ";
+    QTest::newRow("on") << true << "1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 "
+                        << "1 ,2 ,3 ,4 ,5 ,6 ,7 ,9 ";
+}
+
+void TestConfigFile::expertMark()
+{
+    QFETCH(bool, withExpert);
+    QFETCH(QString, loaded);
+    QFETCH(QString, saved);
+    const QString path =
+        Write("CVx00005.cfg", "[General]\nAudioFilters=\"1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 \"\n");
+    CelvariConfig config;
+
+    QVERIFY(config.LoadFromFile(path, withExpert));
+    QCOMPARE(config.AudioFilters()->GetFileText(), loaded);
+    config.AudioFilters()->SetValue(quint64(0x0102030405060709));
+    QVERIFY(config.SaveToFile(path, withExpert));
+
+    QCOMPARE(KeyTexts(path).value("AudioFilters"), saved);
+}
+
+void TestConfigFile::otherKeysSurviveASave()
+{
+    const QString path = Write("CVx00006.cfg", "[General]\n"
+                                               "FirmwareVersion=2.14\n"
+                                               "GPSMinCNO=7\n"
+                                               "[GPSMinCNO]\n"
+                                               "Note=a section named like a parameter\n"
+                                               "[Device]\n"
+                                               "Serial=00042\n"
+                                               "Owner=\"Doe, Jane\"\n");
+    const QMap<QString, QString> before = KeyTexts(path);
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+
+    QVERIFY(config.SaveToFile(path, true));
+
+    const QMap<QString, QString> after = KeyTexts(path);
+    QVERIFY(!after.contains("GPSMinCNO")); // its default, read from the file
+    for (const QString &key :
+         QStringList{"FirmwareVersion", "GPSMinCNO/Note", "Device/Serial", "Device/Owner"}) {
+        QCOMPARE(after.value(key), before.value(key));
+    }
+}
+
+void TestConfigFile::secondLoadKeepsWhatItLacks()
+{
+    const QString first = Write("CVx0000A.cfg", "[General]\nQNH_Pa=102000\nGPSMinCNO=12\n");
+    const QString second = Write("CVx0000B.cfg", "[General]\nUnitAlt=1\n");
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(first, true));
+
+    QVERIFY(config.LoadFromFile(second, true));
+
+    QCOMPARE(config.QNH_Pa()->GetValueUInt32(), 102000u);
+    QCOMPARE(config.UnitAlt()->GetValueUInt8(), quint8(1));
+    // The loaded value of the first file stays too: set back to the default, it is written.
+    config.GPSMinCNO()->SetValue(7);
+    const QString saved = Path("CVx0000C.cfg");
+    QVERIFY(config.SaveToFile(saved, true));
+    QCOMPARE(KeyTexts(saved).value("GPSMinCNO"), QStringLiteral("7"));
+}
+
+void TestConfigFile::unreadableFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing") << "missing"
+                             << "The file does not exist.";
+    QTest::newRow("no name") << "no name"
+                             << "The file does not exist.";
+    QTest::newRow("folder") << "folder"
+                            << "The path is a folder, not a file.";
+#ifdef Q_OS_UNIX
+    QTest::newRow("device") << "device"
+                            << "The path is not a regular file.";
+    QTest::newRow("no permission") << "no permission"
+                                   << "The file cannot be read.";
+    QTest::newRow("write-only kernel file") << "kernel"
+                                            << "The file cannot be read.";
+#endif
+}
+
+void TestConfigFile::unreadableFileChangesNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    QString path;
+    if (kind == "missing") {
+        path = Path("CVx99999.cfg");
+    } else if (kind == "folder") {
+        path = Path("CVxfolder.cfg");
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "device") {
+        path = "/dev/null";
+    } else if (kind == "no permission") {
+        path = Write("CVx00007.cfg", "[General]\nQNH_Pa=102000\n");
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    } else if (kind == "kernel") {
+        path = "/proc/sys/vm/compact_memory";
+    }
+    if (kind == "no permission" || kind == "kernel") {
+        QFile probe(path);
+        if (!probe.exists() || probe.open(QIODevice::ReadOnly)) {
+            QSKIP("this user can read the file anyway");
+        }
+    }
+    CelvariConfig config;
+    config.GPSMinCNO()->SetValue(12);
+    config.PilotName()->SetValue(QStringLiteral("Jane"));
+    const QStringList before = Values(config);
+
+    QVERIFY(!config.LoadFromFile(path, true));
+
+    QCOMPARE(config.ErrorString(), error);
+    QCOMPARE(Values(config), before);
+}
+
+void TestConfigFile::unwritableTargetIsReported_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("folder") << "folder"
+                            << "The path is a folder, not a file.";
+    QTest::newRow("inside a file") << "inside a file"
+                                   << "The file could not be written.";
+    QTest::newRow("no name") << "no name"
+                             << "The file does not exist.";
+#ifdef Q_OS_LINUX
+    QTest::newRow("kernel file") << "kernel"
+                                 << "The file could not be written.";
+#endif
+#ifdef Q_OS_UNIX
+    QTest::newRow("unreadable file") << "unreadable"
+                                     << "The file cannot be read.";
+    QTest::newRow("read-only folder") << "read-only folder"
+                                      << "The file could not be written.";
+#endif
+}
+
+void TestConfigFile::unwritableTargetIsReported()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    const QByteArray content = "[General]\nQNH_Pa=102000\nOther=1\n";
+    QString path;
+    QString untouched; // a file that must keep its content
+    if (kind == "folder") {
+        path = Path("CVxfolder.cfg");
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "inside a file") {
+        untouched = Write("CVx00008.cfg", content);
+        path = untouched + "/CVx00009.cfg";
+    } else if (kind == "kernel") {
+        path = "/proc/self/status";
+    } else if (kind == "unreadable") {
+        path = untouched = Write("CVx0000D.cfg", content);
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly)) {
+            QSKIP("this user can read the file anyway");
+        }
+    } else if (kind == "read-only folder") {
+        const QString folder = Path("locked");
+        QVERIFY(QDir().mkpath(folder));
+        path = untouched = folder + "/CVx0000E.cfg";
+        QVERIFY(WriteBytes(path, content));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+#ifdef Q_OS_UNIX
+        if (geteuid() == 0) {
+            QSKIP("permission bits do not stop root");
+        }
+#endif
+    }
+    CelvariConfig config;
+    config.QNH_Pa()->SetValue(99000);
+
+    QVERIFY(!config.SaveToFile(path, true));
+
+    QCOMPARE(config.ErrorString(), error);
+    if (!untouched.isEmpty()) {
+        QFile::setPermissions(untouched, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(ReadBytes(untouched), content);
+    }
+    QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestConfigFile::strayLineFileLoadsAndSaves()
+{
+    const QString path = Copy("stray.cfg");
+    CelvariConfig config;
+
+    QVERIFY(config.LoadFromFile(path, true));
+    QCOMPARE(config.GPSMinCNO()->GetValueUInt8(), quint8(12));
+    QCOMPARE(config.QNH_Pa()->GetValueUInt32(), 102000u);
+    config.QNH_Pa()->SetValue(101000);
+
+    // The parse error of the stray line must not be taken for a failed write.
+    QVERIFY2(config.SaveToFile(path, true), qPrintable(config.ErrorString()));
+    const QMap<QString, QString> saved = KeyTexts(path);
+    QCOMPARE(saved.value("QNH_Pa"), QStringLiteral("101000"));
+    QCOMPARE(saved.value("GPSMinCNO"), QStringLiteral("12"));
+    QCOMPARE(saved.value("Contest"), QStringLiteral("Rhoen 2024"));
+}
+
+void TestConfigFile::failedSaveLeavesTheOldFileWhole_data()
+{
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::newRow("clean file") << QByteArray("[General]\n");
+    QTest::newRow("file with a stray line") << QByteArray("# by hand\n[General]\n");
+}
+
+void TestConfigFile::failedSaveLeavesTheOldFileWhole()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("needs a limit on the size of written files");
+#else
+    QFETCH(QByteArray, firstLine);
+    QByteArray content = firstLine + "QNH_Pa=102000\n";
+    for (int index = 0; index < 2000; ++index) {
+        content += "Foreign" + QByteArray::number(index) + "=kept value\n";
+    }
+    const QString path = Write("CVx0000F.cfg", content);
+    QProcess helper;
+
+    // As on a full disk: no file may grow beyond 4 kB while the editor saves.
+    helper.start(QStringLiteral(CONFIG_SAVE_HELPER), {path, "99000", "4096"});
+    QVERIFY(helper.waitForFinished(10000));
+    QCOMPARE(helper.exitCode(), 2);
+    QVERIFY(helper.readAllStandardError().contains("The file could not be written."));
+    QCOMPARE(ReadBytes(path), content);
+
+    // Without the limit the same save succeeds.
+    helper.start(QStringLiteral(CONFIG_SAVE_HELPER), {path, "99000"});
+    QVERIFY(helper.waitForFinished(10000));
+    QCOMPARE(helper.exitCode(), 0);
+    const QMap<QString, QString> saved = KeyTexts(path);
+    QCOMPARE(saved.value("QNH_Pa"), QStringLiteral("99000"));
+    QCOMPARE(saved.value("Foreign1999"), QStringLiteral("kept value"));
+#endif
+}
+
+void TestConfigFile::adjustedValuesListTheAdjustedKeys_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("withExpert");
+    QTest::addColumn<QStringList>("adjusted");
+
+    const QStringList numbersAndTexts{"GPSMinCNO: 300 -> 30",
+                                      "GliderType: Schempp-Hirth Discus 2c -> Schempp-Hirth Di",
+                                      "QNH_Pa: high -> 95000"};
+    QTest::newRow("clamped, cut, no number, byte list")
+        << "adjusted.cfg" << true
+        << numbersAndTexts +
+               QStringList{
+                   "AudioFilters: 10 ,300 ,6 ,4 ,8 ,11 ,13 ,14  -> 10 ,255 ,6 ,4 ,8 ,11 ,13 ,14 ",
+                   "AudioSinkThr: 40000 -> -10"};
+    QTest::newRow("expert key not read")
+        << "adjusted.cfg" << false << numbersAndTexts + QStringList{"AudioSinkThr: 40000 -> -10"};
+    QTest::newRow("clean device file") << "CVx00042.cfg" << true << QStringList();
+}
+
+void TestConfigFile::adjustedValuesListTheAdjustedKeys()
+{
+    QFETCH(QString, fixture);
+    QFETCH(bool, withExpert);
+    QFETCH(QStringList, adjusted);
+    const QString path = Copy(fixture);
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, withExpert));
+
+    QCOMPARE(Texts(config.AdjustedValues(path, withExpert)), adjusted);
+}
+
+void TestConfigFile::adjustedValuesIncludeValuesMovedAfterTheLoad()
+{
+    const QString path = Copy("CVx00042.cfg");
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+
+    config.FlightAltLDiff()->SetValue(500); // as an editor with a narrower range would
+
+    QCOMPARE(Texts(config.AdjustedValues(path, true)), QStringList{"FlightAltLDiff: 300 -> 500"});
+}
+
+void TestConfigFile::pendingChangesListWhatTheSaveChanges()
+{
+    const QByteArray content = "[General]\n"
+                               "GPSMinCNO=7\n"
+                               "PilotName=Jane\n"
+                               "QNH_Pa=101800\n"
+                               "LoggerInterval=1\nLoggerStartType=0\nPressOffset=0\nUnitAlt=1\n"
+                               "UnitVario=0\nUnitPressure=0\nUnitTime=0\nUnitSpeed=0\n"
+                               "TimeUTCOffset=0\nAudioVolume=2\nFreqGainRise=2\nPitchGainRise=2\n"
+                               "Contest=Rhoen\n"
+                               "[Device]\nSerial=00042\n";
+    const QString path = Write("CVx00010.cfg", content);
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(102000);
+    config.PilotName()->SetValue(QString());
+    config.GPSMaxSVs()->SetValue(10);
+
+    const QList<ConfigChange> pending = config.PendingChanges(path, true);
+
+    const QStringList expected{"GPSMaxSVs: (none) -> 10", "GPSMinCNO: 7 -> (removed)",
+                               "PilotName: Jane -> ", "QNH_Pa: 101800 -> 102000"};
+    QCOMPARE(Texts(pending), expected);
+    QCOMPARE(ReadBytes(path), content); // only a copy was written
+
+    // The list is the difference that the real save then makes.
+    const QMap<QString, QString> before = KeyTexts(path);
+    QVERIFY(config.SaveToFile(path, true));
+    const QMap<QString, QString> after = KeyTexts(path);
+    for (const ConfigChange &change : pending) {
+        QCOMPARE(before.value(change.Key), change.Before);
+        QCOMPARE(after.value(change.Key), change.After);
+    }
+    QCOMPARE(after.size(), before.size()); // one key added, one removed
+    QVERIFY(config.PendingChanges(path, true).isEmpty());
+}
+
+void TestConfigFile::pendingChangesSeeTheFileOnDisk()
+{
+    const QString path = Write("CVx00011.cfg", "[General]\nQNH_Pa=101800\n");
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    QVERIFY(config.SaveToFile(path, true));
+    QVERIFY(config.PendingChanges(path, true).isEmpty());
+
+    // Another program changes the file after the load; its own key is no change of the save.
+    QByteArray changed = ReadBytes(path);
+    changed.replace("QNH_Pa=101800", "QNH_Pa=99000").replace("UnitAlt=0", "UnitAlt=1");
+    QVERIFY(WriteBytes(path, changed + "[Contest]\nName=Rhoen 2024\n"));
+
+    QCOMPARE(Texts(config.PendingChanges(path, true)),
+             (QStringList{"QNH_Pa: 99000 -> 101800", "UnitAlt: 1 -> 0"}));
+}
+
+QTEST_GUILESS_MAIN(TestConfigFile)
+#include "tst_configfile.moc"
