@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Advanced sensor settings</source>
-        <translation>Erweiterte Sensoreinstellungen</translation>
+        <translation>Sensor (erweitert)</translation>
     </message>
     <message>
         <source>Pilot</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Pilot Name</source>
-        <translation>Name des Piloten</translation>
+        <translation>Pilotenname</translation>
     </message>
     <message>
         <source>Crew Member</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>inches HG [inHg]</source>
-        <translation>Zoll Quecksilbersäule [inHg]</translation>
+        <translation>Zoll Hg [inHg]</translation>
     </message>
     <message>
         <source>Time</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>0 - very slight (very quiet air)</source>
-        <translation>0 - sehr schwach (sehr ruhige Luft)</translation>
+        <translation>0 - sehr schwach (ruhige Luft)</translation>
     </message>
     <message>
         <source>1 - slight</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>3 - very strong (very turbulent air)</source>
-        <translation>3 - sehr stark (sehr turbulente Luft)</translation>
+        <translation>3 - sehr stark (turbulente Luft)</translation>
     </message>
     <message>
         <source>Variometer filter</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Sink Alarm treshold</source>
-        <translation>Sinkalarm-Schwelle</translation>
+        <translation>Alarmschwelle</translation>
     </message>
     <message>
         <source>Pre thermal</source>
@@ -525,11 +525,11 @@
     </message>
     <message>
         <source>Logging interval</source>
-        <translation>Aufzeichnungsintervall</translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>Logging start</source>
-        <translation>Aufzeichnungsstart</translation>
+        <translation>Startmodus</translation>
     </message>
     <message>
         <source>[s]</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Speed auto start</source>
-        <translation>Autostart Geschwindigkeit</translation>
+        <translation>Autostart Geschw.</translation>
     </message>
     <message>
         <source>[km/h]</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Speed auto stop</source>
-        <translation>Autostopp Geschwindigkeit</translation>
+        <translation>Autostopp Geschw.</translation>
     </message>
     <message>
         <source>Vario auto start</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Alti diff auto start</source>
-        <translation>Autostart Höhendifferenz</translation>
+        <translation>Autostart Höhendiff.</translation>
     </message>
     <message>
         <source>[m]</source>
@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>Alti diff auto stop</source>
-        <translation>Autostopp Höhendifferenz</translation>
+        <translation>Autostopp Höhendiff.</translation>
     </message>
     <message>
         <source>Pressure sensor</source>
@@ -755,6 +755,350 @@ You should consult the user manual of the Celvari, and be absolutely sure what y
         <translation>Änderungen auf dieser Seite können gefährlich sein.
 
 Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie genau wissen, was Sie tun.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The path is a folder, not a file.</source>
+        <translation>Der Pfad ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The path is not a regular file.</source>
+        <translation>Der Pfad ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>[m]</source>
+        <translation>[m]</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>[ft]</source>
+        <translation>[ft]</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>[m/s]</source>
+        <translation>[m/s]</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>[ft/min]</source>
+        <translation>[ft/min]</translation>
+    </message>
+    <message>
+        <source>ft/min</source>
+        <translation>ft/min</translation>
+    </message>
+    <message>
+        <source>[km/h]</source>
+        <translation>[km/h]</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>[mph]</source>
+        <translation>[mph]</translation>
+    </message>
+    <message>
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message>
+        <source>[kts]</source>
+        <translation>[kt]</translation>
+    </message>
+    <message>
+        <source>kts</source>
+        <translation>kt</translation>
+    </message>
+    <message>
+        <source>[hPa]</source>
+        <translation>[hPa]</translation>
+    </message>
+    <message>
+        <source>hPa</source>
+        <translation>hPa</translation>
+    </message>
+    <message>
+        <source>[inHg]</source>
+        <translation>[inHg]</translation>
+    </message>
+    <message>
+        <source>inHg</source>
+        <translation>inHg</translation>
+    </message>
+    <message>
+        <source>Name of the pilot, kept by the device.</source>
+        <translation>Name des Piloten, im Gerät gespeichert.</translation>
+    </message>
+    <message>
+        <source>Name of the crew member, kept by the device.</source>
+        <translation>Name des Co-Piloten, im Gerät gespeichert.</translation>
+    </message>
+    <message>
+        <source>Type of the glider, kept by the device.</source>
+        <translation>Typ des Fluggeräts, im Gerät gespeichert.</translation>
+    </message>
+    <message>
+        <source>Identification of the glider, kept by the device.</source>
+        <translation>Kennzeichen des Fluggeräts, im Gerät gespeichert.</translation>
+    </message>
+    <message>
+        <source>Unit of altitude of the device; the altitude differences of automatic logging are shown in it here.</source>
+        <translation>Höheneinheit des Geräts; die Höhendifferenzen der automatischen Aufzeichnung werden hier darin angezeigt.</translation>
+    </message>
+    <message>
+        <source>Unit of pressure of the device; QNH and the pressure sensor offset are shown in it here.</source>
+        <translation>Druckeinheit des Geräts; QNH und das Offset des Drucksensors werden hier darin angezeigt.</translation>
+    </message>
+    <message>
+        <source>Unit of speed of the device; the speeds of automatic logging are shown in it here.</source>
+        <translation>Geschwindigkeitseinheit des Geräts; die Geschwindigkeiten der automatischen Aufzeichnung werden hier darin angezeigt.</translation>
+    </message>
+    <message>
+        <source>Time format of the device: 24 or 12 hours.</source>
+        <translation>Zeitformat des Geräts: 24 oder 12 Stunden.</translation>
+    </message>
+    <message>
+        <source>Unit of vertical speed of the device; the climb and sink values are shown in it here.</source>
+        <translation>Einheit der Vertikalgeschwindigkeit des Geräts; die Steig- und Sinkwerte werden hier darin angezeigt.</translation>
+    </message>
+    <message>
+        <source>How strongly the variometer is filtered: slight for quiet air, strong for turbulent air.</source>
+        <translation>Wie stark das Variometer gefiltert wird: schwach für ruhige Luft, stark für turbulente Luft.</translation>
+    </message>
+    <message>
+        <source>Volume of the acoustic signals.</source>
+        <translation>Lautstärke der akustischen Signale.</translation>
+    </message>
+    <message>
+        <source>Climb rate at which the climb tone starts.</source>
+        <translation>Steigwert, ab dem der Steigton einsetzt.</translation>
+    </message>
+    <message>
+        <source>Beep frequency of the climb tone.</source>
+        <translation>Tonfrequenz des Steigtons.</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Modulation of the climb tone.</source>
+        <translation>Modulation des Steigtons.</translation>
+    </message>
+    <message>
+        <source>Pitch of the climb tone.</source>
+        <translation>Tonhöhenänderung des Steigtons.</translation>
+    </message>
+    <message>
+        <source>Whether the climb tone is modulated exponentially or linearly.</source>
+        <translation>Ob der Steigton exponentiell oder linear moduliert wird.</translation>
+    </message>
+    <message>
+        <source>Switches the climb tone on.</source>
+        <translation>Schaltet den Steigton ein.</translation>
+    </message>
+    <message>
+        <source>Sink rate at which the sink tone starts.</source>
+        <translation>Sinkwert, ab dem der Sinkton einsetzt.</translation>
+    </message>
+    <message>
+        <source>Beep frequency of the sink tone.</source>
+        <translation>Tonfrequenz des Sinktons.</translation>
+    </message>
+    <message>
+        <source>Sink rate at which the sink alarm sounds.</source>
+        <translation>Sinkwert, ab dem der Sinkalarm ertönt.</translation>
+    </message>
+    <message>
+        <source>Switches the sink alarm on.</source>
+        <translation>Schaltet den Sinkalarm ein.</translation>
+    </message>
+    <message>
+        <source>Vertical speed at which the pre-thermal tone starts.</source>
+        <translation>Vertikalgeschwindigkeit, ab der die Thermikvorwarnung einsetzt.</translation>
+    </message>
+    <message>
+        <source>Switches the pre-thermal tone on.</source>
+        <translation>Schaltet die Thermikvorwarnung ein.</translation>
+    </message>
+    <message>
+        <source>Byte B0 of the audio hysteresis (expert setting).</source>
+        <translation>Byte B0 der Audio-Hysterese (Experteneinstellung).</translation>
+    </message>
+    <message>
+        <source>Two hexadecimal digits, 00 to ef.</source>
+        <translation>Zwei Hexadezimalziffern, 00 bis ef.</translation>
+    </message>
+    <message>
+        <source>Byte B1 of the audio hysteresis (expert setting).</source>
+        <translation>Byte B1 der Audio-Hysterese (Experteneinstellung).</translation>
+    </message>
+    <message>
+        <source>Two hexadecimal digits, 00 to ff.</source>
+        <translation>Zwei Hexadezimalziffern, 00 bis ff.</translation>
+    </message>
+    <message>
+        <source>Byte B2 of the audio hysteresis (expert setting).</source>
+        <translation>Byte B2 der Audio-Hysterese (Experteneinstellung).</translation>
+    </message>
+    <message>
+        <source>Byte B3 of the audio hysteresis (expert setting).</source>
+        <translation>Byte B3 der Audio-Hysterese (Experteneinstellung).</translation>
+    </message>
+    <message>
+        <source>Byte B0 of the audio threshold factor (expert setting).</source>
+        <translation>Byte B0 des Audio-Schwellfaktors (Experteneinstellung).</translation>
+    </message>
+    <message>
+        <source>Byte B1 of the audio threshold factor (expert setting).</source>
+        <translation>Byte B1 des Audio-Schwellfaktors (Experteneinstellung).</translation>
+    </message>
+    <message>
+        <source>Byte B2 of the audio threshold factor (expert setting).</source>
+        <translation>Byte B2 des Audio-Schwellfaktors (Experteneinstellung).</translation>
+    </message>
+    <message>
+        <source>Byte B3 of the audio threshold factor (expert setting).</source>
+        <translation>Byte B3 des Audio-Schwellfaktors (Experteneinstellung).</translation>
+    </message>
+    <message>
+        <source>Offset of the pressure sensor.</source>
+        <translation>Offset des Drucksensors.</translation>
+    </message>
+    <message>
+        <source>Reference pressure (QNH) of the altimeter.</source>
+        <translation>Bezugsdruck (QNH) des Höhenmessers.</translation>
+    </message>
+    <message>
+        <source>Logging interval of the flight logger.</source>
+        <translation>Aufzeichnungsintervall der Flugaufzeichnung.</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>How the flight logger starts: by hand, always, or automatically on the start and stop conditions.</source>
+        <translation>Wie die Flugaufzeichnung startet: von Hand, immer oder automatisch nach den Start- und Stoppbedingungen.</translation>
+    </message>
+    <message>
+        <source>Speed condition for the automatic start of logging.</source>
+        <translation>Geschwindigkeit, ab der die automatische Aufzeichnung startet.</translation>
+    </message>
+    <message>
+        <source>Speed condition for the automatic stop of logging.</source>
+        <translation>Geschwindigkeit, unter der die automatische Aufzeichnung stoppt.</translation>
+    </message>
+    <message>
+        <source>Vertical speed condition for the automatic start of logging.</source>
+        <translation>Vertikalgeschwindigkeit, ab der die automatische Aufzeichnung startet.</translation>
+    </message>
+    <message>
+        <source>Vertical speed condition for the automatic stop of logging.</source>
+        <translation>Vertikalgeschwindigkeit, unter der die automatische Aufzeichnung stoppt.</translation>
+    </message>
+    <message>
+        <source>Altitude difference condition for the automatic start of logging.</source>
+        <translation>Höhendifferenz, ab der die automatische Aufzeichnung startet.</translation>
+    </message>
+    <message>
+        <source>Altitude difference condition for the automatic stop of logging.</source>
+        <translation>Höhendifferenz, unter der die automatische Aufzeichnung stoppt.</translation>
+    </message>
+    <message>
+        <source>Time zone of the device, as its offset from UTC.</source>
+        <translation>Zeitzone des Geräts als Versatz zu UTC.</translation>
+    </message>
+    <message>
+        <source>Whether the GPS receiver needs a 3D fix at start (expert setting).</source>
+        <translation>Ob der GPS-Empfänger beim Start einen 3D-Fix braucht (Experteneinstellung).</translation>
+    </message>
+    <message>
+        <source>Minimum CNO of a satellite for the GPS receiver (expert setting).</source>
+        <translation>Mindest-CNO eines Satelliten für den GPS-Empfänger (Experteneinstellung).</translation>
+    </message>
+    <message>
+        <source>Minimum number of satellites (SVs) for the GPS receiver (expert setting).</source>
+        <translation>Mindestzahl der Satelliten (SVs) für den GPS-Empfänger (Experteneinstellung).</translation>
+    </message>
+    <message>
+        <source>Maximum number of satellites (SVs) for the GPS receiver (expert setting).</source>
+        <translation>Höchstzahl der Satelliten (SVs) für den GPS-Empfänger (Experteneinstellung).</translation>
+    </message>
+    <message>
+        <source>Static hold threshold of the GPS receiver (expert setting).</source>
+        <translation>Static-Hold-Schwelle des GPS-Empfängers (Experteneinstellung).</translation>
+    </message>
+    <message>
+        <source>Minimum elevation of a satellite for the GPS receiver (expert setting).</source>
+        <translation>Mindestelevation eines Satelliten für den GPS-Empfänger (Experteneinstellung).</translation>
+    </message>
+    <message>
+        <source>Stored as %1 cm (%2 m, %3 ft).</source>
+        <translation>Gespeichert als %1 cm (%2 m, %3 ft).</translation>
+    </message>
+    <message>
+        <source>Stored as %1 cm/s (%2 m/s, %3 ft/min).</source>
+        <translation>Gespeichert als %1 cm/s (%2 m/s, %3 ft/min).</translation>
+    </message>
+    <message>
+        <source>Stored as %1 cm/s (%2 km/h, %3 mph, %4 kts, %5 m/s).</source>
+        <translation>Gespeichert als %1 cm/s (%2 km/h, %3 mph, %4 kt, %5 m/s).</translation>
+    </message>
+    <message>
+        <source>Stored as %1 Pa (%2 hPa, %3 inHg).</source>
+        <translation>Gespeichert als %1 Pa (%2 hPa, %3 inHg).</translation>
+    </message>
+    <message>
+        <source>Stored as %1 thousandths of a hPa (%2 hPa, %3 inHg).</source>
+        <translation>Gespeichert als %1 Tausendstel hPa (%2 hPa, %3 inHg).</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2.</source>
+        <translation>Bereich: %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2 %3.</source>
+        <translation>Bereich: %1 bis %2 %3.</translation>
+    </message>
+    <message>
+        <source>At most %1 characters.</source>
+        <translation>Höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The editor shows it rounded to %1 %2; unless you change it, the file keeps the stored value.</source>
+        <translation>Der Editor zeigt ihn gerundet auf %1 %2; solange Sie ihn nicht ändern, behält die Datei den gespeicherten Wert.</translation>
+    </message>
+    <message>
+        <source>Stored as %1 s (%2 h).</source>
+        <translation>Gespeichert als %1 s (%2 h).</translation>
+    </message>
+    <message>
+        <source>Stored as %1 s, an offset the list does not offer; the list shows %2 h, and unless you choose an offset the file keeps %1 s.</source>
+        <translation>Gespeichert als %1 s, ein Versatz, den die Liste nicht anbietet; die Liste zeigt %2 h, und solange Sie keinen Versatz wählen, behält die Datei %1 s.</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Advanced sensor settings</source>
-        <translation>Réglages avancés du capteur</translation>
+        <translation>Capteur (avancé)</translation>
     </message>
     <message>
         <source>Pilot</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Max. 32 characters</source>
-        <translation>32 caractères max.</translation>
+        <translation>32 caract. max.</translation>
     </message>
     <message>
         <source>Pilot Name</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Max. 16 characters</source>
-        <translation>16 caractères max.</translation>
+        <translation>16 caract. max.</translation>
     </message>
     <message>
         <source>Glider ID</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>inches HG [inHg]</source>
-        <translation>Pouces de mercure [inHg]</translation>
+        <translation>Pouces Hg [inHg]</translation>
     </message>
     <message>
         <source>Time</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Beep frequency</source>
-        <translation>Fréquence du bip</translation>
+        <translation>Fréq. du bip</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>Starting point</source>
-        <translation>Seuil de déclenchement</translation>
+        <translation>Seuil de départ</translation>
     </message>
     <message>
         <source>exponential</source>
-        <translation>exponentielle</translation>
+        <translation>exponentiel</translation>
     </message>
     <message>
         <source>linear</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Sink Alarm treshold</source>
-        <translation>Seuil d&apos;alarme de chute</translation>
+        <translation>Seuil d&apos;alarme</translation>
     </message>
     <message>
         <source>Pre thermal</source>
@@ -525,11 +525,11 @@
     </message>
     <message>
         <source>Logging interval</source>
-        <translation>Intervalle d&apos;enregistrement</translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>Logging start</source>
-        <translation>Début de l&apos;enregistrement</translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>[s]</source>
@@ -755,6 +755,350 @@ You should consult the user manual of the Celvari, and be absolutely sure what y
         <translation>Modifier les réglages de cette page peut être dangereux.
 
 Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que si vous êtes absolument sûr de ce que vous faites.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The path is a folder, not a file.</source>
+        <translation>Le chemin est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The path is not a regular file.</source>
+        <translation>Le chemin n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>[m]</source>
+        <translation>[m]</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>[ft]</source>
+        <translation>[ft]</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>[m/s]</source>
+        <translation>[m/s]</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>[ft/min]</source>
+        <translation>[ft/min]</translation>
+    </message>
+    <message>
+        <source>ft/min</source>
+        <translation>ft/min</translation>
+    </message>
+    <message>
+        <source>[km/h]</source>
+        <translation>[km/h]</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>[mph]</source>
+        <translation>[mph]</translation>
+    </message>
+    <message>
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message>
+        <source>[kts]</source>
+        <translation>[kt]</translation>
+    </message>
+    <message>
+        <source>kts</source>
+        <translation>kt</translation>
+    </message>
+    <message>
+        <source>[hPa]</source>
+        <translation>[hPa]</translation>
+    </message>
+    <message>
+        <source>hPa</source>
+        <translation>hPa</translation>
+    </message>
+    <message>
+        <source>[inHg]</source>
+        <translation>[inHg]</translation>
+    </message>
+    <message>
+        <source>inHg</source>
+        <translation>inHg</translation>
+    </message>
+    <message>
+        <source>Name of the pilot, kept by the device.</source>
+        <translation>Nom du pilote, conservé par l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Name of the crew member, kept by the device.</source>
+        <translation>Nom de l&apos;équipier, conservé par l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Type of the glider, kept by the device.</source>
+        <translation>Type d&apos;aéronef, conservé par l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Identification of the glider, kept by the device.</source>
+        <translation>Immatriculation de l&apos;aéronef, conservée par l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Unit of altitude of the device; the altitude differences of automatic logging are shown in it here.</source>
+        <translation>Unité d&apos;altitude de l&apos;appareil ; les dénivelés de l&apos;enregistrement automatique sont affichés ici dans cette unité.</translation>
+    </message>
+    <message>
+        <source>Unit of pressure of the device; QNH and the pressure sensor offset are shown in it here.</source>
+        <translation>Unité de pression de l&apos;appareil ; le QNH et le décalage du capteur de pression sont affichés ici dans cette unité.</translation>
+    </message>
+    <message>
+        <source>Unit of speed of the device; the speeds of automatic logging are shown in it here.</source>
+        <translation>Unité de vitesse de l&apos;appareil ; les vitesses de l&apos;enregistrement automatique sont affichées ici dans cette unité.</translation>
+    </message>
+    <message>
+        <source>Time format of the device: 24 or 12 hours.</source>
+        <translation>Format horaire de l&apos;appareil : 24 ou 12 heures.</translation>
+    </message>
+    <message>
+        <source>Unit of vertical speed of the device; the climb and sink values are shown in it here.</source>
+        <translation>Unité de vitesse verticale de l&apos;appareil ; les valeurs de montée et de chute sont affichées ici dans cette unité.</translation>
+    </message>
+    <message>
+        <source>How strongly the variometer is filtered: slight for quiet air, strong for turbulent air.</source>
+        <translation>Filtrage du vario : faible pour un air calme, fort pour un air turbulent.</translation>
+    </message>
+    <message>
+        <source>Volume of the acoustic signals.</source>
+        <translation>Volume des signaux sonores.</translation>
+    </message>
+    <message>
+        <source>Climb rate at which the climb tone starts.</source>
+        <translation>Taux de montée à partir duquel le son de montée démarre.</translation>
+    </message>
+    <message>
+        <source>Beep frequency of the climb tone.</source>
+        <translation>Fréquence du bip de montée.</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Modulation of the climb tone.</source>
+        <translation>Modulation du son de montée.</translation>
+    </message>
+    <message>
+        <source>Pitch of the climb tone.</source>
+        <translation>Variation de hauteur du son de montée.</translation>
+    </message>
+    <message>
+        <source>Whether the climb tone is modulated exponentially or linearly.</source>
+        <translation>Indique si le son de montée est modulé de façon exponentielle ou linéaire.</translation>
+    </message>
+    <message>
+        <source>Switches the climb tone on.</source>
+        <translation>Active le son de montée.</translation>
+    </message>
+    <message>
+        <source>Sink rate at which the sink tone starts.</source>
+        <translation>Taux de chute à partir duquel le son de descente démarre.</translation>
+    </message>
+    <message>
+        <source>Beep frequency of the sink tone.</source>
+        <translation>Fréquence du bip de descente.</translation>
+    </message>
+    <message>
+        <source>Sink rate at which the sink alarm sounds.</source>
+        <translation>Taux de chute à partir duquel l&apos;alarme de chute retentit.</translation>
+    </message>
+    <message>
+        <source>Switches the sink alarm on.</source>
+        <translation>Active l&apos;alarme de chute.</translation>
+    </message>
+    <message>
+        <source>Vertical speed at which the pre-thermal tone starts.</source>
+        <translation>Vitesse verticale à partir de laquelle le son pré-thermique démarre.</translation>
+    </message>
+    <message>
+        <source>Switches the pre-thermal tone on.</source>
+        <translation>Active le son pré-thermique.</translation>
+    </message>
+    <message>
+        <source>Byte B0 of the audio hysteresis (expert setting).</source>
+        <translation>Octet B0 de l&apos;hystérésis audio (réglage expert).</translation>
+    </message>
+    <message>
+        <source>Two hexadecimal digits, 00 to ef.</source>
+        <translation>Deux chiffres hexadécimaux, de 00 à ef.</translation>
+    </message>
+    <message>
+        <source>Byte B1 of the audio hysteresis (expert setting).</source>
+        <translation>Octet B1 de l&apos;hystérésis audio (réglage expert).</translation>
+    </message>
+    <message>
+        <source>Two hexadecimal digits, 00 to ff.</source>
+        <translation>Deux chiffres hexadécimaux, de 00 à ff.</translation>
+    </message>
+    <message>
+        <source>Byte B2 of the audio hysteresis (expert setting).</source>
+        <translation>Octet B2 de l&apos;hystérésis audio (réglage expert).</translation>
+    </message>
+    <message>
+        <source>Byte B3 of the audio hysteresis (expert setting).</source>
+        <translation>Octet B3 de l&apos;hystérésis audio (réglage expert).</translation>
+    </message>
+    <message>
+        <source>Byte B0 of the audio threshold factor (expert setting).</source>
+        <translation>Octet B0 du facteur de seuil audio (réglage expert).</translation>
+    </message>
+    <message>
+        <source>Byte B1 of the audio threshold factor (expert setting).</source>
+        <translation>Octet B1 du facteur de seuil audio (réglage expert).</translation>
+    </message>
+    <message>
+        <source>Byte B2 of the audio threshold factor (expert setting).</source>
+        <translation>Octet B2 du facteur de seuil audio (réglage expert).</translation>
+    </message>
+    <message>
+        <source>Byte B3 of the audio threshold factor (expert setting).</source>
+        <translation>Octet B3 du facteur de seuil audio (réglage expert).</translation>
+    </message>
+    <message>
+        <source>Offset of the pressure sensor.</source>
+        <translation>Décalage du capteur de pression.</translation>
+    </message>
+    <message>
+        <source>Reference pressure (QNH) of the altimeter.</source>
+        <translation>Calage altimétrique QNH de l&apos;altimètre.</translation>
+    </message>
+    <message>
+        <source>Logging interval of the flight logger.</source>
+        <translation>Intervalle d&apos;enregistrement de l&apos;enregistreur de vol.</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>How the flight logger starts: by hand, always, or automatically on the start and stop conditions.</source>
+        <translation>Démarrage de l&apos;enregistreur de vol : manuel, toujours, ou automatique selon les conditions de début et de fin.</translation>
+    </message>
+    <message>
+        <source>Speed condition for the automatic start of logging.</source>
+        <translation>Vitesse à partir de laquelle l&apos;enregistrement automatique démarre.</translation>
+    </message>
+    <message>
+        <source>Speed condition for the automatic stop of logging.</source>
+        <translation>Vitesse en dessous de laquelle l&apos;enregistrement automatique s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>Vertical speed condition for the automatic start of logging.</source>
+        <translation>Vitesse verticale à partir de laquelle l&apos;enregistrement automatique démarre.</translation>
+    </message>
+    <message>
+        <source>Vertical speed condition for the automatic stop of logging.</source>
+        <translation>Vitesse verticale en dessous de laquelle l&apos;enregistrement automatique s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>Altitude difference condition for the automatic start of logging.</source>
+        <translation>Dénivelé à partir duquel l&apos;enregistrement automatique démarre.</translation>
+    </message>
+    <message>
+        <source>Altitude difference condition for the automatic stop of logging.</source>
+        <translation>Dénivelé en dessous duquel l&apos;enregistrement automatique s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>Time zone of the device, as its offset from UTC.</source>
+        <translation>Fuseau horaire de l&apos;appareil, en décalage par rapport à l&apos;UTC.</translation>
+    </message>
+    <message>
+        <source>Whether the GPS receiver needs a 3D fix at start (expert setting).</source>
+        <translation>Indique si le récepteur GPS exige un fix 3D au démarrage (réglage expert).</translation>
+    </message>
+    <message>
+        <source>Minimum CNO of a satellite for the GPS receiver (expert setting).</source>
+        <translation>CNO minimal d&apos;un satellite pour le récepteur GPS (réglage expert).</translation>
+    </message>
+    <message>
+        <source>Minimum number of satellites (SVs) for the GPS receiver (expert setting).</source>
+        <translation>Nombre minimal de satellites (SV) pour le récepteur GPS (réglage expert).</translation>
+    </message>
+    <message>
+        <source>Maximum number of satellites (SVs) for the GPS receiver (expert setting).</source>
+        <translation>Nombre maximal de satellites (SV) pour le récepteur GPS (réglage expert).</translation>
+    </message>
+    <message>
+        <source>Static hold threshold of the GPS receiver (expert setting).</source>
+        <translation>Seuil static hold du récepteur GPS (réglage expert).</translation>
+    </message>
+    <message>
+        <source>Minimum elevation of a satellite for the GPS receiver (expert setting).</source>
+        <translation>Élévation minimale d&apos;un satellite pour le récepteur GPS (réglage expert).</translation>
+    </message>
+    <message>
+        <source>Stored as %1 cm (%2 m, %3 ft).</source>
+        <translation>Enregistré comme %1 cm (%2 m, %3 ft).</translation>
+    </message>
+    <message>
+        <source>Stored as %1 cm/s (%2 m/s, %3 ft/min).</source>
+        <translation>Enregistré comme %1 cm/s (%2 m/s, %3 ft/min).</translation>
+    </message>
+    <message>
+        <source>Stored as %1 cm/s (%2 km/h, %3 mph, %4 kts, %5 m/s).</source>
+        <translation>Enregistré comme %1 cm/s (%2 km/h, %3 mph, %4 kt, %5 m/s).</translation>
+    </message>
+    <message>
+        <source>Stored as %1 Pa (%2 hPa, %3 inHg).</source>
+        <translation>Enregistré comme %1 Pa (%2 hPa, %3 inHg).</translation>
+    </message>
+    <message>
+        <source>Stored as %1 thousandths of a hPa (%2 hPa, %3 inHg).</source>
+        <translation>Enregistré comme %1 millièmes de hPa (%2 hPa, %3 inHg).</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2.</source>
+        <translation>Plage : %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2 %3.</source>
+        <translation>Plage : %1 à %2 %3.</translation>
+    </message>
+    <message>
+        <source>At most %1 characters.</source>
+        <translation>%1 caractères au maximum.</translation>
+    </message>
+    <message>
+        <source>The editor shows it rounded to %1 %2; unless you change it, the file keeps the stored value.</source>
+        <translation>L&apos;éditeur l&apos;affiche arrondi à %1 %2 ; tant que vous ne la modifiez pas, le fichier conserve la valeur enregistrée.</translation>
+    </message>
+    <message>
+        <source>Stored as %1 s (%2 h).</source>
+        <translation>Enregistré comme %1 s (%2 h).</translation>
+    </message>
+    <message>
+        <source>Stored as %1 s, an offset the list does not offer; the list shows %2 h, and unless you choose an offset the file keeps %1 s.</source>
+        <translation>Enregistré comme %1 s, un décalage absent de la liste ; la liste affiche %2 h et, tant que vous ne choisissez pas de décalage, le fichier conserve %1 s.</translation>
     </message>
 </context>
 </TS>

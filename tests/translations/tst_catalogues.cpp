@@ -2,6 +2,7 @@
 // sources and the form into a copy of each catalogue; whatever it finds new, changed or gone, and
 // every translation that would show wrongly, is reported.
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -110,22 +111,48 @@ QStringList Problems(const CatalogueEntry &theEntry)
     return problems;
 }
 
+// The include paths and sources that lupdate reads, plus theExtraSources. Like
+// update_translations it leaves out generated files that the build has not made.
+bool WriteSourceList(const QString &theListPath, const QStringList &theExtraSources,
+                     QString *theError)
+{
+    QFile library(QStringLiteral(CATALOGUE_SOURCES));
+    if (!library.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *theError = QStringLiteral("cannot read %1").arg(library.fileName());
+        return false;
+    }
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(library.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("-I")) || QFileInfo(line).isFile())
+            lines << line;
+    }
+    QFile list(theListPath);
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        *theError = QStringLiteral("cannot write %1").arg(theListPath);
+        return false;
+    }
+    list.write((lines + theExtraSources).join(QLatin1Char('\n')).toUtf8());
+    return true;
+}
+
 // Merges the program's current texts, and any extra source files, into a copy of theCatalogue.
 QList<CatalogueEntry> MergedCatalogue(const QString &theCatalogue,
                                       const QStringList &theExtraSources, QString *theError)
 {
     QTemporaryDir workDir;
     const QString merged = workDir.filePath(theCatalogue);
+    const QString sources = workDir.filePath(QStringLiteral("sources.lst"));
     if (!QFile::copy(QStringLiteral(CATALOGUE_DIR "/") + theCatalogue, merged)) {
         *theError = QStringLiteral("cannot copy %1").arg(theCatalogue);
         return {};
     }
+    if (!WriteSourceList(sources, theExtraSources, theError))
+        return {};
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(LUPDATE_PROGRAM),
-                  QStringList{QStringLiteral("-locations"), QStringLiteral("none"),
-                              QStringLiteral("-silent"), QStringLiteral("@" CATALOGUE_SOURCES)} +
-                      theExtraSources + QStringList{QStringLiteral("-ts"), merged});
+                  {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent"),
+                   QLatin1Char('@') + sources, QStringLiteral("-ts"), merged});
     if (!lupdate.waitForFinished(120000) || lupdate.exitStatus() != QProcess::NormalExit ||
         lupdate.exitCode() != 0) {
         *theError = QStringLiteral("lupdate failed: %1 %2")

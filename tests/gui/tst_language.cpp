@@ -1,0 +1,440 @@
+// The language of the window: the stored choice, the first-start question, the menu, and how the
+// German and French texts look in the window.
+#include "app/mainwindow.h"
+#include "guitest.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStyleOption>
+#include <QToolBox>
+#include <QtTest>
+
+namespace
+{
+
+// Closes every modal window that comes up while it lives, and remembers its title.
+class ModalWatch
+{
+public:
+    ModalWatch()
+    {
+        myPoll.setInterval(10);
+        QObject::connect(&myPoll, &QTimer::timeout, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                Titles << modal->windowTitle();
+                modal->close();
+            }
+        });
+        myPoll.start();
+    }
+    QStringList Titles;
+
+private:
+    QTimer myPoll;
+};
+
+// A few texts from different corners of the window: the title, a page list entry, a group box on
+// the acoustics page, a menu, and the unit label of a logging speed.
+struct WindowTexts {
+    explicit WindowTexts(MainWindow &theWindow)
+        : Title(theWindow.windowTitle()),
+          PageTitle(theWindow.findChild<QToolBox *>("toolBox")->itemText(3)),
+          GroupTitle(theWindow.findChild<QGroupBox *>("groupBox_3")->title()),
+          Menu(theWindow.findChild<QMenu *>("menu_File")->title()),
+          SpeedUnit(theWindow.findChild<QLabel *>("lblLoggingSpeedStart")->text())
+    {
+    }
+    bool operator==(const WindowTexts &theOther) const
+    {
+        return Title == theOther.Title && PageTitle == theOther.PageTitle &&
+               GroupTitle == theOther.GroupTitle && Menu == theOther.Menu &&
+               SpeedUnit == theOther.SpeedUnit;
+    }
+    QString Title;
+    QString PageTitle;
+    QString GroupTitle;
+    QString Menu;
+    QString SpeedUnit;
+};
+
+const char *const Notice = "The program must be restarted, to activate the new language.<br><br>"
+                           "Das Programm muss neu gestartet werden um die neue Sprache zu "
+                           "aktivieren.<br><br>"
+                           "Le programme doit être redémarré pour activer la nouvelle langue."
+                           "<br><br>";
+
+QString StoredLanguage()
+{
+    return QSettings(GuiTest::AppSettingsPath(), QSettings::IniFormat)
+        .value("Global/Language")
+        .toString();
+}
+
+QString CheckedLanguageAction(MainWindow &theWindow)
+{
+    for (const char *name : {"action_English", "action_Deutsch", "action_Francais"})
+        if (theWindow.findChild<QAction *>(name)->isChecked())
+            return QString::fromLatin1(name);
+    return QString();
+}
+
+void ShowKnotsOnLoggingPage(MainWindow &theWindow)
+{
+    theWindow.findChild<QComboBox *>("cobSpeed")->setCurrentIndex(2);
+}
+
+// The letter after a single '&', or a null character.
+QChar Mnemonic(const QString &theText)
+{
+    for (int i = 0; i + 1 < theText.size(); ++i) {
+        if (theText.at(i) != QLatin1Char('&'))
+            continue;
+        if (theText.at(i + 1) != QLatin1Char('&'))
+            return theText.at(i + 1).toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+// Mnemonics that occur twice among theTexts.
+QStringList Collisions(const QStringList &theTexts)
+{
+    QStringList collisions;
+    QHash<QChar, QString> owners;
+    for (const QString &text : theTexts) {
+        const QChar letter = Mnemonic(text);
+        if (letter.isNull())
+            continue;
+        if (owners.contains(letter))
+            collisions << owners.value(letter) + QStringLiteral(" / ") + text;
+        owners.insert(letter, text);
+    }
+    return collisions;
+}
+
+// The texts of the buttons, labels and group boxes of theArea that a mnemonic can belong to.
+QStringList WidgetTexts(const QWidget *theArea)
+{
+    QStringList texts;
+    for (const QAbstractButton *button : theArea->findChildren<QAbstractButton *>())
+        texts << button->text();
+    for (const QLabel *label : theArea->findChildren<QLabel *>())
+        texts << label->text();
+    for (const QGroupBox *group : theArea->findChildren<QGroupBox *>())
+        texts << group->title();
+    return texts;
+}
+
+QStringList ActionTexts(const QWidget *theOwner)
+{
+    QStringList texts;
+    for (const QAction *action : theOwner->actions())
+        texts << action->text();
+    return texts;
+}
+
+// A page list entry elides its title to the style's contents rectangle less 4 + 8 pixels padding.
+int TitleRoom(const QAbstractButton *theEntry)
+{
+    QStyleOption option;
+    option.initFrom(theEntry);
+    return theEntry->style()
+               ->subElementRect(QStyle::SE_ToolBoxTabContents, &option, theEntry)
+               .width() -
+           12;
+}
+
+// Visible widgets of the window whose text does not fit the room they have.
+QStringList CutTexts(const MainWindow &theWindow)
+{
+    QStringList cut;
+    const auto check = [&cut](const QWidget *theWidget, int theRoom, int theNeeded) {
+        if (theWidget->isVisible() && theRoom < theNeeded)
+            cut << QStringLiteral("%1 \"%2\" (%3 < %4)")
+                       .arg(theWidget->objectName(), theWidget->property("text").toString())
+                       .arg(theRoom)
+                       .arg(theNeeded);
+    };
+    for (const QLabel *label : theWindow.findChildren<QLabel *>())
+        check(label, label->width(), label->sizeHint().width());
+    for (const QAbstractButton *button : theWindow.findChildren<QAbstractButton *>())
+        check(button, button->width(), button->sizeHint().width());
+    for (const QAbstractButton *entry :
+         theWindow.findChild<QToolBox *>("toolBox")->findChildren<QAbstractButton *>())
+        check(entry, TitleRoom(entry), entry->fontMetrics().horizontalAdvance(entry->text()));
+    for (const QComboBox *combo : theWindow.findChildren<QComboBox *>())
+        check(combo, combo->width(), combo->sizeHint().width());
+    // A group box's preferred width counts its spacers too; its title and editors need the least.
+    for (const QGroupBox *group : theWindow.findChildren<QGroupBox *>())
+        check(group, group->width(), group->minimumSizeHint().width());
+    return cut;
+}
+
+} // namespace
+
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { QFile::remove(GuiTest::AppSettingsPath()); }
+    void cleanup() { QFile::remove(GuiTest::AppSettingsPath()); }
+
+    void startsInStoredLanguage_data();
+    void startsInStoredLanguage();
+    void unknownLanguageFallsBackToEnglish();
+    void firstStartAsks_data();
+    void firstStartAsks();
+    void menuChoiceAppliesAtNextStart_data();
+    void menuChoiceAppliesAtNextStart();
+    void mnemonicsDoNotCollide_data();
+    void mnemonicsDoNotCollide();
+    void textsFitAtMinimumSize_data();
+    void textsFitAtMinimumSize();
+};
+
+void TestLanguage::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    // The window loads its catalogues from beside the program it runs in.
+    for (const char *language : {"de", "fr"}) {
+        const QString name = QStringLiteral("CelvariConfig_%1.qm").arg(QLatin1String(language));
+        const QString target = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+        QFile::remove(target);
+        QVERIFY2(QFile::copy(QStringLiteral(CATALOGUE_DIR "/") + name, target), qPrintable(name));
+    }
+}
+
+void TestLanguage::startsInStoredLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("checkedAction");
+    QTest::addColumn<QString>("pageTitle");
+    QTest::addColumn<QString>("groupTitle");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("knots");
+    QTest::newRow("German") << QByteArray("de") << "action_Deutsch"
+                            << QStringLiteral("Variometer-Akustik") << QStringLiteral("Steigton")
+                            << QStringLiteral("Datei") << QStringLiteral("[kt]");
+    QTest::newRow("French") << QByteArray("fr") << "action_Francais"
+                            << QStringLiteral("Acoustique du vario")
+                            << QStringLiteral("Son de montée") << QStringLiteral("Fichier")
+                            << QStringLiteral("[kt]");
+}
+
+void TestLanguage::startsInStoredLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, checkedAction);
+    QFETCH(QString, pageTitle);
+    QFETCH(QString, groupTitle);
+    QFETCH(QString, menu);
+    QFETCH(QString, knots);
+    GuiTest::WriteAppSettings("[Global]\nLanguage=" + language + "\n");
+    ModalWatch watch;
+    {
+        MainWindow window;
+        QVERIFY2(watch.Titles.isEmpty(), qPrintable(watch.Titles.join(", ")));
+        const WindowTexts texts(window);
+        QCOMPARE(texts.Title, QStringLiteral("CelvariConfig v 1.01"));
+        QCOMPARE(texts.PageTitle, pageTitle);
+        QCOMPARE(texts.GroupTitle, groupTitle);
+        QCOMPARE(texts.Menu, menu);
+        ShowKnotsOnLoggingPage(window);
+        QCOMPARE(window.findChild<QLabel *>("lblLoggingSpeedStart")->text(), knots);
+        QCOMPARE(CheckedLanguageAction(window), checkedAction);
+        window.close();
+    }
+    QVERIFY2(watch.Titles.isEmpty(), qPrintable(watch.Titles.join(", ")));
+    QCOMPARE(StoredLanguage(), QString::fromLatin1(language));
+}
+
+void TestLanguage::unknownLanguageFallsBackToEnglish()
+{
+    GuiTest::WriteAppSettings("[Global]\nLanguage=xx\n");
+    ModalWatch watch;
+    {
+        MainWindow window;
+        const WindowTexts texts(window);
+        QCOMPARE(texts.PageTitle, QStringLiteral("Variometer acousitc"));
+        QCOMPARE(texts.GroupTitle, QStringLiteral("Raising acoustic"));
+        QCOMPARE(texts.Menu, QStringLiteral("File"));
+        QCOMPARE(CheckedLanguageAction(window), QStringLiteral("action_English"));
+        window.close();
+    }
+    QVERIFY2(watch.Titles.isEmpty(), qPrintable(watch.Titles.join(", ")));
+    QCOMPARE(StoredLanguage(), QStringLiteral("en"));
+}
+
+void TestLanguage::firstStartAsks_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("pressEscape");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("groupTitle");
+    QTest::newRow("Deutsch, Ok") << QStringLiteral("Deutsch") << false << QStringLiteral("de")
+                                 << QStringLiteral("Steigton");
+    QTest::newRow("Français, Ok") << QStringLiteral("Français") << false << QStringLiteral("fr")
+                                  << QStringLiteral("Son de montée");
+    QTest::newRow("Escape") << QString() << true << QStringLiteral("en")
+                            << QStringLiteral("Raising acoustic");
+    QTest::newRow("Deutsch, Escape")
+        << QStringLiteral("Deutsch") << true << QStringLiteral("de") << QStringLiteral("Steigton");
+}
+
+void TestLanguage::firstStartAsks()
+{
+    QFETCH(QString, choice);
+    QFETCH(bool, pressEscape);
+    QFETCH(QString, language);
+    QFETCH(QString, groupTitle);
+    QString dialogTitle;
+    bool closeButton = true;
+    GuiTest::AnswerNextModal([&](QWidget *theDialog) {
+        dialogTitle = theDialog->windowTitle();
+        closeButton = theDialog->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+        for (QRadioButton *button : theDialog->findChildren<QRadioButton *>())
+            if (button->text() == choice)
+                button->click();
+        if (pressEscape)
+            QTest::keyClick(theDialog, Qt::Key_Escape);
+        else
+            theDialog->findChild<QPushButton *>()->click();
+    });
+    {
+        MainWindow window;
+        QCOMPARE(dialogTitle, QStringLiteral("Language / Sprache / Langue"));
+        QVERIFY(!closeButton);
+        QCOMPARE(WindowTexts(window).GroupTitle, groupTitle);
+        window.close();
+    }
+    QCOMPARE(StoredLanguage(), language);
+    QSettings settings(GuiTest::AppSettingsPath(), QSettings::IniFormat);
+    QCOMPARE(settings.value("Global/Directory").toString(), QStringLiteral("."));
+    QVERIFY(!settings.childGroups().contains("ExpertMode"));
+}
+
+void TestLanguage::menuChoiceAppliesAtNextStart_data()
+{
+    QTest::addColumn<QByteArray>("startLanguage");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("storedLanguage");
+    QTest::newRow("German to French") << QByteArray("de") << "action_Francais"
+                                      << "fr";
+    QTest::newRow("French to English") << QByteArray("fr") << "action_English"
+                                       << "en";
+    QTest::newRow("English to German") << QByteArray("en") << "action_Deutsch"
+                                       << "de";
+    QTest::newRow("English again") << QByteArray("en") << "action_English"
+                                   << "en";
+}
+
+void TestLanguage::menuChoiceAppliesAtNextStart()
+{
+    QFETCH(QByteArray, startLanguage);
+    QFETCH(QString, action);
+    QFETCH(QString, storedLanguage);
+    GuiTest::WriteAppSettings("[Global]\nLanguage=" + startLanguage + "\n");
+    {
+        MainWindow window;
+        ShowKnotsOnLoggingPage(window);
+        const WindowTexts before(window);
+        QString notice;
+        GuiTest::AnswerMessageBox(QMessageBox::Ok, &notice);
+        window.findChild<QAction *>(action)->trigger();
+        QCOMPARE(notice,
+                 QStringLiteral("Warning | Warnung | Attention \n") + QString::fromUtf8(Notice));
+        QCOMPARE(CheckedLanguageAction(window), action);
+        QVERIFY(WindowTexts(window) == before);
+        window.close();
+    }
+    QCOMPARE(StoredLanguage(), storedLanguage);
+}
+
+void TestLanguage::mnemonicsDoNotCollide_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::newRow("English") << QByteArray("en");
+    QTest::newRow("German") << QByteArray("de");
+    QTest::newRow("French") << QByteArray("fr");
+}
+
+void TestLanguage::mnemonicsDoNotCollide()
+{
+    QFETCH(QByteArray, language);
+    GuiTest::WriteAppSettings("[Global]\nLanguage=" + language + "\n");
+    MainWindow window;
+    QMap<QString, QStringList> areas;
+    areas.insert(QStringLiteral("left column"),
+                 WidgetTexts(window.findChild<QWidget *>("frmleftSide")));
+    const QStackedWidget *stack = window.findChild<QStackedWidget *>("stackedWidget");
+    for (int page = 0; page < stack->count(); ++page)
+        areas.insert(stack->widget(page)->objectName(), WidgetTexts(stack->widget(page)));
+    for (const QMenu *menu : window.menuBar()->findChildren<QMenu *>())
+        areas.insert(menu->objectName(), ActionTexts(menu));
+    areas.insert(QStringLiteral("menu bar"), ActionTexts(window.menuBar()));
+    for (auto area = areas.cbegin(); area != areas.cend(); ++area) {
+        const QStringList collisions = Collisions(area.value());
+        QVERIFY2(collisions.isEmpty(),
+                 qPrintable(area.key() + QStringLiteral(": ") + collisions.join(", ")));
+    }
+}
+
+void TestLanguage::textsFitAtMinimumSize_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::newRow("German") << QByteArray("de");
+    QTest::newRow("French") << QByteArray("fr");
+}
+
+// With the expert groups shown, every page at the smallest window size. Set
+// CELVARI_LANGUAGE_SHOTS to a folder to also get the pictures of the acoustics and logging pages
+// (lang-de-acoustics.png and so on) for the documentation.
+void TestLanguage::textsFitAtMinimumSize()
+{
+    QFETCH(QByteArray, language);
+    GuiTest::WriteAppSettings("[Global]\nLanguage=" + language +
+                              "\n\n[ExpertMode]\nExpertMode=true\n");
+    const QString shotDir = qEnvironmentVariable("CELVARI_LANGUAGE_SHOTS");
+    const QMap<int, QString> shots = {{3, QStringLiteral("acoustics")},
+                                      {6, QStringLiteral("logging")}};
+
+    MainWindow window;
+    auto *toolBox = window.findChild<QToolBox *>("toolBox");
+    toolBox->setEnabled(true);
+    window.findChild<QStackedWidget *>("stackedWidget")->setEnabled(true);
+    window.resize(window.minimumSize());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(708, 477));
+
+    for (int page = 0; page < toolBox->count(); ++page) {
+        if (page == 7)
+            GuiTest::AnswerMessageBox(QMessageBox::Ok);
+        toolBox->setCurrentIndex(page);
+        QCOMPARE(window.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), page);
+        QApplication::processEvents();
+        const QStringList cut = CutTexts(window);
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) +
+                                           cut.join(QStringLiteral(", "))));
+        if (!shotDir.isEmpty() && shots.contains(page)) {
+            const QString file = QStringLiteral("%1/lang-%2-%3.png")
+                                     .arg(shotDir, QString::fromLatin1(language), shots[page]);
+            QVERIFY2(window.grab().save(file), qPrintable(file));
+        }
+    }
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
