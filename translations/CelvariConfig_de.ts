@@ -1090,7 +1090,7 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>The editor shows it rounded to %1 %2; unless you change it, the file keeps the stored value.</source>
-        <translation>Der Editor zeigt ihn gerundet auf %1 %2; solange Sie ihn nicht ändern, behält die Datei den gespeicherten Wert.</translation>
+        <translation>Der Editor zeigt den Wert gerundet auf %1 %2; solange Sie ihn nicht ändern, behält die Datei den gespeicherten Wert.</translation>
     </message>
     <message>
         <source>Stored as %1 s (%2 h).</source>

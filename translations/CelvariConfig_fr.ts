@@ -1058,23 +1058,23 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     </message>
     <message>
         <source>Stored as %1 cm (%2 m, %3 ft).</source>
-        <translation>Enregistré comme %1 cm (%2 m, %3 ft).</translation>
+        <translation>Valeur enregistrée : %1 cm (%2 m, %3 ft).</translation>
     </message>
     <message>
         <source>Stored as %1 cm/s (%2 m/s, %3 ft/min).</source>
-        <translation>Enregistré comme %1 cm/s (%2 m/s, %3 ft/min).</translation>
+        <translation>Valeur enregistrée : %1 cm/s (%2 m/s, %3 ft/min).</translation>
     </message>
     <message>
         <source>Stored as %1 cm/s (%2 km/h, %3 mph, %4 kts, %5 m/s).</source>
-        <translation>Enregistré comme %1 cm/s (%2 km/h, %3 mph, %4 kt, %5 m/s).</translation>
+        <translation>Valeur enregistrée : %1 cm/s (%2 km/h, %3 mph, %4 kt, %5 m/s).</translation>
     </message>
     <message>
         <source>Stored as %1 Pa (%2 hPa, %3 inHg).</source>
-        <translation>Enregistré comme %1 Pa (%2 hPa, %3 inHg).</translation>
+        <translation>Valeur enregistrée : %1 Pa (%2 hPa, %3 inHg).</translation>
     </message>
     <message>
         <source>Stored as %1 thousandths of a hPa (%2 hPa, %3 inHg).</source>
-        <translation>Enregistré comme %1 millièmes de hPa (%2 hPa, %3 inHg).</translation>
+        <translation>Valeur enregistrée : %1 millièmes de hPa (%2 hPa, %3 inHg).</translation>
     </message>
     <message>
         <source>Range: %1 to %2.</source>
@@ -1090,15 +1090,15 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     </message>
     <message>
         <source>The editor shows it rounded to %1 %2; unless you change it, the file keeps the stored value.</source>
-        <translation>L&apos;éditeur l&apos;affiche arrondi à %1 %2 ; tant que vous ne la modifiez pas, le fichier conserve la valeur enregistrée.</translation>
+        <translation>L&apos;éditeur affiche la valeur arrondie à %1 %2 ; tant que vous ne la modifiez pas, le fichier conserve la valeur enregistrée.</translation>
     </message>
     <message>
         <source>Stored as %1 s (%2 h).</source>
-        <translation>Enregistré comme %1 s (%2 h).</translation>
+        <translation>Valeur enregistrée : %1 s (%2 h).</translation>
     </message>
     <message>
         <source>Stored as %1 s, an offset the list does not offer; the list shows %2 h, and unless you choose an offset the file keeps %1 s.</source>
-        <translation>Enregistré comme %1 s, un décalage absent de la liste ; la liste affiche %2 h et, tant que vous ne choisissez pas de décalage, le fichier conserve %1 s.</translation>
+        <translation>Valeur enregistrée : %1 s, un décalage absent de la liste ; la liste affiche %2 h et, tant que vous ne choisissez pas de décalage, le fichier conserve %1 s.</translation>
     </message>
 </context>
 </TS>

@@ -88,7 +88,7 @@ QString CheckedLanguageAction(MainWindow &theWindow)
     return QString();
 }
 
-void ShowKnotsOnLoggingPage(MainWindow &theWindow)
+void ChooseKnots(MainWindow &theWindow)
 {
     theWindow.findChild<QComboBox *>("cobSpeed")->setCurrentIndex(2);
 }
@@ -251,7 +251,7 @@ void TestLanguage::startsInStoredLanguage()
         QCOMPARE(texts.PageTitle, pageTitle);
         QCOMPARE(texts.GroupTitle, groupTitle);
         QCOMPARE(texts.Menu, menu);
-        ShowKnotsOnLoggingPage(window);
+        ChooseKnots(window);
         QCOMPARE(window.findChild<QLabel *>("lblLoggingSpeedStart")->text(), knots);
         QCOMPARE(CheckedLanguageAction(window), checkedAction);
         window.close();
@@ -348,7 +348,7 @@ void TestLanguage::menuChoiceAppliesAtNextStart()
     GuiTest::WriteAppSettings("[Global]\nLanguage=" + startLanguage + "\n");
     {
         MainWindow window;
-        ShowKnotsOnLoggingPage(window);
+        ChooseKnots(window);
         const WindowTexts before(window);
         QString notice;
         GuiTest::AnswerMessageBox(QMessageBox::Ok, &notice);
