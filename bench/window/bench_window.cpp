@@ -38,7 +38,8 @@ void BenchWindow::initTestCase()
 
 void BenchWindow::constructBareForm()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QMainWindow window;
         Ui_MainWindow ui;
         ui.setupUi(&window);
@@ -47,7 +48,8 @@ void BenchWindow::constructBareForm()
 
 void BenchWindow::constructWindow()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         MainWindow window;
     }
 }
@@ -64,7 +66,8 @@ void BenchWindow::loadThroughWindow()
             file.setValue(parameter->GetKey(), parameter->GetFileText());
     }
     MainWindow window;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         window.OpenFile(DEVICE_FILE);
         window.OpenFile(defaultsFile);
     }
@@ -76,7 +79,8 @@ void BenchWindow::save()
     window.Config()->LoadFromFile(DEVICE_FILE, true);
     const QString path = myDir.filePath("CVxBENCH.cfg");
     QFile::copy(DEVICE_FILE, path);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         window.Config()->SaveToFile(path, true);
     }
 }
@@ -99,7 +103,8 @@ void BenchWindow::unitSwitch()
     window.Config()->LoadFromFile(DEVICE_FILE, true);
     auto *units = window.findChild<QComboBox *>(list);
     // One iteration is two switches: to the other unit and back.
-    QBENCHMARK {
+    QBENCHMARK
+    {
         units->setCurrentIndex(other);
         units->setCurrentIndex(0);
     }

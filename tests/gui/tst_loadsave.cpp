@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -17,7 +18,8 @@
 #include <QToolBox>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 // A copy of a fixture in a folder of its own, so a test may change or delete it.
 class DeviceFile
@@ -67,13 +69,6 @@ QStringList ParameterValues(const MainWindow &theWindow)
     for (const ConfigValue *parameter : theWindow.Config()->Parameters)
         values << parameter->GetValueString();
     return values;
-}
-
-QStringList Lines(const QString &theText)
-{
-    QStringList lines = theText.split('\n', Qt::SkipEmptyParts);
-    lines.sort();
-    return lines;
 }
 
 } // namespace
@@ -252,11 +247,11 @@ void TestLoadSave::replaceQuestionListsChanges()
 
     QStringList expected = {"QNH_Pa: 101800 → 102000", "PilotName: Jane Doe → ",
                             "GPSMinCNO: removed"};
-    for (const char *key : {"LoggerInterval: added, 1", "LoggerStartType: added, 0",
-                            "PressOffset: added, 0", "UnitAlt: added, 0", "UnitVario: added, 0",
-                            "UnitPressure: added, 0", "UnitTime: added, 0", "UnitSpeed: added, 0",
-                            "TimeUTCOffset: added, 0", "AudioVolume: added, 2",
-                            "FreqGainRise: added, 2", "PitchGainRise: added, 2"})
+    for (const char *key :
+         {"LoggerInterval: added, 1", "LoggerStartType: added, 0", "PressOffset: added, 0",
+          "UnitAlt: added, 0", "UnitVario: added, 0", "UnitPressure: added, 0",
+          "UnitTime: added, 0", "UnitSpeed: added, 0", "TimeUTCOffset: added, 0",
+          "AudioVolume: added, 2", "FreqGainRise: added, 2", "PitchGainRise: added, 2"})
         expected << QString::fromUtf8(key);
     expected.sort();
     QStringList shown = details.split('\n');
@@ -290,7 +285,8 @@ void TestLoadSave::deletedFileIsWrittenWithoutQuestion()
 void TestLoadSave::expertKeyUntouchedInNormalMode()
 {
     DeviceFile file("CVxPILOT.cfg");
-    QSettings(file.Path(), QSettings::IniFormat).setValue("AudioFilters", "1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 ");
+    QSettings(file.Path(), QSettings::IniFormat)
+        .setValue("AudioFilters", "1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 ");
     MainWindow window;
     LoadThroughDialog(window, file.Path());
     QCOMPARE(window.Config()->AudioFilters()->GetValueUInt64(), Q_UINT64_C(0x0A080604080B0D0E));
@@ -395,11 +391,8 @@ void TestLoadSave::unsavedChangesBeforeAnotherLoad()
     window.findChild<QDoubleSpinBox *>("edtQnh")->setValue(1000.0);
 
     QString question;
-    GuiTest::AnswerNextModal([&](QWidget *theDialog) {
-        GuiTest::AnswerMessageBox(QMessageBox::Cancel, &question);
-        qobject_cast<QFileDialog *>(theDialog)->selectFile(second.Path());
-        qobject_cast<QFileDialog *>(theDialog)->accept();
-    });
+    GuiTest::AnswerFileDialog(second.Path(), nullptr,
+                              [&] { GuiTest::AnswerMessageBox(QMessageBox::Cancel, &question); });
     window.findChild<QPushButton *>("btnOpen")->click();
     QCOMPARE(question, QStringLiteral("Unsaved changes\nSave changes to CVxPILOT.cfg?"));
     QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
@@ -430,11 +423,8 @@ void TestLoadSave::adjustedValuesAreReported()
     DeviceFile file("CVxADJST.cfg");
     MainWindow window;
     QString notice;
-    GuiTest::AnswerNextModal([&](QWidget *theDialog) {
-        GuiTest::AnswerMessageBox(QMessageBox::Ok, &notice);
-        qobject_cast<QFileDialog *>(theDialog)->selectFile(file.Path());
-        qobject_cast<QFileDialog *>(theDialog)->accept();
-    });
+    GuiTest::AnswerFileDialog(file.Path(), nullptr,
+                              [&] { GuiTest::AnswerMessageBox(QMessageBox::Ok, &notice); });
     window.findChild<QPushButton *>("btnOpen")->click();
     QTRY_VERIFY(!notice.isEmpty());
 
@@ -453,14 +443,17 @@ void TestLoadSave::cleanFileGivesNoNotice()
 {
     DeviceFile file("CVxPILOT.cfg");
     MainWindow window;
-    bool noticeShown = false;
-    LoadThroughDialog(window, file.Path());
-    GuiTest::AnswerNextModal([&noticeShown](QWidget *theModal) {
-        noticeShown = true;
-        theModal->close();
+    QString notice;
+    QPointer<QTimer> noticeAnswer;
+    GuiTest::AnswerFileDialog(file.Path(), nullptr, [&] {
+        noticeAnswer = GuiTest::AnswerNextModal([&notice](QWidget *theModal) {
+            notice = theModal->windowTitle();
+            theModal->close();
+        });
     });
-    QTest::qWait(100);
-    QVERIFY(!noticeShown);
+    window.findChild<QPushButton *>("btnOpen")->click();
+    QVERIFY2(notice.isEmpty(), qPrintable(notice));
+    delete noticeAnswer;
 }
 
 void TestLoadSave::argumentAndDropLoad()

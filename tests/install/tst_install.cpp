@@ -41,8 +41,10 @@ void TestInstall::cataloguesBesideProgram_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("file");
-    QTest::newRow("de") << "de" << "Datei";
-    QTest::newRow("fr") << "fr" << "Fichier";
+    QTest::newRow("de") << "de"
+                        << "Datei";
+    QTest::newRow("fr") << "fr"
+                        << "Fichier";
 }
 
 void TestInstall::cataloguesBesideProgram()

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -37,8 +39,9 @@ inline QByteArray ReadAppSettings()
 }
 
 // Calls theAnswer with the next modal widget as soon as it is shown. Arm one answer per dialog,
-// in the order the dialogs come (an answer may arm the next one).
-inline void AnswerNextModal(const std::function<void(QWidget *)> &theAnswer)
+// in the order the dialogs come (an answer may arm the next one). Deleting the returned timer
+// disarms an answer whose dialog never came.
+inline QTimer *AnswerNextModal(const std::function<void(QWidget *)> &theAnswer)
 {
     auto *poll = new QTimer;
     poll->setInterval(10);
@@ -51,6 +54,7 @@ inline void AnswerNextModal(const std::function<void(QWidget *)> &theAnswer)
         theAnswer(modal);
     });
     poll->start();
+    return poll;
 }
 
 // Answers the next message box with theButton; its text goes to *theText when given.
@@ -74,8 +78,10 @@ inline void AnswerMessageBox(QMessageBox::StandardButton theButton, QString *the
     });
 }
 
-// Answers the next file dialog with theFileName, or cancels it when theFileName is empty.
-inline void AnswerFileDialog(const QString &theFileName, QString *theStartDir = nullptr)
+// Answers the next file dialog with theFileName, or cancels it when theFileName is empty;
+// theNext, when given, arms the answer to the dialog that follows.
+inline void AnswerFileDialog(const QString &theFileName, QString *theStartDir = nullptr,
+                             const std::function<void()> &theNext = {})
 {
     AnswerNextModal([=](QWidget *theModal) {
         auto *dialog = qobject_cast<QFileDialog *>(theModal);
@@ -85,12 +91,27 @@ inline void AnswerFileDialog(const QString &theFileName, QString *theStartDir = 
         }
         if (theStartDir)
             *theStartDir = dialog->directory().absolutePath();
+        if (theNext)
+            theNext();
         if (theFileName.isEmpty()) {
             dialog->reject();
             return;
         }
-        dialog->selectFile(theFileName);
-        dialog->accept();
+        // The full path typed into the name field does not depend on the folder the dialog is
+        // still loading, which selectFile() does.
+        auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (nameEdit)
+            nameEdit->setText(QFileInfo(theFileName).absoluteFilePath());
+        else
+            dialog->selectFile(theFileName);
+        static_cast<QDialog *>(dialog)->accept();
+        // Should the dialog refuse the name, it says so in a box of its own: close both, so the
+        // test fails instead of waiting for ever.
+        QTimer::singleShot(2000, dialog, [dialog] {
+            if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != dialog)
+                modal->close();
+            dialog->reject();
+        });
     });
 }
 
