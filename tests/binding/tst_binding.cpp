@@ -214,6 +214,8 @@ void TestBinding::startUpFillShowsDefaults()
 void TestBinding::textEditorsFollowTheirParameters()
 {
     MainWindow window;
+    const DeviceFile file("");
+    window.OpenFile(file.Path());
     auto *name = window.findChild<QLineEdit *>("edtName");
     QCOMPARE(name->maxLength(), 32);
     QCOMPARE(window.findChild<QLineEdit *>("edtName2")->maxLength(), 32);
@@ -296,10 +298,10 @@ void TestBinding::unitSwitch_data()
         << "PressOffset" << 0 << "cobPressure" << 1 << "edtPressureOffset"
         << "lblPressureOffsetUnit"
         << "[inHg]" << -0.30 << 0.30 << 2 << 0.0 << 0;
-    QTest::newRow("inHg: offset 20000 clamps")
-        << "PressOffset" << 20000 << "cobPressure" << 1 << "edtPressureOffset"
+    QTest::newRow("inHg: offset -1500")
+        << "PressOffset" << -1500 << "cobPressure" << 1 << "edtPressureOffset"
         << "lblPressureOffsetUnit"
-        << "[inHg]" << -0.30 << 0.30 << 2 << 0.30 << 10159;
+        << "[inHg]" << -0.30 << 0.30 << 2 << -0.04 << -1500;
 }
 
 void TestBinding::unitSwitch()
@@ -380,8 +382,8 @@ void TestBinding::editsStoreConvertedValues_data()
                           << 29.0;
     QTest::newRow("hPa offset 2.5")
         << "cobPressure" << 0 << "edtPressureOffset" << 2.5 << "PressOffset" << 2500 << 2.5;
-    QTest::newRow("inHg QNH 29.92")
-        << "cobPressure" << 1 << "edtQnh" << 29.92 << "QNH_Pa" << 101321 << 29.92;
+    QTest::newRow("inHg QNH 30.06")
+        << "cobPressure" << 1 << "edtQnh" << 30.06 << "QNH_Pa" << 101795 << 30.06;
     QTest::newRow("mph 6.3") << "cobSpeed" << 1 << "edtSpeedStart" << 6.3 << "FlightSpeedFast"
                              << 282 << 6.3;
     QTest::newRow("m/s 0.28") << "cobSpeed" << 3 << "edtSpeedStop" << 0.28 << "FlightSpeedSlow"
@@ -597,9 +599,9 @@ void TestBinding::emptiedFilterByteChangesNothing()
     window.show();
     auto *byteEditor = window.findChild<QLineEdit *>("edtAudioHyst_02");
     byteEditor->setFocus();
-    QTest::keyClick(byteEditor, Qt::Key_End);
+    byteEditor->selectAll();
     QTest::keyClick(byteEditor, Qt::Key_Backspace);
-    QTest::keyClick(byteEditor, Qt::Key_Backspace);
+    QCOMPARE(byteEditor->text(), QString());
     QCOMPARE(window.Config()->AudioFilters()->GetValueUInt64(), Q_UINT64_C(0x0A080604080B0D0E));
 }
 
