@@ -134,12 +134,17 @@ ConvertedEditor::ConvertedEditor(QWidget *theWindow, CelvariConfig *theConfig, I
 
 void ConvertedEditor::Show(int theDeviceValue)
 {
-    const double before = EditorValue();
-    SetEditorValue(UnitConversion::Shown(myQuantity, CurrentUnit(), theDeviceValue, Decimals()));
-    // An editor that already showed its clamped value sends no change: hand it over, so the
-    // parameter does not keep a value the editor cannot show.
-    if (EditorValue() == before)
-        Store(EditorValue());
+    const int unit = CurrentUnit();
+    // An editor whose value already stands for the device value is left alone: the pilot may be
+    // typing in it, and in ft/min, coarser than the device, 29 stands for 15 cm/s (29.5 ft/min).
+    if (UnitConversion::ToDevice(myQuantity, unit, EditorValue()) != theDeviceValue) {
+        const double before = EditorValue();
+        SetEditorValue(UnitConversion::Shown(myQuantity, unit, theDeviceValue, Decimals()));
+        // An editor that already showed its clamped value sends no change: hand it over, so the
+        // parameter does not keep a value the editor cannot show.
+        if (EditorValue() == before)
+            Store(EditorValue());
+    }
     UpdateToolTip();
 }
 
@@ -218,5 +223,6 @@ void ConvertedEditor::UpdateToolTip()
                                           std::min(range.Maximum, highest), range.Decimals};
     QWidget *editor = myDoubleEditor ? static_cast<QWidget *>(myDoubleEditor) : myIntEditor;
     editor->setToolTip(ValueToolTip::ForConvertedEditor(editor->objectName(), myQuantity, unit,
-                                                        accepted, IntegerValue(myParameter)));
+                                                        accepted, IntegerValue(myParameter),
+                                                        EditorValue()));
 }

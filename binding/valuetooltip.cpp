@@ -235,7 +235,8 @@ QString ValueToolTip::ForPlainEditor(const QWidget *theEditor, const ConfigValue
 
 QString ValueToolTip::ForConvertedEditor(const QString &theEditorName,
                                          UnitConversion::Quantity theQuantity, int theUnit,
-                                         const Range &theRange, int theDeviceValue)
+                                         const Range &theRange, int theDeviceValue,
+                                         double theShownValue)
 {
     const QString symbol = UnitConversion::UnitSymbol(theQuantity, theUnit);
     QStringList lines;
@@ -251,12 +252,10 @@ QString ValueToolTip::ForConvertedEditor(const QString &theEditorName,
     lines << stored;
 
     const double exact = UnitConversion::ToDisplay(theQuantity, theUnit, theDeviceValue);
-    const double shown =
-        UnitConversion::Shown(theQuantity, theUnit, theDeviceValue, theRange.Decimals);
-    if (std::abs(exact - shown) > 1e-9) {
+    if (std::abs(exact - theShownValue) > 1e-9) {
         lines << QObject::tr("The editor shows it rounded to %1 %2; unless you change it, the "
                              "file keeps the stored value.")
-                     .arg(Number(shown, theRange.Decimals), symbol);
+                     .arg(Number(theShownValue, theRange.Decimals), symbol);
     }
     return Lines(lines);
 }

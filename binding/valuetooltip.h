@@ -23,10 +23,11 @@ public:
     // An editor that shows its parameter's value as it is (a text, a list, a plain number, a
     // switch, a byte): purpose, and the length or range it accepts.
     static QString ForPlainEditor(const QWidget *theEditor, const ConfigValue *theParameter);
-    // An editor that shows theDeviceValue in theUnit within theRange.
+    // An editor that shows theDeviceValue in theUnit within theRange, as theShownValue.
     static QString ForConvertedEditor(const QString &theEditorName,
                                       UnitConversion::Quantity theQuantity, int theUnit,
-                                      const Range &theRange, int theDeviceValue);
+                                      const Range &theRange, int theDeviceValue,
+                                      double theShownValue);
     // The time-zone list holding theOffset in seconds; theShownItem is what the list shows.
     static QString ForTimeZone(const QString &theEditorName, int theOffset, bool isListed,
                                const QString &theShownItem);

@@ -102,6 +102,7 @@ private slots:
     void switchingUnitsBackAndForthKeepsValues();
     void editsStoreConvertedValues_data();
     void editsStoreConvertedValues();
+    void typingInACoarseUnitIsNotDisturbed();
     void valueTheEditorCannotShowTakesItsValue_data();
     void valueTheEditorCannotShowTakesItsValue();
     void everyShownValueSurvivesTheDevice_data();
@@ -408,6 +409,22 @@ void TestBinding::editsStoreConvertedValues()
         window.findChild<QSpinBox *>(editor)->setValue(int(entered));
     QCOMPARE(IntegerValue(Parameter(window, key)), stored);
     QCOMPARE(Shown(window, editor), shown);
+}
+
+void TestBinding::typingInACoarseUnitIsNotDisturbed()
+{
+    MainWindow window;
+    const DeviceFile file("");
+    window.OpenFile(file.Path());
+    window.show();
+    SelectUnit(window, "cobVario", 1);
+    auto *box = window.findChild<QDoubleSpinBox *>("edtVarioStart");
+    box->setFocus();
+    box->selectAll();
+    // On the way, 29 ft/min stores 15 cm/s, which is 29.5 ft/min.
+    QTest::keyClicks(box, "295");
+    QCOMPARE(box->value(), 295.0);
+    QCOMPARE(window.Config()->FlightVarioFast()->GetValueUInt16(), quint16(150));
 }
 
 void TestBinding::valueTheEditorCannotShowTakesItsValue_data()
