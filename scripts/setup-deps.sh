@@ -1,9 +1,10 @@
 #!/bin/sh
-# Installs what building CelvariConfig needs on Debian/Ubuntu (Qt 6 >= 6.4, CMake, a compiler).
+# Installs what building CelvariConfig needs on Debian/Ubuntu (Qt 6 >= 6.4, CMake, a compiler),
+# and a font: the headless tests measure texts.
 set -eu
 
 packages="cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-          libgl-dev libegl-dev libvulkan-dev libxkbcommon-dev"
+          libgl-dev libegl-dev libvulkan-dev libxkbcommon-dev fontconfig fonts-dejavu-core"
 
 missing=""
 for package in $packages; do
