@@ -1,10 +1,14 @@
 #include "celvariconfig.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace
 {
@@ -127,6 +131,37 @@ QMap<QString, QString> KeyTexts(const QString &theFileName)
     return texts;
 }
 
+QString NormalForm(const QString &theKey)
+{
+    return theKey.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
+// A key such as "/QNH_Pa" or "QNH_Pa/" (from a line "[]" or "/QNH_Pa=") is no parameter's key
+// when read, but QSettings writes it as QNH_Pa: the next load would find a value that the
+// parameter never held. QSettings can neither read nor remove a key that is not in its normal
+// form, so then all keys are set anew in that form, each with the value of its namesake in
+// normal form; a key without one is dropped.
+void NormalizeKeys(QSettings &theSettings, const QStringList &theKeys,
+                   const QSet<QString> &theParameterKeys)
+{
+    const auto hidesParameter = [&theParameterKeys](const QString &theKey) {
+        return theKey != NormalForm(theKey) && theParameterKeys.contains(NormalForm(theKey));
+    };
+    if (std::none_of(theKeys.cbegin(), theKeys.cend(), hidesParameter)) {
+        return;
+    }
+    QVariantMap values;
+    for (const QString &key : theKeys) {
+        if (key == NormalForm(key)) {
+            values.insert(key, theSettings.value(key));
+        }
+    }
+    theSettings.clear();
+    for (auto entry = values.cbegin(); entry != values.cend(); ++entry) {
+        theSettings.setValue(entry.key(), entry.value());
+    }
+}
+
 } // namespace
 
 CelvariConfig::CelvariConfig()
@@ -232,19 +267,26 @@ bool CelvariConfig::WriteFile(const QString &theFileName, bool withExpert, QStri
         return false;
     }
     QSettings settings(theFileName, QSettings::IniFormat);
-    settings.allKeys(); // parses every section now, so that a stray line shows in status()
+    const QStringList keys = settings.allKeys(); // parses every section: a stray line shows now
     const bool isParsedCleanly = settings.status() == QSettings::NoError;
+    QSet<QString> parameterKeys;
+    for (const ConfigValue *parameter : Parameters) {
+        parameterKeys.insert(parameter->GetKey());
+    }
+    NormalizeKeys(settings, keys, parameterKeys);
+    // status() keeps only its first error, so after a parse error it cannot tell a failed write:
+    // then the file itself tells whether it was replaced.
     const QByteArray oldContent = isParsedCleanly ? QByteArray() : FileContent(theFileName);
+    const QDateTime oldTime = QFileInfo(theFileName).lastModified();
     for (const ConfigValue *parameter : Parameters) {
         if (IsAdmitted(parameter, withExpert)) {
             parameter->SaveToSettings(&settings);
         }
     }
     settings.sync();
-    // status() keeps only its first error. After a parse error the file itself tells whether it
-    // was written: a rewrite never keeps the lines that the parser rejected.
     const bool isWritten = isParsedCleanly ? settings.status() == QSettings::NoError
-                                           : FileContent(theFileName) != oldContent;
+                                           : FileContent(theFileName) != oldContent ||
+                                                 QFileInfo(theFileName).lastModified() != oldTime;
     if (!isWritten) {
         theError = QObject::tr("The file could not be written.");
     }

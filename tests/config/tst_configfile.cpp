@@ -39,6 +39,8 @@ private slots:
     void expertMark_data();
     void expertMark();
     void otherKeysSurviveASave();
+    void keyInAnotherFormNeverReachesAParameter_data();
+    void keyInAnotherFormNeverReachesAParameter();
     void secondLoadKeepsWhatItLacks();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
@@ -374,6 +376,53 @@ void TestConfigFile::otherKeysSurviveASave()
          QStringList{"FirmwareVersion", "GPSMinCNO/Note", "Device/Serial", "Device/Owner"}) {
         QCOMPARE(after.value(key), before.value(key));
     }
+}
+
+void TestConfigFile::keyInAnotherFormNeverReachesAParameter_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("withExpert");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("held");
+    QTest::newRow("section without a name")
+        << QByteArray("[]\nBFreqRise=820\n[General]\nOther=1\n") << true << "BFreqRise"
+        << "800";
+    QTest::newRow("unclosed section")
+        << QByteArray("[General]\nOther=1\n[\nBFreqRise=820\n") << true << "BFreqRise"
+        << "800";
+    QTest::newRow("leading slash")
+        << QByteArray("[General]\n/QNH_Pa=90000\nQNH_Pa=102000\nOther=1\n") << true << "QNH_Pa"
+        << "102000";
+    QTest::newRow("trailing slash")
+        << QByteArray("[General]\nBFreqRise/=820\nOther=1\n") << true << "BFreqRise"
+        << "800";
+    QTest::newRow("expert key not admitted")
+        << QByteArray("[]\nAudioFilters=\"1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 \"\n[General]\nOther=1\n") << false
+        << "AudioFilters"
+        << "10 ,8 ,6 ,4 ,8 ,11 ,13 ,14 ";
+}
+
+// QSettings writes such a key as the parameter's own: the saved file must still state the
+// value that the parameter holds.
+void TestConfigFile::keyInAnotherFormNeverReachesAParameter()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, withExpert);
+    QFETCH(QString, key);
+    QFETCH(QString, held);
+    const QString path = Write("CVx00012.cfg", content);
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, withExpert));
+    QCOMPARE(Parameter(config, key)->GetFileText(), held);
+
+    QVERIFY(config.SaveToFile(path, withExpert));
+
+    const QString copy = Path("CVx00013.cfg"); // read afresh, not from what QSettings keeps
+    QVERIFY(QFile::copy(path, copy));
+    CelvariConfig reloaded;
+    QVERIFY(reloaded.LoadFromFile(copy, true));
+    QCOMPARE(Parameter(reloaded, key)->GetFileText(), held);
+    QCOMPARE(KeyTexts(copy).value("Other"), QStringLiteral("1"));
 }
 
 void TestConfigFile::secondLoadKeepsWhatItLacks()
