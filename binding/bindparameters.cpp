@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "binding/integervalue.h"
+#include "binding/listbinding.h"
 #include "binding/valuetooltip.h"
 #include "config/celvariconfig.h"
 #include "ui_mainwindow.h"
@@ -13,7 +14,9 @@ namespace
 enum class RowKind {
     // A line edit and its text.
     Text,
-    // A list's index or a spin box's number is the device value itself.
+    // A list's item index is the device value.
+    List,
+    // A spin box's number is the device value itself.
     Direct,
     // A slot of the window converts in each direction.
     Converted,
@@ -27,10 +30,12 @@ struct BindingRow {
     RowKind Kind;
     ConfigValue *(CelvariConfig::*Parameter)() const;
     const char *Widget;
-    // Slot of the widget (direct) or of the window (converted) that shows the value.
+    // Slot of the widget (direct), its ListBinding (list) or the window (converted) that shows
+    // the value.
     const char *ToWidget;
     const char *WidgetSignal;
-    // Slot of the parameter (direct) or of the window (converted) that stores the value.
+    // Slot of the parameter (direct), the ListBinding (list) or the window (converted) that
+    // stores the value.
     const char *FromWidget;
     // Slot of the window that the unit lists call as well.
     const char *UnitSlot;
@@ -45,12 +50,12 @@ BindingRow TextRow(Accessor theParameter, const char *theWidget)
 
 BindingRow ListRow(Accessor theParameter, const char *theWidget, const char *theUnitSlot = nullptr)
 {
-    return {RowKind::Direct,
+    return {RowKind::List,
             theParameter,
             theWidget,
-            SLOT(setCurrentIndex(int)),
+            SLOT(ShowValue(int)),
             SIGNAL(currentIndexChanged(int)),
-            SLOT(SetValue(int)),
+            SLOT(StoreIndex(int)),
             theUnitSlot};
 }
 
@@ -93,9 +98,13 @@ void BindText(QLineEdit *theEditor, ConfigValue *theParameter)
 void BindNumber(QObject *theWindow, QWidget *theWidget, ConfigValue *theParameter,
                 const BindingRow &theRow)
 {
-    const bool isConverted = theRow.Kind == RowKind::Converted;
-    QObject *shower = isConverted ? theWindow : theWidget;
-    QObject *storer = isConverted ? theWindow : static_cast<QObject *>(theParameter);
+    QObject *shower = theWidget;
+    QObject *storer = theParameter;
+    if (theRow.Kind == RowKind::Converted) {
+        shower = storer = theWindow;
+    } else if (theRow.Kind == RowKind::List) {
+        shower = storer = new ListBinding(static_cast<QComboBox *>(theWidget), theParameter);
+    }
     QObject::connect(theParameter, SIGNAL(ValueChanged(int)), shower, theRow.ToWidget);
     QObject::connect(theWidget, theRow.WidgetSignal, storer, theRow.FromWidget);
     if (theRow.UnitSlot)

@@ -2,6 +2,7 @@
 
 #include "config/configvalue.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -229,6 +230,12 @@ QString ValueToolTip::ForPlainEditor(const QWidget *theEditor, const ConfigValue
         const int maximum = std::min(spinBox->maximum(), theParameter->GetMaxInt());
         lines << RangeText(minimum, maximum, 0,
                            purpose->Unit ? Translated(purpose->Unit) : QString());
+    } else if (const auto *list = qobject_cast<const QComboBox *>(theEditor)) {
+        if (list->currentIndex() < 0) {
+            lines << QObject::tr("Stored as %1, which the list does not offer; unless you choose "
+                                 "an item, the file keeps %1.")
+                         .arg(theParameter->GetValueUInt32());
+        }
     }
     return Lines(lines);
 }

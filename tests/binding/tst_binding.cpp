@@ -107,6 +107,7 @@ private slots:
     void valueTheEditorCannotShowTakesItsValue();
     void everyShownValueSurvivesTheDevice_data();
     void everyShownValueSurvivesTheDevice();
+    void valueTheListDoesNotOfferIsKept();
     void audioFlagsShown_data();
     void audioFlagsShown();
     void audioFlagsEdited();
@@ -520,6 +521,24 @@ void TestBinding::everyShownValueSurvivesTheDevice()
             QCOMPARE(UnitConversion::ToDevice(quantity, unit, shownAgain), device);
         }
     }
+}
+
+void TestBinding::valueTheListDoesNotOfferIsKept()
+{
+    MainWindow window;
+    // The parameter allows 4, the list offers 0 to 3.
+    const DeviceFile file("AudioVolume=4\n");
+    QVERIFY(window.Config()->LoadFromFile(file.Path(), true));
+    auto *list = window.findChild<QComboBox *>("cobAudioVolume");
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(int(window.Config()->AudioVolume()->GetValueUInt8()), 4);
+    QCOMPARE(list->toolTip(),
+             QStringLiteral("Volume of the acoustic signals.\nStored as 4, which the "
+                            "list does not offer; unless you choose an item, the "
+                            "file keeps 4."));
+    list->setCurrentIndex(3);
+    QCOMPARE(int(window.Config()->AudioVolume()->GetValueUInt8()), 3);
+    QCOMPARE(list->toolTip(), QStringLiteral("Volume of the acoustic signals."));
 }
 
 void TestBinding::audioFlagsShown_data()
