@@ -126,7 +126,9 @@ QMap<QString, QString> KeyTexts(const QString &theFileName)
     QMap<QString, QString> texts;
     const QSettings settings(theFileName, QSettings::IniFormat);
     for (const QString &key : settings.allKeys()) {
-        texts.insert(key, ConfigValue::TextOf(settings.value(key)));
+        if (!key.isEmpty()) { // a line "=value" has a key that QSettings cannot read
+            texts.insert(key, ConfigValue::TextOf(settings.value(key)));
+        }
     }
     return texts;
 }
@@ -140,7 +142,7 @@ QString NormalForm(const QString &theKey)
 // when read, but QSettings writes it as QNH_Pa: the next load would find a value that the
 // parameter never held. QSettings can neither read nor remove a key that is not in its normal
 // form, so then all keys are set anew in that form, each with the value of its namesake in
-// normal form; a key without one is dropped.
+// normal form; a key without one is dropped, as is the empty key.
 void NormalizeKeys(QSettings &theSettings, const QStringList &theKeys,
                    const QSet<QString> &theParameterKeys)
 {
@@ -152,7 +154,7 @@ void NormalizeKeys(QSettings &theSettings, const QStringList &theKeys,
     }
     QVariantMap values;
     for (const QString &key : theKeys) {
-        if (key == NormalForm(key)) {
+        if (!key.isEmpty() && key == NormalForm(key)) {
             values.insert(key, theSettings.value(key));
         }
     }
