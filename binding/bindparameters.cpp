@@ -17,7 +17,7 @@ enum class RowKind {
     // A list's item index is the device value.
     List,
     // A spin box's number is the device value itself.
-    Direct,
+    Number,
     // A slot of the window converts in each direction.
     Converted,
     // The eight filter bytes, each in its own editor.
@@ -30,11 +30,11 @@ struct BindingRow {
     RowKind Kind;
     ConfigValue *(CelvariConfig::*Parameter)() const;
     const char *Widget;
-    // Slot of the widget (direct), its ListBinding (list) or the window (converted) that shows
+    // Slot of the spin box (number), its ListBinding (list) or the window (converted) that shows
     // the value.
     const char *ToWidget;
     const char *WidgetSignal;
-    // Slot of the parameter (direct), the ListBinding (list) or the window (converted) that
+    // Slot of the parameter (number), the ListBinding (list) or the window (converted) that
     // stores the value.
     const char *FromWidget;
     // Slot of the window that the unit lists call as well.
@@ -61,7 +61,7 @@ BindingRow ListRow(Accessor theParameter, const char *theWidget, const char *the
 
 BindingRow NumberRow(Accessor theParameter, const char *theWidget)
 {
-    return {RowKind::Direct,           theParameter,        theWidget, SLOT(setValue(int)),
+    return {RowKind::Number,           theParameter,        theWidget, SLOT(setValue(int)),
             SIGNAL(valueChanged(int)), SLOT(SetValue(int)), nullptr};
 }
 
@@ -95,8 +95,8 @@ void BindText(QLineEdit *theEditor, ConfigValue *theParameter)
                      SLOT(SetValue(QString)));
 }
 
-void BindNumber(QObject *theWindow, QWidget *theWidget, ConfigValue *theParameter,
-                const BindingRow &theRow)
+void BindValue(QObject *theWindow, QWidget *theWidget, ConfigValue *theParameter,
+               const BindingRow &theRow)
 {
     QObject *shower = theWidget;
     QObject *storer = theParameter;
@@ -235,6 +235,6 @@ void MainWindow::BindParameters()
         if (row.Kind == RowKind::Text)
             BindText(static_cast<QLineEdit *>(widget), parameter);
         else
-            BindNumber(this, widget, parameter, row);
+            BindValue(this, widget, parameter, row);
     }
 }
