@@ -1100,5 +1100,9 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
         <source>Stored as %1 s, an offset the list does not offer; the list shows %2 h, and unless you choose an offset the file keeps %1 s.</source>
         <translation>Gespeichert als %1 s, ein Versatz, den die Liste nicht anbietet; die Liste zeigt %2 h, und solange Sie keinen Versatz wählen, behält die Datei %1 s.</translation>
     </message>
+    <message>
+        <source>Stored as %1, which the list does not offer; unless you choose an item, the file keeps %1.</source>
+        <translation>Gespeichert als %1, was die Liste nicht anbietet; solange Sie keinen Eintrag wählen, behält die Datei %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1100,5 +1100,9 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
         <source>Stored as %1 s, an offset the list does not offer; the list shows %2 h, and unless you choose an offset the file keeps %1 s.</source>
         <translation>Valeur enregistrée : %1 s, un décalage absent de la liste ; la liste affiche %2 h et, tant que vous ne choisissez pas de décalage, le fichier conserve %1 s.</translation>
     </message>
+    <message>
+        <source>Stored as %1, which the list does not offer; unless you choose an item, the file keeps %1.</source>
+        <translation>Valeur enregistrée : %1, absente de la liste ; tant que vous ne choisissez pas d&apos;élément, le fichier conserve %1.</translation>
+    </message>
 </context>
 </TS>
