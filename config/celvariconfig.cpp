@@ -133,6 +133,13 @@ QMap<QString, QString> KeyTexts(const QString &theFileName)
     return texts;
 }
 
+// QSettings' own form of a key: no slash at either end, none doubled.
+bool IsNormalForm(const QString &theKey)
+{
+    return !theKey.startsWith(QLatin1Char('/')) && !theKey.endsWith(QLatin1Char('/')) &&
+           !theKey.contains(QLatin1String("//"));
+}
+
 QString NormalForm(const QString &theKey)
 {
     return theKey.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
@@ -147,14 +154,14 @@ void NormalizeKeys(QSettings &theSettings, const QStringList &theKeys,
                    const QSet<QString> &theParameterKeys)
 {
     const auto hidesParameter = [&theParameterKeys](const QString &theKey) {
-        return theKey != NormalForm(theKey) && theParameterKeys.contains(NormalForm(theKey));
+        return !IsNormalForm(theKey) && theParameterKeys.contains(NormalForm(theKey));
     };
     if (std::none_of(theKeys.cbegin(), theKeys.cend(), hidesParameter)) {
         return;
     }
     QVariantMap values;
     for (const QString &key : theKeys) {
-        if (!key.isEmpty() && key == NormalForm(key)) {
+        if (!key.isEmpty() && IsNormalForm(key)) {
             values.insert(key, theSettings.value(key));
         }
     }
