@@ -30,7 +30,17 @@ QStringList Values(const CelvariConfig &theConfig)
     return values;
 }
 
+// Qt's warnings about what it could not read (a "@Variant(...)" value of no known type, and
+// the like) would only slow the run down.
+void IgnoreMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    qInstallMessageHandler(IgnoreMessage);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
 {
