@@ -206,6 +206,9 @@ void MainWindow::OpenFile(const QString &theFileName)
                                  .arg(fileName, myConfig->ErrorString()));
         return;
     }
+    // The unit keys come after the values they govern: read once more, so that each value meets
+    // its editor's range in the file's own units rather than in the units shown before.
+    myConfig->LoadFromFile(fileName, myExpertMode);
     myFileName = fileName;
     myDirectory = fileName;
     SetTitleFileName(fileName);

@@ -55,6 +55,22 @@ void LoadThroughDialog(MainWindow &theWindow, const QString &thePath)
     theWindow.findChild<QPushButton *>("btnOpen")->click();
 }
 
+// Loads through the dialog and returns the title of any notice that came after the load.
+QString LoadReturningNotice(MainWindow &theWindow, const QString &thePath)
+{
+    QString notice;
+    QPointer<QTimer> noticeAnswer;
+    GuiTest::AnswerFileDialog(thePath, nullptr, [&] {
+        noticeAnswer = GuiTest::AnswerNextModal([&notice](QWidget *theModal) {
+            notice = theModal->windowTitle();
+            theModal->close();
+        });
+    });
+    theWindow.findChild<QPushButton *>("btnOpen")->click();
+    delete noticeAnswer;
+    return notice;
+}
+
 // Clicks Save; theAnswer answers the replace question (it has details when theDetails is given).
 void SaveAnswering(MainWindow &theWindow, QMessageBox::StandardButton theAnswer,
                    QString *theQuestion = nullptr, QString *theDetails = nullptr)
@@ -102,6 +118,7 @@ private slots:
     void noQuestionWithoutChanges();
     void adjustedValuesAreReported();
     void cleanFileGivesNoNotice();
+    void valuesMeetTheirEditorsInTheFilesUnits();
     void argumentAndDropLoad();
 };
 
@@ -443,17 +460,21 @@ void TestLoadSave::cleanFileGivesNoNotice()
 {
     DeviceFile file("CVxPILOT.cfg");
     MainWindow window;
-    QString notice;
-    QPointer<QTimer> noticeAnswer;
-    GuiTest::AnswerFileDialog(file.Path(), nullptr, [&] {
-        noticeAnswer = GuiTest::AnswerNextModal([&notice](QWidget *theModal) {
-            notice = theModal->windowTitle();
-            theModal->close();
-        });
-    });
-    window.findChild<QPushButton *>("btnOpen")->click();
-    QVERIFY2(notice.isEmpty(), qPrintable(notice));
-    delete noticeAnswer;
+    QCOMPARE(LoadReturningNotice(window, file.Path()), QString());
+}
+
+void TestLoadSave::valuesMeetTheirEditorsInTheFilesUnits()
+{
+    // 2990 cm is 98 ft, inside the feet range, but 29 m, below the metres minimum of 30 m.
+    DeviceFile file("CVxSMALL.cfg");
+    QSettings settings(file.Path(), QSettings::IniFormat);
+    settings.setValue("UnitAlt", 1);
+    settings.setValue("FlightAltHDiff", 2990);
+    settings.sync();
+    MainWindow window;
+    QCOMPARE(LoadReturningNotice(window, file.Path()), QString());
+    QCOMPARE(window.findChild<QSpinBox *>("edtAltiStart")->value(), 98);
+    QCOMPARE(window.Config()->FlightAltHDiff()->GetValueUInt32(), 2990u);
 }
 
 void TestLoadSave::argumentAndDropLoad()
