@@ -6,6 +6,12 @@
 #include <QTranslator>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+const char *const ProgramName = "CelvariConfig.exe";
+#else
+const char *const ProgramName = "CelvariConfig";
+#endif
+
 class TestInstall : public QObject
 {
     Q_OBJECT
@@ -24,7 +30,7 @@ void TestInstall::filesInTheirPlaces_data()
     QTest::addColumn<QString>("path");
     const QString bin = QStringLiteral(INSTALLED_BIN_DIR);
     const QString data = QStringLiteral(INSTALLED_DATA_DIR);
-    QTest::newRow("program") << bin + "/CelvariConfig";
+    QTest::newRow("program") << bin + "/" + ProgramName;
     QTest::newRow("German catalogue") << bin + "/CelvariConfig_de.qm";
     QTest::newRow("French catalogue") << bin + "/CelvariConfig_fr.qm";
     QTest::newRow("desktop entry") << data + "/applications/celvariconfig.desktop";
@@ -68,7 +74,7 @@ void TestInstall::startsHeadless()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(environment);
-    program.start(bin + "/CelvariConfig");
+    program.start(bin + "/" + ProgramName);
     QVERIFY(program.waitForStarted());
     QVERIFY2(!program.waitForFinished(1500), program.readAllStandardError().constData());
     program.kill();
