@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -30,6 +31,7 @@ private slots:
     void quitClosesAndWritesSettings();
     void absentSettingsGiveDefaults();
     void handWrittenKeysSurvive();
+    void slotsInDeclaredOrder();
     void settingsFileLocation_data();
     void settingsFileLocation();
 };
@@ -149,6 +151,73 @@ void TestMainWindow::handWrittenKeysSurvive()
     QCOMPARE(settings.value("Global/Directory").toString(), QStringLiteral("/tmp/flights/"));
     QCOMPARE(settings.value("Global/WindowSize").toString(), QStringLiteral("big"));
     QCOMPARE(settings.value("Other/Key").toString(), QStringLiteral("1"));
+}
+
+void TestMainWindow::slotsInDeclaredOrder()
+{
+    // Connections are made by these signatures, so they are the window's interface (Qt 6
+    // normalizes quint64 to qulonglong).
+    const QStringList expected = {"MenuLoadActivated()",
+                                  "MenuSaveActivated()",
+                                  "FrenchSelected()",
+                                  "EnglishSelected()",
+                                  "GermanSelected()",
+                                  "CurrentToolTabChanged(int)",
+                                  "CurrentPageTabChanged(int)",
+                                  "UnitAltiChanged(int)",
+                                  "UnitSpeedChanged(int)",
+                                  "UnitVarioChanged(int)",
+                                  "UnitPressureChanged(int)",
+                                  "AudioRaiseTresholdChangedGui(double)",
+                                  "AudioRaiseTresholdChangedCfg(int)",
+                                  "AudioSinkTresholdChangedGui(double)",
+                                  "AudioSinkTresholdChangedCfg(int)",
+                                  "AudioSinkAlarmChangedGui(double)",
+                                  "AudioSinkAlarmChangedCfg(int)",
+                                  "AudioPreThermChangedGui(double)",
+                                  "AudioPreThermChangedCfg(int)",
+                                  "LoggingStartVarioChangedGui(double)",
+                                  "LoggingStartVarioChangedCfg(int)",
+                                  "LoggingStopVarioChangedGui(double)",
+                                  "LoggingStopVarioChangedCfg(int)",
+                                  "LoggingStartAltiChangedGui(int)",
+                                  "LoggingStartAltiChangedCfg(int)",
+                                  "LoggingStopAltiChangedGui(int)",
+                                  "LoggingStopAltiChangedCfg(int)",
+                                  "QnhChangedGui(double)",
+                                  "QnhChangedCfg(int)",
+                                  "PressureOffsetChangedGui(double)",
+                                  "PressureOffsetChangedCfg(int)",
+                                  "LoggingStartSpeedChangedGui(double)",
+                                  "LoggingStartSpeedChangedCfg(int)",
+                                  "LoggingStopSpeedChangedGui(double)",
+                                  "LoggingStopSpeedChangedCfg(int)",
+                                  "AudioRaisePitchChangedGui(int)",
+                                  "AudioRaisePitchChangedCfg(int)",
+                                  "UtcOffsetValueChangedGui(int)",
+                                  "UtcOffsetChangedCfg(int)",
+                                  "AudioHystB0ChangedGui(QString)",
+                                  "AudioHystB1ChangedGui(QString)",
+                                  "AudioHystB2ChangedGui(QString)",
+                                  "AudioHystB3ChangedGui(QString)",
+                                  "AudioRsTrFactB0ChangedGui(QString)",
+                                  "AudioRsTrFactB1ChangedGui(QString)",
+                                  "AudioRsTrFactB2ChangedGui(QString)",
+                                  "AudioRsTrFactB3ChangedGui(QString)",
+                                  "AudioFiltersChangedCfg(quint64)",
+                                  "AudioFlagsChangedRaiseGui(bool)",
+                                  "AudioFlagsChangedAlarmGui(bool)",
+                                  "AudioFlagsChangedPreThermGui(bool)",
+                                  "AudioFlagsChangedModulationModeGui(int)",
+                                  "AudioFlagsChangedCfg(int)"};
+    const QMetaObject &meta = MainWindow::staticMetaObject;
+    QStringList declared;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        QCOMPARE(meta.method(i).methodType(), QMetaMethod::Slot);
+        QCOMPARE(meta.method(i).access(), QMetaMethod::Private);
+        declared << QString::fromLatin1(meta.method(i).methodSignature());
+    }
+    QCOMPARE(declared, expected);
 }
 
 void TestMainWindow::settingsFileLocation_data()
