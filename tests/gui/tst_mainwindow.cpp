@@ -204,7 +204,7 @@ void TestMainWindow::slotsInDeclaredOrder()
                                   "AudioRsTrFactB1ChangedGui(QString)",
                                   "AudioRsTrFactB2ChangedGui(QString)",
                                   "AudioRsTrFactB3ChangedGui(QString)",
-                                  "AudioFiltersChangedCfg(quint64)",
+                                  "AudioFiltersChangedCfg(qulonglong)",
                                   "AudioFlagsChangedRaiseGui(bool)",
                                   "AudioFlagsChangedAlarmGui(bool)",
                                   "AudioFlagsChangedPreThermGui(bool)",
