@@ -122,16 +122,16 @@ void TestConfigFile::freshSaveWritesTheThirteenKeys()
 
 void TestConfigFile::roundTripKeepsEveryValue_data()
 {
-    QTest::addColumn<quint32>("seed");
-    for (quint32 seed : {1u, 2u, 3u, 4u}) {
-        QTest::addRow("seed %u", seed) << seed;
+    QTest::addColumn<quint32>("sequence");
+    for (quint32 sequence : {1u, 2u, 3u, 4u}) {
+        QTest::addRow("random values %u", sequence) << sequence;
     }
 }
 
 void TestConfigFile::roundTripKeepsEveryValue()
 {
-    QFETCH(quint32, seed);
-    QRandomGenerator random(seed);
+    QFETCH(quint32, sequence);
+    QRandomGenerator random(sequence);
     // Pieces of text that need escaping or quoting in the file.
     const QStringList pieces{"a", "Z", "0", " ",  ",",  ";", "=", "\"", "'", "\\",         "@", "#",
                              "%", "[", "]", "\t", "\n", "ä", "€", "ß",  "Ø", "\U0001D11E", "/"};
