@@ -3,6 +3,7 @@
 #include "binding/integervalue.h"
 #include "binding/valuetooltip.h"
 #include "config/celvariconfig.h"
+#include "ui_mainwindow.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -24,8 +25,10 @@ struct EditorRange {
 };
 
 struct EditorRow {
-    const char *Editor;
-    const char *Label;
+    // One of the two editors is null: the altitude boxes are whole numbers.
+    QSpinBox *Ui_MainWindow::*IntEditor;
+    QDoubleSpinBox *Ui_MainWindow::*DoubleEditor;
+    QLabel *Ui_MainWindow::*Label;
     UnitConversion::Quantity Quantity;
     ConfigValue *(CelvariConfig::*Parameter)() const;
     // One per unit of the quantity; the altitude boxes are whole numbers.
@@ -37,81 +40,98 @@ const EditorRange SpeedRanges[] = {
     {1, 1.0, 50.0, 0.1}, {1, 0.6, 31.0, 0.1}, {1, 0.5, 27.0, 0.1}, {2, 0.28, 13.89, 0.01}};
 
 const EditorRow Rows[] = {
-    {"edtAltiStart",
-     "lblLoggingAltiStart",
+    {&Ui_MainWindow::edtAltiStart,
+     nullptr,
+     &Ui_MainWindow::lblLoggingAltiStart,
      UnitConversion::Altitude,
      &CelvariConfig::FlightAltHDiff,
      {{0, 30, 1000, 1}, {0, 98, 3281, 1}}},
-    {"edtAltiStop",
-     "lblLoggingAltiStop",
+    {&Ui_MainWindow::edtAltiStop,
+     nullptr,
+     &Ui_MainWindow::lblLoggingAltiStop,
      UnitConversion::Altitude,
      &CelvariConfig::FlightAltLDiff,
      {{0, 3, 1000, 1}, {0, 10, 3281, 1}}},
-    {"edtVarioStart",
-     "lblLoggingVarioStart",
+    {nullptr,
+     &Ui_MainWindow::edtVarioStart,
+     &Ui_MainWindow::lblLoggingVarioStart,
      UnitConversion::VerticalSpeed,
      &CelvariConfig::FlightVarioFast,
      {VarioRanges[0], VarioRanges[1]}},
-    {"edtVarioStop",
-     "lblLoggingVarioStop",
+    {nullptr,
+     &Ui_MainWindow::edtVarioStop,
+     &Ui_MainWindow::lblLoggingVarioStop,
      UnitConversion::VerticalSpeed,
      &CelvariConfig::FlightVarioSlow,
      {VarioRanges[0], VarioRanges[1]}},
-    {"edtRaiseTreshold",
-     "lblRaiseAccTresholdUnit",
+    {nullptr,
+     &Ui_MainWindow::edtRaiseTreshold,
+     &Ui_MainWindow::lblRaiseAccTresholdUnit,
      UnitConversion::VerticalSpeed,
      &CelvariConfig::AudioRiseThr,
      {{2, 0.0, 0.2, 0.01}, {0, 0, 39, 1}}},
-    {"edtSinkTreshold",
-     "lblSinkAccTressholdUnit",
+    {nullptr,
+     &Ui_MainWindow::edtSinkTreshold,
+     &Ui_MainWindow::lblSinkAccTressholdUnit,
      UnitConversion::VerticalSpeed,
      &CelvariConfig::AudioSinkThr,
      {{2, -20.0, -0.1, 0.01}, {0, -3937, -19, 1}}},
-    {"edtSinkAlarmThreshold",
-     "lblSinkAlarmTresholdUnit",
+    {nullptr,
+     &Ui_MainWindow::edtSinkAlarmThreshold,
+     &Ui_MainWindow::lblSinkAlarmTresholdUnit,
      UnitConversion::VerticalSpeed,
      &CelvariConfig::SinkAlarmThr,
      {{1, -99.9, -0.1, 0.1}, {0, -19665, -19, 1}}},
     // Wider than the parameter in m/s, which clamps to -1.00.
-    {"edtPreThermTreshold",
-     "lblPreThermUnit",
+    {nullptr,
+     &Ui_MainWindow::edtPreThermTreshold,
+     &Ui_MainWindow::lblPreThermUnit,
      UnitConversion::VerticalSpeed,
      &CelvariConfig::PreThermThr,
      {{2, -100.0, 0.0, 0.01}, {0, -19685, 0, 1}}},
-    {"edtSpeedStart",
-     "lblLoggingSpeedStart",
+    {nullptr,
+     &Ui_MainWindow::edtSpeedStart,
+     &Ui_MainWindow::lblLoggingSpeedStart,
      UnitConversion::Speed,
      &CelvariConfig::FlightSpeedFast,
      {SpeedRanges[0], SpeedRanges[1], SpeedRanges[2], SpeedRanges[3]}},
-    {"edtSpeedStop",
-     "lblLoggingSpeedStop",
+    {nullptr,
+     &Ui_MainWindow::edtSpeedStop,
+     &Ui_MainWindow::lblLoggingSpeedStop,
      UnitConversion::Speed,
      &CelvariConfig::FlightSpeedSlow,
      {SpeedRanges[0], SpeedRanges[1], SpeedRanges[2], SpeedRanges[3]}},
-    {"edtPressureOffset",
-     "lblPressureOffsetUnit",
+    {nullptr,
+     &Ui_MainWindow::edtPressureOffset,
+     &Ui_MainWindow::lblPressureOffsetUnit,
      UnitConversion::PressureOffset,
      &CelvariConfig::PressOffset,
      {{1, -10.0, 10.0, 0.1}, {2, -0.30, 0.30, 0.01}}},
-    {"edtQnh",
-     "lblQnhUnit",
+    {nullptr,
+     &Ui_MainWindow::edtQnh,
+     &Ui_MainWindow::lblQnhUnit,
      UnitConversion::Qnh,
      &CelvariConfig::QNH_Pa,
      {{2, 950.0, 1100.0, 0.01}, {2, 28.05, 32.48, 0.01}}},
 };
 
-const char *UnitListOf(UnitConversion::Quantity theQuantity)
+QComboBox *Ui_MainWindow::*UnitListOf(UnitConversion::Quantity theQuantity)
 {
     switch (theQuantity) {
     case UnitConversion::Altitude:
-        return "cobAlti";
+        return &Ui_MainWindow::cobAlti;
     case UnitConversion::VerticalSpeed:
-        return "cobVario";
+        return &Ui_MainWindow::cobVario;
     case UnitConversion::Speed:
-        return "cobSpeed";
+        return &Ui_MainWindow::cobSpeed;
     default:
-        return "cobPressure";
+        return &Ui_MainWindow::cobPressure;
     }
+}
+
+template <typename T> T *WidgetOf(const Ui_MainWindow *theUi, T *Ui_MainWindow::*theMember)
+{
+    return theMember ? theUi->*theMember : nullptr;
 }
 
 const EditorRange &RangeOf(ConvertedEditor::Id theId, UnitConversion::Quantity theQuantity,
@@ -122,13 +142,13 @@ const EditorRange &RangeOf(ConvertedEditor::Id theId, UnitConversion::Quantity t
 
 } // namespace
 
-ConvertedEditor::ConvertedEditor(QWidget *theWindow, CelvariConfig *theConfig, Id theId)
+ConvertedEditor::ConvertedEditor(const Ui_MainWindow *theUi, CelvariConfig *theConfig, Id theId)
     : myId(theId), myQuantity(Rows[theId].Quantity),
       myParameter(theConfig ? (theConfig->*Rows[theId].Parameter)() : nullptr),
-      myIntEditor(theWindow->findChild<QSpinBox *>(QLatin1String(Rows[theId].Editor))),
-      myDoubleEditor(theWindow->findChild<QDoubleSpinBox *>(QLatin1String(Rows[theId].Editor))),
-      myLabel(theWindow->findChild<QLabel *>(QLatin1String(Rows[theId].Label))),
-      myUnitList(theWindow->findChild<QComboBox *>(QLatin1String(UnitListOf(myQuantity))))
+      myIntEditor(WidgetOf(theUi, Rows[theId].IntEditor)),
+      myDoubleEditor(WidgetOf(theUi, Rows[theId].DoubleEditor)),
+      myLabel(WidgetOf(theUi, Rows[theId].Label)),
+      myUnitList(WidgetOf(theUi, UnitListOf(myQuantity)))
 {
 }
 
@@ -158,12 +178,12 @@ void ConvertedEditor::Store(double theShownValue)
     myParameter->SetValue(UnitConversion::ToDevice(myQuantity, unit, theShownValue));
 }
 
-void ConvertedEditor::ApplyUnit(QWidget *theWindow, CelvariConfig *theConfig,
+void ConvertedEditor::ApplyUnit(const Ui_MainWindow *theUi, CelvariConfig *theConfig,
                                 UnitConversion::Quantity theQuantity, int theUnit)
 {
     for (int id = AltiStart; id <= Qnh; ++id) {
         if (Rows[id].Quantity == theQuantity)
-            ConvertedEditor(theWindow, theConfig, static_cast<Id>(id)).ApplyUnit(theUnit);
+            ConvertedEditor(theUi, theConfig, static_cast<Id>(id)).ApplyUnit(theUnit);
     }
 }
 

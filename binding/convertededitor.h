@@ -9,7 +9,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QSpinBox;
-class QWidget;
+class Ui_MainWindow;
 
 // One spin box that shows its parameter in the unit chosen on the units page. Showing a value
 // never changes it: the parameter takes a new value only from an edit, or when the editor cannot
@@ -34,7 +34,7 @@ public:
     };
 
     // theConfig may be null while the window is being built: then only ranges and labels apply.
-    ConvertedEditor(QWidget *theWindow, CelvariConfig *theConfig, Id theId);
+    ConvertedEditor(const Ui_MainWindow *theUi, CelvariConfig *theConfig, Id theId);
 
     // The parameter's device value arrived: show it, and make sure the parameter holds what the
     // editor shows.
@@ -44,7 +44,7 @@ public:
 
     // Gives every editor of theQuantity the decimals, range, step and label of theUnit, then shows
     // each stored value in it.
-    static void ApplyUnit(QWidget *theWindow, CelvariConfig *theConfig,
+    static void ApplyUnit(const Ui_MainWindow *theUi, CelvariConfig *theConfig,
                           UnitConversion::Quantity theQuantity, int theUnit);
 
 private:

@@ -21,6 +21,8 @@ private slots:
     void constructWindow();
     void loadThroughWindow();
     void save();
+    void loadWithForeignKeys_data();
+    void loadWithForeignKeys();
     void unitSwitch_data();
     void unitSwitch();
 
@@ -34,6 +36,9 @@ void BenchWindow::initTestCase()
     QFile settings(QCoreApplication::applicationDirPath() + "/CelvariConfig.ini");
     QVERIFY(settings.open(QIODevice::WriteOnly));
     settings.write("[Global]\nLanguage=en\n");
+    settings.close();
+    // Fonts, style and icons load on the first form; neither figure should carry that.
+    MainWindow warmUp;
 }
 
 void BenchWindow::constructBareForm()
@@ -82,6 +87,33 @@ void BenchWindow::save()
     QBENCHMARK
     {
         window.Config()->SaveToFile(path, true);
+    }
+}
+
+void BenchWindow::loadWithForeignKeys_data()
+{
+    QTest::addColumn<int>("foreignKeys");
+    for (int count : {10, 1000, 100000})
+        QTest::addRow("%d foreign keys", count) << count;
+}
+
+void BenchWindow::loadWithForeignKeys()
+{
+    QFETCH(int, foreignKeys);
+    QFile device(DEVICE_FILE);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QByteArray content = device.readAll();
+    for (int key = 0; key < foreignKeys; ++key)
+        content += "Foreign" + QByteArray::number(key) + "=" + QByteArray::number(key) + "\n";
+    const QString path = myDir.filePath(QStringLiteral("CVx%1.cfg").arg(foreignKeys));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    MainWindow window;
+    QBENCHMARK
+    {
+        window.OpenFile(path);
     }
 }
 
