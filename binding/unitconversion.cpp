@@ -62,12 +62,14 @@ const Unit &UnitRow(UnitConversion::Quantity theQuantity, int theUnit)
     return Quantities[theQuantity].Units[UnitConversion::UnitOf(theQuantity, theUnit)];
 }
 
-// Truncation toward zero that does not lose a whole unit to a quotient landing a hair below it
-// (3048 cm is exactly 100 ft, computed as 99.99999999999999).
-double TruncateToWhole(double x)
+// Truncation toward zero, except for a value less than half a device step (theHalfStep) from a
+// whole number, which is that number: otherwise the whole number a pilot enters could store as a
+// device value that shows one less (98 ft stores 2987 cm, which is 97.9987 ft), and floating
+// point would lose a whole unit (3048 cm is exactly 100 ft, computed as 99.99999999999999).
+double TruncateToWhole(double x, double theHalfStep)
 {
     const double nearest = std::round(x);
-    return std::abs(x - nearest) < 1e-9 ? nearest : std::trunc(x);
+    return std::abs(x - nearest) <= theHalfStep ? nearest : std::trunc(x);
 }
 
 } // namespace
@@ -107,8 +109,10 @@ double UnitConversion::ToDisplay(Quantity theQuantity, int theUnit, int theDevic
 double UnitConversion::Shown(Quantity theQuantity, int theUnit, int theDeviceValue, int theDecimals)
 {
     const double value = ToDisplay(theQuantity, theUnit, theDeviceValue);
-    if (theQuantity == Altitude)
-        return TruncateToWhole(value);
+    if (theQuantity == Altitude) {
+        const Unit &unit = UnitRow(theQuantity, theUnit);
+        return TruncateToWhole(value, 0.5 / unit.Divisor * unit.Factor);
+    }
     // The same rounding QDoubleSpinBox applies to a value it is given.
     return QString::number(value, 'f', theDecimals).toDouble();
 }
@@ -116,10 +120,5 @@ double UnitConversion::Shown(Quantity theQuantity, int theUnit, int theDeviceVal
 int UnitConversion::ToDevice(Quantity theQuantity, int theUnit, double theShownValue)
 {
     const Unit &unit = UnitRow(theQuantity, theUnit);
-    int deviceValue = static_cast<int>(RoundHalfAway(theShownValue / unit.Factor * unit.Divisor));
-    // A truncated display needs the device value at or above the shown one: 98 ft is 2987.04 cm,
-    // and 2987 cm would show as 97 ft.
-    if (theQuantity == Altitude && Shown(theQuantity, theUnit, deviceValue, 0) < theShownValue)
-        ++deviceValue;
-    return deviceValue;
+    return static_cast<int>(RoundHalfAway(theShownValue / unit.Factor * unit.Divisor));
 }

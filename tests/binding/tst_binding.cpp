@@ -259,7 +259,7 @@ void TestBinding::unitSwitch_data()
                                        << "[ft]" << 10.0 << 3281.0 << 0 << 10.0 << 305;
     QTest::newRow("ft: 2987 cm") << "FlightAltLDiff" << 2987 << "cobAlti" << 1 << "edtAltiStop"
                                  << "lblLoggingAltiStop"
-                                 << "[ft]" << 10.0 << 3281.0 << 0 << 97.0 << 2987;
+                                 << "[ft]" << 10.0 << 3281.0 << 0 << 98.0 << 2987;
     QTest::newRow("m: 2987 cm") << "FlightAltLDiff" << 2987 << "cobAlti" << 0 << "edtAltiStop"
                                 << "lblLoggingAltiStop"
                                 << "[m]" << 3.0 << 1000.0 << 0 << 29.0 << 2987;
@@ -359,7 +359,7 @@ void TestBinding::switchingUnitsBackAndForthKeepsValues()
             SelectUnit(window, list.first, (start + step) % list.second);
     }
     QCOMPARE(ParameterValues(*window.Config()), loaded);
-    QCOMPARE(Shown(window, "edtAltiStop"), 97.0);
+    QCOMPARE(Shown(window, "edtAltiStop"), 98.0);
     QCOMPARE(Shown(window, "edtQnh"), 30.06);
     QCOMPARE(Shown(window, "edtSpeedStart"), 8.1);
 }
@@ -383,7 +383,7 @@ void TestBinding::editsStoreConvertedValues_data()
         << "cobVario" << 0 << "edtPreThermTreshold" << -5.0 << "PreThermThr" << -100 << -1.0;
     QTest::newRow("ft 100") << "cobAlti" << 1 << "edtAltiStart" << 100.0 << "FlightAltHDiff" << 3048
                             << 100.0;
-    QTest::newRow("ft 21") << "cobAlti" << 1 << "edtAltiStop" << 21.0 << "FlightAltLDiff" << 641
+    QTest::newRow("ft 21") << "cobAlti" << 1 << "edtAltiStop" << 21.0 << "FlightAltLDiff" << 640
                            << 21.0;
     QTest::newRow("m 29") << "cobAlti" << 0 << "edtAltiStop" << 29.0 << "FlightAltLDiff" << 2900
                           << 29.0;
@@ -734,7 +734,7 @@ void TestBinding::convertedToolTipFollowsValueAndUnit()
     SelectUnit(window, "cobAlti", 1);
     QCOMPARE(editor->toolTip(),
              QStringList({purpose, "Range: 10 to 3280 ft.", stored,
-                          "The editor shows it rounded to 97 ft; unless you change it, the file "
+                          "The editor shows it rounded to 98 ft; unless you change it, the file "
                           "keeps the stored value."})
                  .join('\n'));
 

@@ -62,12 +62,14 @@ void TestUnitConversion::conversion_data()
     const auto alt = UnitConversion::Altitude;
     QTest::newRow("m: 2987 cm truncates to 29") << alt << 0 << 0 << 2987 << 29.0 << 29.0 << 2900;
     QTest::newRow("m: 3000 cm") << alt << 0 << 0 << 3000 << 30.0 << 30.0 << 3000;
-    QTest::newRow("ft: 3000 cm") << alt << 1 << 0 << 3000 << 98.0 << 98.0 << 2988;
-    QTest::newRow("ft: 2987 cm is 97.998 ft") << alt << 1 << 0 << 2987 << 97.0 << 97.0 << 2957;
+    QTest::newRow("ft: 3000 cm") << alt << 1 << 0 << 3000 << 98.0 << 98.0 << 2987;
+    QTest::newRow("ft: 2987 cm is 97.9987 ft, what 98 ft stores")
+        << alt << 1 << 0 << 2987 << 98.0 << 97.0 << 2957;
+    QTest::newRow("ft: 2986 cm is 97.96 ft") << alt << 1 << 0 << 2986 << 97.0 << 97.0 << 2957;
     QTest::newRow("ft: 300 cm") << alt << 1 << 0 << 300 << 9.0 << 10.0 << 305;
     QTest::newRow("ft: 3048 cm is exactly 100 ft")
         << alt << 1 << 0 << 3048 << 100.0 << 100.0 << 3048;
-    QTest::newRow("ft: 21 ft needs 641 cm") << alt << 1 << 0 << 641 << 21.0 << 21.0 << 641;
+    QTest::newRow("ft: 21 ft is 640 cm") << alt << 1 << 0 << 641 << 21.0 << 21.0 << 640;
 
     const auto vario = UnitConversion::VerticalSpeed;
     QTest::newRow("m/s: 0.15") << vario << 0 << 2 << 10 << 0.10 << 0.15 << 15;

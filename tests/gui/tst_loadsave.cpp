@@ -118,6 +118,7 @@ private slots:
     void noQuestionWithoutChanges();
     void adjustedValuesAreReported();
     void cleanFileGivesNoNotice();
+    void valuesMeetTheirEditorsInTheFilesUnits_data();
     void valuesMeetTheirEditorsInTheFilesUnits();
     void argumentAndDropLoad();
 };
@@ -463,18 +464,27 @@ void TestLoadSave::cleanFileGivesNoNotice()
     QCOMPARE(LoadReturningNotice(window, file.Path()), QString());
 }
 
+void TestLoadSave::valuesMeetTheirEditorsInTheFilesUnits_data()
+{
+    QTest::addColumn<int>("altitude");
+    // Both are 98 ft, inside the feet range, but 29 m, below the metres minimum of 30 m; 2987 cm
+    // is what 98 ft stores.
+    QTest::newRow("2990 cm") << 2990;
+    QTest::newRow("2987 cm") << 2987;
+}
+
 void TestLoadSave::valuesMeetTheirEditorsInTheFilesUnits()
 {
-    // 2990 cm is 98 ft, inside the feet range, but 29 m, below the metres minimum of 30 m.
+    QFETCH(int, altitude);
     DeviceFile file("CVxSMALL.cfg");
     QSettings settings(file.Path(), QSettings::IniFormat);
     settings.setValue("UnitAlt", 1);
-    settings.setValue("FlightAltHDiff", 2990);
+    settings.setValue("FlightAltHDiff", altitude);
     settings.sync();
     MainWindow window;
     QCOMPARE(LoadReturningNotice(window, file.Path()), QString());
     QCOMPARE(window.findChild<QSpinBox *>("edtAltiStart")->value(), 98);
-    QCOMPARE(window.Config()->FlightAltHDiff()->GetValueUInt32(), 2990u);
+    QCOMPARE(window.Config()->FlightAltHDiff()->GetValueUInt32(), quint32(altitude));
 }
 
 void TestLoadSave::argumentAndDropLoad()
