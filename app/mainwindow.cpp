@@ -243,9 +243,14 @@ void MainWindow::MenuSaveActivated()
                                  .arg(file.fileName(), myDirectory),
                              QMessageBox::Save | QMessageBox::Cancel, this);
         question.setDefaultButton(QMessageBox::Cancel);
-        const QList<ConfigChange> changes = myConfig->PendingChanges(myFileName, myExpertMode);
-        question.setDetailedText(changes.isEmpty() ? QObject::tr("No value changes.")
-                                                   : ChangeLines(changes));
+        const std::optional<QList<ConfigChange>> changes =
+            myConfig->PendingChanges(myFileName, myExpertMode);
+        if (!changes)
+            question.setDetailedText(QObject::tr("The changes could not be determined."));
+        else if (changes->isEmpty())
+            question.setDetailedText(QObject::tr("No value changes."));
+        else
+            question.setDetailedText(ChangeLines(*changes));
         if (question.exec() != QMessageBox::Save)
             return;
     }

@@ -241,7 +241,8 @@ QList<ConfigChange> CelvariConfig::AdjustedValues(const QString &theFileName, bo
     return adjusted;
 }
 
-QList<ConfigChange> CelvariConfig::PendingChanges(const QString &theFileName, bool withExpert) const
+std::optional<QList<ConfigChange>> CelvariConfig::PendingChanges(const QString &theFileName,
+                                                                 bool withExpert) const
 {
     // The real save, run on a copy, tells exactly what it would change.
     const QTemporaryDir scratch;
@@ -250,7 +251,7 @@ QList<ConfigChange> CelvariConfig::PendingChanges(const QString &theFileName, bo
     if (!scratch.isValid() ||
         (QFileInfo::exists(theFileName) && !QFile::copy(theFileName, copyName)) ||
         !WriteFile(copyName, withExpert, error)) {
-        return {};
+        return std::nullopt;
     }
     const QMap<QString, QString> before = KeyTexts(theFileName);
     const QMap<QString, QString> after = KeyTexts(copyName);

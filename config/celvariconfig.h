@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 // The device's 40 parameters, and the reader and writer of its configuration file.
 class CelvariConfig : public QObject
 {
@@ -29,9 +31,10 @@ public:
     // (clamped, cut, no number, or moved since the load), with the file's and the held text.
     QList<ConfigChange> AdjustedValues(const QString &theFileName, bool withExpert) const;
     // Every key that SaveToFile would add, change or remove in the file as it is now, sorted by
-    // key; empty when the save would change no value (or when no copy of the file can be made,
-    // in which case the save itself will tell why).
-    QList<ConfigChange> PendingChanges(const QString &theFileName, bool withExpert) const;
+    // key; empty when the save would change no value, nothing when the trial save on a copy of
+    // the file cannot be made.
+    std::optional<QList<ConfigChange>> PendingChanges(const QString &theFileName,
+                                                      bool withExpert) const;
 
     // The parameters in catalogue order; each accessor returns the entry of its key.
     QVector<ConfigValue *> Parameters;

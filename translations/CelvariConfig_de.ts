@@ -1104,5 +1104,9 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
         <source>Stored as %1, which the list does not offer; unless you choose an item, the file keeps %1.</source>
         <translation>Gespeichert als %1, was die Liste nicht anbietet; solange Sie keinen Eintrag wählen, behält die Datei %1.</translation>
     </message>
+    <message>
+        <source>The changes could not be determined.</source>
+        <translation>Die Änderungen ließen sich nicht ermitteln.</translation>
+    </message>
 </context>
 </TS>

@@ -1104,5 +1104,9 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
         <source>Stored as %1, which the list does not offer; unless you choose an item, the file keeps %1.</source>
         <translation>Valeur enregistrée : %1, absente de la liste ; tant que vous ne choisissez pas d&apos;élément, le fichier conserve %1.</translation>
     </message>
+    <message>
+        <source>The changes could not be determined.</source>
+        <translation>Impossible de déterminer les modifications.</translation>
+    </message>
 </context>
 </TS>

@@ -54,6 +54,7 @@ private slots:
     void adjustedValuesIncludeValuesMovedAfterTheLoad();
     void pendingChangesListWhatTheSaveChanges();
     void pendingChangesSeeTheFileOnDisk();
+    void pendingChangesUnknownWithoutScratchSpace();
 
 private:
     QString Path(const QString &theName) const { return myDir->filePath(theName); }
@@ -683,7 +684,7 @@ void TestConfigFile::pendingChangesListWhatTheSaveChanges()
     config.PilotName()->SetValue(QString());
     config.GPSMaxSVs()->SetValue(10);
 
-    const QList<ConfigChange> pending = config.PendingChanges(path, true);
+    const QList<ConfigChange> pending = config.PendingChanges(path, true).value();
 
     const QStringList expected{"GPSMaxSVs: (none) -> 10", "GPSMinCNO: 7 -> (removed)",
                                "PilotName: Jane -> ", "QNH_Pa: 101800 -> 102000"};
@@ -699,7 +700,7 @@ void TestConfigFile::pendingChangesListWhatTheSaveChanges()
         QCOMPARE(after.value(change.Key), change.After);
     }
     QCOMPARE(after.size(), before.size()); // one key added, one removed
-    QVERIFY(config.PendingChanges(path, true).isEmpty());
+    QVERIFY(config.PendingChanges(path, true).value().isEmpty());
 }
 
 void TestConfigFile::pendingChangesSeeTheFileOnDisk()
@@ -708,15 +709,32 @@ void TestConfigFile::pendingChangesSeeTheFileOnDisk()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
     QVERIFY(config.SaveToFile(path, true));
-    QVERIFY(config.PendingChanges(path, true).isEmpty());
+    QVERIFY(config.PendingChanges(path, true).value().isEmpty());
 
     // Another program changes the file after the load; its own key is no change of the save.
     QByteArray changed = ReadBytes(path);
     changed.replace("QNH_Pa=101800", "QNH_Pa=99000").replace("UnitAlt=0", "UnitAlt=1");
     QVERIFY(WriteBytes(path, changed + "[Contest]\nName=Rhoen 2024\n"));
 
-    QCOMPARE(Texts(config.PendingChanges(path, true)),
+    QCOMPARE(Texts(config.PendingChanges(path, true).value()),
              (QStringList{"QNH_Pa: 99000 -> 101800", "UnitAlt: 1 -> 0"}));
+}
+
+void TestConfigFile::pendingChangesUnknownWithoutScratchSpace()
+{
+    const QString path = Write("CVx00012.cfg", "[General]\nQNH_Pa=101800\n");
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    // No temporary folder can be made below a regular file, not even by root.
+    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray temp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(path));
+    const bool known = config.PendingChanges(path, true).has_value();
+    if (hadTemp)
+        qputenv("TMPDIR", temp);
+    else
+        qunsetenv("TMPDIR");
+    QVERIFY(!known);
 }
 
 QTEST_GUILESS_MAIN(TestConfigFile)
