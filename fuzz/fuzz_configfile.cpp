@@ -74,7 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
     }
     // A second save changes no parameter. (QSettings may still rewrite a foreign key that it
     // cannot read back, such as a list with a NUL character.)
-    for (const ConfigChange &change : config.PendingChanges(fileName, true)) {
+    const std::optional<QList<ConfigChange>> pending = config.PendingChanges(fileName, true);
+    if (!pending) {
+        Fail("no preview of a save", fileName);
+    }
+    for (const ConfigChange &change : *pending) {
         for (const ConfigValue *parameter : config.Parameters) {
             if (parameter->GetKey() == change.Key) {
                 Fail("a second save would change", change.Key);
