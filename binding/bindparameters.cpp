@@ -1,6 +1,5 @@
 #include "app/mainwindow.h"
 
-#include "binding/integervalue.h"
 #include "binding/listbinding.h"
 #include "binding/valuetooltip.h"
 #include "config/celvariconfig.h"
@@ -109,7 +108,7 @@ void BindValue(QObject *theWindow, QWidget *theWidget, ConfigValue *theParameter
     QObject::connect(theWidget, theRow.WidgetSignal, storer, theRow.FromWidget);
     if (theRow.UnitSlot)
         QObject::connect(theWidget, theRow.WidgetSignal, theWindow, theRow.UnitSlot);
-    CallSlot(shower, theRow.ToWidget, IntegerValue(theParameter));
+    CallSlot(shower, theRow.ToWidget, theParameter->GetInt());
 }
 
 void BindFilters(QObject *theWindow, const Ui_MainWindow *theUi, ConfigValue *theFilters)

@@ -1,6 +1,5 @@
 #include "binding/convertededitor.h"
 
-#include "binding/integervalue.h"
 #include "binding/valuetooltip.h"
 #include "config/celvariconfig.h"
 #include "ui_mainwindow.h"
@@ -172,7 +171,7 @@ void ConvertedEditor::Store(double theShownValue)
 {
     const int unit = CurrentUnit();
     const double shownNow =
-        UnitConversion::Shown(myQuantity, unit, IntegerValue(myParameter), Decimals());
+        UnitConversion::Shown(myQuantity, unit, myParameter->GetInt(), Decimals());
     if (std::abs(theShownValue - shownNow) < 0.5 * std::pow(10.0, -Decimals()))
         return;
     myParameter->SetValue(UnitConversion::ToDevice(myQuantity, unit, theShownValue));
@@ -204,7 +203,7 @@ void ConvertedEditor::ApplyUnit(int theUnit)
     }
     myLabel->setText(UnitConversion::UnitLabel(myQuantity, theUnit));
     if (myParameter)
-        Show(IntegerValue(myParameter));
+        Show(myParameter->GetInt());
 }
 
 int ConvertedEditor::CurrentUnit() const
@@ -242,7 +241,6 @@ void ConvertedEditor::UpdateToolTip()
     const ValueToolTip::Range accepted = {std::max(range.Minimum, lowest),
                                           std::min(range.Maximum, highest), range.Decimals};
     QWidget *editor = myDoubleEditor ? static_cast<QWidget *>(myDoubleEditor) : myIntEditor;
-    editor->setToolTip(ValueToolTip::ForConvertedEditor(editor->objectName(), myQuantity, unit,
-                                                        accepted, IntegerValue(myParameter),
-                                                        EditorValue()));
+    editor->setToolTip(ValueToolTip::ForConvertedEditor(
+        editor->objectName(), myQuantity, unit, accepted, myParameter->GetInt(), EditorValue()));
 }

@@ -2,7 +2,6 @@
 // filter bytes, the pitch list and the time-zone list.
 #include "app/mainwindow.h"
 
-#include "binding/integervalue.h"
 #include "binding/timezonetable.h"
 #include "binding/valuetooltip.h"
 #include "config/celvariconfig.h"
@@ -53,7 +52,7 @@ void MainWindow::UtcOffsetValueChangedGui(int theValue)
     ConfigValue *offset = myConfig->TimeUTCOffset();
     // The item that merely shows the stored offset (" 00:00" for one the list lacks) keeps it.
     if (theValue < 0 || theValue >= TimeZoneTable::Count() ||
-        theValue == TimeZoneTable::ShownIndex(IntegerValue(offset)))
+        theValue == TimeZoneTable::ShownIndex(offset->GetInt()))
         return;
     offset->SetValue(TimeZoneTable::Offset(theValue));
 }
@@ -61,7 +60,7 @@ void MainWindow::UtcOffsetValueChangedGui(int theValue)
 void MainWindow::UtcOffsetChangedCfg(int theValue)
 {
     ui->cobUtcOffset->setCurrentIndex(TimeZoneTable::ShownIndex(theValue));
-    const int stored = IntegerValue(myConfig->TimeUTCOffset());
+    const int stored = myConfig->TimeUTCOffset()->GetInt();
     ui->cobUtcOffset->setToolTip(ValueToolTip::ForTimeZone(ui->cobUtcOffset->objectName(), stored,
                                                            TimeZoneTable::IndexOf(stored) >= 0,
                                                            ui->cobUtcOffset->currentText()));

@@ -129,6 +129,11 @@ QString ConfigValue::GetValueString() const
     return QStringLiteral("0x%1").arg(Value, 16, 16, QLatin1Char('0'));
 }
 
+int ConfigValue::GetInt() const
+{
+    return ClampToInt(IntegerAt(Value));
+}
+
 int ConfigValue::GetMinInt() const
 {
     return ClampToInt(IntegerAt(MinValue));

@@ -47,7 +47,8 @@ public:
     virtual double GetValueDouble() const;
     virtual QString GetValueString() const;
 
-    // The limits read at the parameter's type (a negative limit stays negative).
+    // The value and the limits read at the parameter's type (a negative value stays negative).
+    int GetInt() const;
     int GetMinInt() const;
     int GetMaxInt() const;
     double GetMinDouble() const;

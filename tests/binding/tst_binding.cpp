@@ -1,6 +1,5 @@
 // Every editor bound to its parameter, through the real window.
 #include "app/mainwindow.h"
-#include "binding/integervalue.h"
 #include "binding/unitconversion.h"
 #include "config/celvariconfig.h"
 #include "config/configvalue.h"
@@ -343,7 +342,7 @@ void TestBinding::unitSwitch()
         QCOMPARE(intBox->maximum(), int(maximum));
     }
     QCOMPARE(Shown(window, editor), shown);
-    QCOMPARE(IntegerValue(parameter), stored);
+    QCOMPARE(parameter->GetInt(), stored);
 }
 
 void TestBinding::switchingUnitsBackAndForthKeepsValues()
@@ -413,7 +412,7 @@ void TestBinding::editsStoreConvertedValues()
         box->setValue(entered);
     else
         window.findChild<QSpinBox *>(editor)->setValue(int(entered));
-    QCOMPARE(IntegerValue(Parameter(window, key)), stored);
+    QCOMPARE(Parameter(window, key)->GetInt(), stored);
     QCOMPARE(Shown(window, editor), shown);
 }
 
