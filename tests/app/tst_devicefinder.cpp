@@ -1,0 +1,185 @@
+#include "app/devicefinder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Where the instrument's files are found, in folders named through CELVARI_DEVICE_ROOTS.
+class TestDeviceFinder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { myBase = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { qunsetenv("CELVARI_DEVICE_ROOTS"); }
+
+    void findsInRootAndFirstLevel_data();
+    void findsInRootAndFirstLevel();
+    void eachFileOnce_data();
+    void eachFileOnce();
+    void unreadableFolderDoesNotStopTheSearch();
+    void refusesSystemVolumes_data();
+    void refusesSystemVolumes();
+
+private:
+    void SetRoots(const QStringList &theRoots);
+    // Files and (with a trailing slash) folders below the temporary folder.
+    void Create(const QStringList &theEntries);
+    QStringList FoundPaths() const;
+
+    std::unique_ptr<QTemporaryDir> myBase;
+};
+
+void TestDeviceFinder::SetRoots(const QStringList &theRoots)
+{
+    QStringList paths;
+    for (const QString &root : theRoots)
+        paths.append(root.isEmpty() ? root : myBase->filePath(root));
+    qputenv("CELVARI_DEVICE_ROOTS", QFile::encodeName(paths.join(QDir::listSeparator())));
+}
+
+void TestDeviceFinder::Create(const QStringList &theEntries)
+{
+    for (const QString &entry : theEntries) {
+        const QString path = myBase->filePath(entry);
+        if (entry.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir().mkpath(path));
+            continue;
+        }
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+}
+
+QStringList TestDeviceFinder::FoundPaths() const
+{
+    QStringList paths;
+    const QDir base(myBase->path());
+    for (const DeviceFinder::DeviceFile &found : DeviceFinder::Find())
+        paths.append(base.relativeFilePath(found.FilePath));
+    return paths;
+}
+
+void TestDeviceFinder::findsInRootAndFirstLevel_data()
+{
+    QTest::addColumn<QStringList>("roots");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("found");
+
+    QTest::newRow("one file in the root")
+        << QStringList{"a"} << QStringList{"a/CVx12345.cfg"} << QStringList{"a/CVx12345.cfg"};
+    QTest::newRow("one folder down") << QStringList{"a"} << QStringList{"a/CELVARI/CVx00042.cfg"}
+                                     << QStringList{"a/CELVARI/CVx00042.cfg"};
+    QTest::newRow("two levels down is not looked at")
+        << QStringList{"a"} << QStringList{"a/one/two/CVx12345.cfg"} << QStringList{};
+    QTest::newRow("none") << QStringList{"a"} << QStringList{"a/readme.txt", "a/sub/"}
+                          << QStringList{};
+    QTest::newRow("two roots, sorted by path whatever their order")
+        << QStringList{"b", "a"} << QStringList{"a/sub/CVxforce.cfg", "b/CVx00001.cfg"}
+        << QStringList{"a/sub/CVxforce.cfg", "b/CVx00001.cfg"};
+    QTest::newRow("three roots, empty entries between separators")
+        << QStringList{"a", "", "b", "c"}
+        << QStringList{"a/CVx00001.cfg", "b/x/CVx00002.cfg", "c/CVx00003.cfg"}
+        << QStringList{"a/CVx00001.cfg", "b/x/CVx00002.cfg", "c/CVx00003.cfg"};
+    QTest::newRow("a root that does not exist")
+        << QStringList{"missing", "a"} << QStringList{"a/CVx12345.cfg"}
+        << QStringList{"a/CVx12345.cfg"};
+    QTest::newRow("names that nearly match")
+        << QStringList{"a"}
+        << QStringList{"a/CVx1234.cfg",     "a/CVx123456.cfg", "a/CVx12345.cfg.bak",
+                       "a/XCVx12345.cfg",   "a/CVx12345.cf",   "a/CVx12345_cfg",
+                       "a/CVxforce.txt",    "a/cvx12345.CFG",  "a/CVXFORCE.CFG",
+                       "a/sub/cVx1 2 3.Cfg"}
+        << QStringList{"a/CVXFORCE.CFG", "a/cvx12345.CFG", "a/sub/cVx1 2 3.Cfg"};
+    QTest::newRow("a folder with a device file's name")
+        << QStringList{"a"} << QStringList{"a/CVx12345.cfg/CVx00001.cfg"}
+        << QStringList{"a/CVx12345.cfg/CVx00001.cfg"};
+#ifndef Q_OS_WIN
+    QTest::newRow("hidden folder left out, the search goes on")
+        << QStringList{"a"} << QStringList{"a/.Trash-1000/CVx00001.cfg", "a/z/CVx00002.cfg"}
+        << QStringList{"a/z/CVx00002.cfg"};
+#endif
+}
+
+void TestDeviceFinder::findsInRootAndFirstLevel()
+{
+    QFETCH(QStringList, roots);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, found);
+
+    Create(entries);
+    SetRoots(roots);
+
+    QCOMPARE(FoundPaths(), found);
+    const QStorageInfo volume(myBase->path());
+    for (const DeviceFinder::DeviceFile &file : DeviceFinder::Find()) {
+        QCOMPARE(file.VolumeName, volume.displayName());
+        QCOMPARE(file.VolumeRoot, volume.rootPath());
+    }
+}
+
+void TestDeviceFinder::eachFileOnce_data()
+{
+    QTest::addColumn<QStringList>("roots");
+
+    QTest::newRow("root named twice") << QStringList{"a", "a/"};
+    QTest::newRow("root inside another root") << QStringList{"a", "a/sub"};
+#ifndef Q_OS_WIN
+    QTest::newRow("root through a symbolic link") << QStringList{"a", "link"};
+    QTest::newRow("first level through a symbolic link") << QStringList{"a/sub", "link"};
+#endif
+}
+
+void TestDeviceFinder::eachFileOnce()
+{
+    QFETCH(QStringList, roots);
+
+    Create({"a/sub/CVx12345.cfg"});
+    QVERIFY(QFile::link(myBase->filePath("a"), myBase->filePath("link")));
+    SetRoots(roots);
+
+    QCOMPARE(FoundPaths(), QStringList{"a/sub/CVx12345.cfg"});
+}
+
+void TestDeviceFinder::unreadableFolderDoesNotStopTheSearch()
+{
+    Create({"locked/", "a/locked/", "a/open/CVx00002.cfg", "b/CVx00003.cfg"});
+    const QStringList locked = {myBase->filePath("locked"), myBase->filePath("a/locked")};
+    for (const QString &folder : locked)
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions()));
+    SetRoots({"locked", "a", "b"});
+
+    const QStringList found = FoundPaths();
+
+    for (const QString &folder : locked)
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+    QCOMPARE(found, (QStringList{"a/open/CVx00002.cfg", "b/CVx00003.cfg"}));
+}
+
+void TestDeviceFinder::refusesSystemVolumes_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("the system's root") << QDir::rootPath();
+    QTest::newRow("a folder that does not exist") << QStringLiteral("/no/such/volume");
+#ifdef Q_OS_LINUX
+    QTest::newRow("proc") << QStringLiteral("/proc");
+    QTest::newRow("sysfs") << QStringLiteral("/sys");
+#endif
+}
+
+void TestDeviceFinder::refusesSystemVolumes()
+{
+    QFETCH(QString, path);
+
+    QVERIFY(!DeviceFinder::CanBeInstrument(QStorageInfo(path)));
+}
+
+QTEST_GUILESS_MAIN(TestDeviceFinder)
+#include "tst_devicefinder.moc"
