@@ -14,8 +14,8 @@ class TestDeviceFinder : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { myBase = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { qunsetenv("CELVARI_DEVICE_ROOTS"); }
+    void init();
+    void cleanup();
 
     void findsInRootAndFirstLevel_data();
     void findsInRootAndFirstLevel();
@@ -32,7 +32,22 @@ private:
     QStringList FoundPaths() const;
 
     std::unique_ptr<QTemporaryDir> myBase;
+    QString myOldCurrent;
 };
+
+// The temporary folder is the current one too, so that an empty entry taken for it shows.
+void TestDeviceFinder::init()
+{
+    myBase = std::make_unique<QTemporaryDir>();
+    myOldCurrent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(myBase->path()));
+}
+
+void TestDeviceFinder::cleanup()
+{
+    qunsetenv("CELVARI_DEVICE_ROOTS");
+    QDir::setCurrent(myOldCurrent);
+}
 
 void TestDeviceFinder::SetRoots(const QStringList &theRoots)
 {
@@ -82,10 +97,14 @@ void TestDeviceFinder::findsInRootAndFirstLevel_data()
     QTest::newRow("two roots, sorted by path whatever their order")
         << QStringList{"b", "a"} << QStringList{"a/sub/CVxforce.cfg", "b/CVx00001.cfg"}
         << QStringList{"a/sub/CVxforce.cfg", "b/CVx00001.cfg"};
-    QTest::newRow("three roots, empty entries between separators")
-        << QStringList{"a", "", "b", "c"}
-        << QStringList{"a/CVx00001.cfg", "b/x/CVx00002.cfg", "c/CVx00003.cfg"}
-        << QStringList{"a/CVx00001.cfg", "b/x/CVx00002.cfg", "c/CVx00003.cfg"};
+    QTest::newRow("three roots") << QStringList{"a", "b", "c"}
+                                 << QStringList{"a/CVx00001.cfg", "b/x/CVx00002.cfg",
+                                                "c/CVx00003.cfg"}
+                                 << QStringList{"a/CVx00001.cfg", "b/x/CVx00002.cfg",
+                                                "c/CVx00003.cfg"};
+    QTest::newRow("empty entries name no folder")
+        << QStringList{"", "a", ""} << QStringList{"CVx00009.cfg", "a/CVx00001.cfg"}
+        << QStringList{"a/CVx00001.cfg"};
     QTest::newRow("a root that does not exist")
         << QStringList{"missing", "a"} << QStringList{"a/CVx12345.cfg"}
         << QStringList{"a/CVx12345.cfg"};
