@@ -18,8 +18,8 @@ const char *const RootsVariable = "CELVARI_DEVICE_ROOTS";
 // any letter case unless told otherwise, which is what FAT names need.
 const QStringList DeviceFileNames = {QStringLiteral("CVx?????.cfg")};
 
-// Kernel and in-memory file systems, and the read-only images that snaps and live systems mount:
-// none can be an instrument's storage, and some are large or slow to list.
+// Kernel and in-memory file systems, and the images and layers that snaps, live systems and
+// containers mount: none can be an instrument's storage, and some are large or slow to list.
 const QByteArrayList NonInstrumentFileSystems = {
     "autofs",   "binfmt_misc", "bpf",      "cgroup",  "cgroup2",    "configfs",   "debugfs",
     "devpts",   "devtmpfs",    "efivarfs", "fusectl", "hugetlbfs",  "mqueue",     "nsfs",
