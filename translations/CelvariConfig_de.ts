@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Glider Type</source>
-        <translation>Gerätetyp</translation>
+        <translation>Fluggerätetyp</translation>
     </message>
     <message>
         <source>Max. 16 characters</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Pitch</source>
-        <translation>Tonhöhe</translation>
+        <translation>Tonanstieg</translation>
     </message>
     <message>
         <source>Modulation</source>
@@ -305,11 +305,11 @@
     </message>
     <message>
         <source>Airborne mode</source>
-        <translation>Flugmodus</translation>
+        <translation>Plattform</translation>
     </message>
     <message>
         <source>portable device</source>
-        <translation>tragbares Gerät</translation>
+        <translation>tragbar</translation>
     </message>
     <message>
         <source>airborne &lt; 4g</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Init fix 3D</source>
-        <translation>3D-Fix beim Start</translation>
+        <translation>Erster Fix 3D</translation>
     </message>
     <message>
         <source>no</source>
@@ -850,19 +850,19 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Name of the pilot, kept by the device.</source>
-        <translation>Name des Piloten, im Gerät gespeichert.</translation>
+        <translation>Name des Piloten, im Gerät hinterlegt.</translation>
     </message>
     <message>
         <source>Name of the crew member, kept by the device.</source>
-        <translation>Name des Co-Piloten, im Gerät gespeichert.</translation>
+        <translation>Name des Co-Piloten, im Gerät hinterlegt.</translation>
     </message>
     <message>
         <source>Type of the glider, kept by the device.</source>
-        <translation>Typ des Fluggeräts, im Gerät gespeichert.</translation>
+        <translation>Typ des Fluggeräts, im Gerät hinterlegt.</translation>
     </message>
     <message>
         <source>Identification of the glider, kept by the device.</source>
-        <translation>Kennzeichen des Fluggeräts, im Gerät gespeichert.</translation>
+        <translation>Kennzeichen des Fluggeräts, im Gerät hinterlegt.</translation>
     </message>
     <message>
         <source>Unit of altitude of the device; the altitude differences of automatic logging are shown in it here.</source>
@@ -910,7 +910,7 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Pitch of the climb tone.</source>
-        <translation>Tonhöhenänderung des Steigtons.</translation>
+        <translation>Tonanstieg des Steigtons.</translation>
     </message>
     <message>
         <source>Whether the climb tone is modulated exponentially or linearly.</source>
@@ -1034,7 +1034,7 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Whether the GPS receiver needs a 3D fix at start (expert setting).</source>
-        <translation>Ob der GPS-Empfänger beim Start einen 3D-Fix braucht (Experteneinstellung).</translation>
+        <translation>Ob der erste Fix des GPS-Empfängers ein 3D-Fix sein muss (Experteneinstellung).</translation>
     </message>
     <message>
         <source>Minimum CNO of a satellite for the GPS receiver (expert setting).</source>
@@ -1058,23 +1058,23 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Stored as %1 cm (%2 m, %3 ft).</source>
-        <translation>Gespeichert als %1 cm (%2 m, %3 ft).</translation>
+        <translation>Hinterlegt als %1 cm (%2 m, %3 ft).</translation>
     </message>
     <message>
         <source>Stored as %1 cm/s (%2 m/s, %3 ft/min).</source>
-        <translation>Gespeichert als %1 cm/s (%2 m/s, %3 ft/min).</translation>
+        <translation>Hinterlegt als %1 cm/s (%2 m/s, %3 ft/min).</translation>
     </message>
     <message>
         <source>Stored as %1 cm/s (%2 km/h, %3 mph, %4 kts, %5 m/s).</source>
-        <translation>Gespeichert als %1 cm/s (%2 km/h, %3 mph, %4 kt, %5 m/s).</translation>
+        <translation>Hinterlegt als %1 cm/s (%2 km/h, %3 mph, %4 kt, %5 m/s).</translation>
     </message>
     <message>
         <source>Stored as %1 Pa (%2 hPa, %3 inHg).</source>
-        <translation>Gespeichert als %1 Pa (%2 hPa, %3 inHg).</translation>
+        <translation>Hinterlegt als %1 Pa (%2 hPa, %3 inHg).</translation>
     </message>
     <message>
         <source>Stored as %1 thousandths of a hPa (%2 hPa, %3 inHg).</source>
-        <translation>Gespeichert als %1 Tausendstel hPa (%2 hPa, %3 inHg).</translation>
+        <translation>Hinterlegt als %1 Tausendstel hPa (%2 hPa, %3 inHg).</translation>
     </message>
     <message>
         <source>Range: %1 to %2.</source>
@@ -1090,19 +1090,19 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>The editor shows it rounded to %1 %2; unless you change it, the file keeps the stored value.</source>
-        <translation>Der Editor zeigt den Wert gerundet auf %1 %2; solange Sie ihn nicht ändern, behält die Datei den gespeicherten Wert.</translation>
+        <translation>Der Editor zeigt den Wert gerundet auf %1 %2; solange Sie ihn nicht ändern, behält die Datei den hinterlegten Wert.</translation>
     </message>
     <message>
         <source>Stored as %1 s (%2 h).</source>
-        <translation>Gespeichert als %1 s (%2 h).</translation>
+        <translation>Hinterlegt als %1 s (%2 h).</translation>
     </message>
     <message>
         <source>Stored as %1 s, an offset the list does not offer; the list shows %2 h, and unless you choose an offset the file keeps %1 s.</source>
-        <translation>Gespeichert als %1 s, ein Versatz, den die Liste nicht anbietet; die Liste zeigt %2 h, und solange Sie keinen Versatz wählen, behält die Datei %1 s.</translation>
+        <translation>Hinterlegt als %1 s, ein Versatz, den die Liste nicht anbietet; die Liste zeigt %2 h, und solange Sie keinen Versatz wählen, behält die Datei %1 s.</translation>
     </message>
     <message>
         <source>Stored as %1, which the list does not offer; unless you choose an item, the file keeps %1.</source>
-        <translation>Gespeichert als %1, was die Liste nicht anbietet; solange Sie keinen Eintrag wählen, behält die Datei %1.</translation>
+        <translation>Hinterlegt als %1, was die Liste nicht anbietet; solange Sie keinen Eintrag wählen, behält die Datei %1.</translation>
     </message>
     <message>
         <source>The changes could not be determined.</source>
