@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>Audio hysteresis</source>
-        <translation>Audio-Hysterese</translation>
+        <translation>Hysterese</translation>
     </message>
     <message>
         <source>Audio tresh Fact.</source>
-        <translation>Audio-Schwellfaktor</translation>
+        <translation>Schwellfaktor</translation>
     </message>
     <message>
         <source>QNH</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Static hold tresh.</source>
-        <translation>Static-Hold-Schwelle</translation>
+        <translation>Static Hold</translation>
     </message>
     <message>
         <source>min elevation</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Logging start</source>
-        <translation>Startmodus</translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>[s]</source>
@@ -549,11 +549,11 @@
     </message>
     <message>
         <source>start / stop conditions automatic logging</source>
-        <translation>Start-/Stoppbedingungen der automatischen Aufzeichnung</translation>
+        <translation>Beginn und Ende der automatischen Aufzeichnung</translation>
     </message>
     <message>
         <source>Speed auto start</source>
-        <translation>Autostart Geschw.</translation>
+        <translation>Beginn Geschw.</translation>
     </message>
     <message>
         <source>[km/h]</source>
@@ -561,19 +561,19 @@
     </message>
     <message>
         <source>Speed auto stop</source>
-        <translation>Autostopp Geschw.</translation>
+        <translation>Ende Geschw.</translation>
     </message>
     <message>
         <source>Vario auto start</source>
-        <translation>Autostart Vario</translation>
+        <translation>Beginn Vario</translation>
     </message>
     <message>
         <source>Vario auto stop</source>
-        <translation>Autostopp Vario</translation>
+        <translation>Ende Vario</translation>
     </message>
     <message>
         <source>Alti diff auto start</source>
-        <translation>Autostart Höhendiff.</translation>
+        <translation>Beginn Δh</translation>
     </message>
     <message>
         <source>[m]</source>
@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>Alti diff auto stop</source>
-        <translation>Autostopp Höhendiff.</translation>
+        <translation>Ende Δh</translation>
     </message>
     <message>
         <source>Pressure sensor</source>
@@ -1002,31 +1002,31 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>How the flight logger starts: by hand, always, or automatically on the start and stop conditions.</source>
-        <translation>Wie die Flugaufzeichnung startet: von Hand, immer oder automatisch nach den Start- und Stoppbedingungen.</translation>
+        <translation>Wie die Flugaufzeichnung beginnt: von Hand, immer oder automatisch nach den Bedingungen für Beginn und Ende.</translation>
     </message>
     <message>
         <source>Speed condition for the automatic start of logging.</source>
-        <translation>Geschwindigkeit, ab der die automatische Aufzeichnung startet.</translation>
+        <translation>Geschwindigkeit, ab der die automatische Aufzeichnung beginnt.</translation>
     </message>
     <message>
         <source>Speed condition for the automatic stop of logging.</source>
-        <translation>Geschwindigkeit, unter der die automatische Aufzeichnung stoppt.</translation>
+        <translation>Geschwindigkeit, unter der die automatische Aufzeichnung endet.</translation>
     </message>
     <message>
         <source>Vertical speed condition for the automatic start of logging.</source>
-        <translation>Vertikalgeschwindigkeit, ab der die automatische Aufzeichnung startet.</translation>
+        <translation>Vertikalgeschwindigkeit (Vario), ab der die automatische Aufzeichnung beginnt.</translation>
     </message>
     <message>
         <source>Vertical speed condition for the automatic stop of logging.</source>
-        <translation>Vertikalgeschwindigkeit, unter der die automatische Aufzeichnung stoppt.</translation>
+        <translation>Vertikalgeschwindigkeit (Vario), unter der die automatische Aufzeichnung endet.</translation>
     </message>
     <message>
         <source>Altitude difference condition for the automatic start of logging.</source>
-        <translation>Höhendifferenz, ab der die automatische Aufzeichnung startet.</translation>
+        <translation>Höhendifferenz Δh, ab der die automatische Aufzeichnung beginnt.</translation>
     </message>
     <message>
         <source>Altitude difference condition for the automatic stop of logging.</source>
-        <translation>Höhendifferenz, unter der die automatische Aufzeichnung stoppt.</translation>
+        <translation>Höhendifferenz Δh, unter der die automatische Aufzeichnung endet.</translation>
     </message>
     <message>
         <source>Time zone of the device, as its offset from UTC.</source>
@@ -1050,7 +1050,7 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Static hold threshold of the GPS receiver (expert setting).</source>
-        <translation>Static-Hold-Schwelle des GPS-Empfängers (Experteneinstellung).</translation>
+        <translation>Schwelle für Static Hold des GPS-Empfängers (Experteneinstellung).</translation>
     </message>
     <message>
         <source>Minimum elevation of a satellite for the GPS receiver (expert setting).</source>
