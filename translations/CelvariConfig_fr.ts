@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>Audio hysteresis</source>
-        <translation>Hystérésis audio</translation>
+        <translation>Hystérésis</translation>
     </message>
     <message>
         <source>Audio tresh Fact.</source>
-        <translation>Facteur de seuil audio</translation>
+        <translation>Facteur de seuil</translation>
     </message>
     <message>
         <source>QNH</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Speed auto start</source>
-        <translation>Début auto vitesse</translation>
+        <translation>Début vitesse</translation>
     </message>
     <message>
         <source>[km/h]</source>
@@ -561,19 +561,19 @@
     </message>
     <message>
         <source>Speed auto stop</source>
-        <translation>Fin auto vitesse</translation>
+        <translation>Fin vitesse</translation>
     </message>
     <message>
         <source>Vario auto start</source>
-        <translation>Début auto vario</translation>
+        <translation>Début vario</translation>
     </message>
     <message>
         <source>Vario auto stop</source>
-        <translation>Fin auto vario</translation>
+        <translation>Fin vario</translation>
     </message>
     <message>
         <source>Alti diff auto start</source>
-        <translation>Début auto dénivelé</translation>
+        <translation>Début dénivelé</translation>
     </message>
     <message>
         <source>[m]</source>
@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>Alti diff auto stop</source>
-        <translation>Fin auto dénivelé</translation>
+        <translation>Fin dénivelé</translation>
     </message>
     <message>
         <source>Pressure sensor</source>
@@ -1014,11 +1014,11 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     </message>
     <message>
         <source>Vertical speed condition for the automatic start of logging.</source>
-        <translation>Vitesse verticale à partir de laquelle l&apos;enregistrement automatique démarre.</translation>
+        <translation>Vitesse verticale (vario) à partir de laquelle l&apos;enregistrement automatique démarre.</translation>
     </message>
     <message>
         <source>Vertical speed condition for the automatic stop of logging.</source>
-        <translation>Vitesse verticale en dessous de laquelle l&apos;enregistrement automatique s&apos;arrête.</translation>
+        <translation>Vitesse verticale (vario) en dessous de laquelle l&apos;enregistrement automatique s&apos;arrête.</translation>
     </message>
     <message>
         <source>Altitude difference condition for the automatic start of logging.</source>
