@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Glider Type</source>
-        <translation>Gerätetyp</translation>
+        <translation>Fluggerätetyp</translation>
     </message>
     <message>
         <source>Max. 16 characters</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Pitch</source>
-        <translation>Tonhöhe</translation>
+        <translation>Tonanstieg</translation>
     </message>
     <message>
         <source>Modulation</source>
@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>Audio hysteresis</source>
-        <translation>Audio-Hysterese</translation>
+        <translation>Hysterese</translation>
     </message>
     <message>
         <source>Audio tresh Fact.</source>
-        <translation>Audio-Schwellfaktor</translation>
+        <translation>Schwellfaktor</translation>
     </message>
     <message>
         <source>QNH</source>
@@ -305,11 +305,11 @@
     </message>
     <message>
         <source>Airborne mode</source>
-        <translation>Flugmodus</translation>
+        <translation>Plattform</translation>
     </message>
     <message>
         <source>portable device</source>
-        <translation>tragbares Gerät</translation>
+        <translation>tragbar</translation>
     </message>
     <message>
         <source>airborne &lt; 4g</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Init fix 3D</source>
-        <translation>3D-Fix beim Start</translation>
+        <translation>Erster Fix 3D</translation>
     </message>
     <message>
         <source>no</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Static hold tresh.</source>
-        <translation>Static-Hold-Schwelle</translation>
+        <translation>Static Hold</translation>
     </message>
     <message>
         <source>min elevation</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Logging start</source>
-        <translation>Startmodus</translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>[s]</source>
@@ -549,11 +549,11 @@
     </message>
     <message>
         <source>start / stop conditions automatic logging</source>
-        <translation>Start-/Stoppbedingungen der automatischen Aufzeichnung</translation>
+        <translation>Beginn und Ende der automatischen Aufzeichnung</translation>
     </message>
     <message>
         <source>Speed auto start</source>
-        <translation>Autostart Geschw.</translation>
+        <translation>Beginn Geschw.</translation>
     </message>
     <message>
         <source>[km/h]</source>
@@ -561,19 +561,19 @@
     </message>
     <message>
         <source>Speed auto stop</source>
-        <translation>Autostopp Geschw.</translation>
+        <translation>Ende Geschw.</translation>
     </message>
     <message>
         <source>Vario auto start</source>
-        <translation>Autostart Vario</translation>
+        <translation>Beginn Vario</translation>
     </message>
     <message>
         <source>Vario auto stop</source>
-        <translation>Autostopp Vario</translation>
+        <translation>Ende Vario</translation>
     </message>
     <message>
         <source>Alti diff auto start</source>
-        <translation>Autostart Höhendiff.</translation>
+        <translation>Beginn Δh</translation>
     </message>
     <message>
         <source>[m]</source>
@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>Alti diff auto stop</source>
-        <translation>Autostopp Höhendiff.</translation>
+        <translation>Ende Δh</translation>
     </message>
     <message>
         <source>Pressure sensor</source>
@@ -850,19 +850,19 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Name of the pilot, kept by the device.</source>
-        <translation>Name des Piloten, im Gerät gespeichert.</translation>
+        <translation>Name des Piloten, im Gerät hinterlegt.</translation>
     </message>
     <message>
         <source>Name of the crew member, kept by the device.</source>
-        <translation>Name des Co-Piloten, im Gerät gespeichert.</translation>
+        <translation>Name des Co-Piloten, im Gerät hinterlegt.</translation>
     </message>
     <message>
         <source>Type of the glider, kept by the device.</source>
-        <translation>Typ des Fluggeräts, im Gerät gespeichert.</translation>
+        <translation>Typ des Fluggeräts, im Gerät hinterlegt.</translation>
     </message>
     <message>
         <source>Identification of the glider, kept by the device.</source>
-        <translation>Kennzeichen des Fluggeräts, im Gerät gespeichert.</translation>
+        <translation>Kennzeichen des Fluggeräts, im Gerät hinterlegt.</translation>
     </message>
     <message>
         <source>Unit of altitude of the device; the altitude differences of automatic logging are shown in it here.</source>
@@ -910,7 +910,7 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Pitch of the climb tone.</source>
-        <translation>Tonhöhenänderung des Steigtons.</translation>
+        <translation>Tonanstieg des Steigtons.</translation>
     </message>
     <message>
         <source>Whether the climb tone is modulated exponentially or linearly.</source>
@@ -1002,31 +1002,31 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>How the flight logger starts: by hand, always, or automatically on the start and stop conditions.</source>
-        <translation>Wie die Flugaufzeichnung startet: von Hand, immer oder automatisch nach den Start- und Stoppbedingungen.</translation>
+        <translation>Wie die Flugaufzeichnung beginnt: von Hand, immer oder automatisch nach den Bedingungen für Beginn und Ende.</translation>
     </message>
     <message>
         <source>Speed condition for the automatic start of logging.</source>
-        <translation>Geschwindigkeit, ab der die automatische Aufzeichnung startet.</translation>
+        <translation>Geschwindigkeit, ab der die automatische Aufzeichnung beginnt.</translation>
     </message>
     <message>
         <source>Speed condition for the automatic stop of logging.</source>
-        <translation>Geschwindigkeit, unter der die automatische Aufzeichnung stoppt.</translation>
+        <translation>Geschwindigkeit, unter der die automatische Aufzeichnung endet.</translation>
     </message>
     <message>
         <source>Vertical speed condition for the automatic start of logging.</source>
-        <translation>Vertikalgeschwindigkeit, ab der die automatische Aufzeichnung startet.</translation>
+        <translation>Vertikalgeschwindigkeit (Vario), ab der die automatische Aufzeichnung beginnt.</translation>
     </message>
     <message>
         <source>Vertical speed condition for the automatic stop of logging.</source>
-        <translation>Vertikalgeschwindigkeit, unter der die automatische Aufzeichnung stoppt.</translation>
+        <translation>Vertikalgeschwindigkeit (Vario), unter der die automatische Aufzeichnung endet.</translation>
     </message>
     <message>
         <source>Altitude difference condition for the automatic start of logging.</source>
-        <translation>Höhendifferenz, ab der die automatische Aufzeichnung startet.</translation>
+        <translation>Höhendifferenz Δh, ab der die automatische Aufzeichnung beginnt.</translation>
     </message>
     <message>
         <source>Altitude difference condition for the automatic stop of logging.</source>
-        <translation>Höhendifferenz, unter der die automatische Aufzeichnung stoppt.</translation>
+        <translation>Höhendifferenz Δh, unter der die automatische Aufzeichnung endet.</translation>
     </message>
     <message>
         <source>Time zone of the device, as its offset from UTC.</source>
@@ -1034,7 +1034,7 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Whether the GPS receiver needs a 3D fix at start (expert setting).</source>
-        <translation>Ob der GPS-Empfänger beim Start einen 3D-Fix braucht (Experteneinstellung).</translation>
+        <translation>Ob der erste Fix des GPS-Empfängers ein 3D-Fix sein muss (Experteneinstellung).</translation>
     </message>
     <message>
         <source>Minimum CNO of a satellite for the GPS receiver (expert setting).</source>
@@ -1050,7 +1050,7 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Static hold threshold of the GPS receiver (expert setting).</source>
-        <translation>Static-Hold-Schwelle des GPS-Empfängers (Experteneinstellung).</translation>
+        <translation>Schwelle für Static Hold des GPS-Empfängers (Experteneinstellung).</translation>
     </message>
     <message>
         <source>Minimum elevation of a satellite for the GPS receiver (expert setting).</source>
@@ -1058,23 +1058,23 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Stored as %1 cm (%2 m, %3 ft).</source>
-        <translation>Gespeichert als %1 cm (%2 m, %3 ft).</translation>
+        <translation>Hinterlegt als %1 cm (%2 m, %3 ft).</translation>
     </message>
     <message>
         <source>Stored as %1 cm/s (%2 m/s, %3 ft/min).</source>
-        <translation>Gespeichert als %1 cm/s (%2 m/s, %3 ft/min).</translation>
+        <translation>Hinterlegt als %1 cm/s (%2 m/s, %3 ft/min).</translation>
     </message>
     <message>
         <source>Stored as %1 cm/s (%2 km/h, %3 mph, %4 kts, %5 m/s).</source>
-        <translation>Gespeichert als %1 cm/s (%2 km/h, %3 mph, %4 kt, %5 m/s).</translation>
+        <translation>Hinterlegt als %1 cm/s (%2 km/h, %3 mph, %4 kt, %5 m/s).</translation>
     </message>
     <message>
         <source>Stored as %1 Pa (%2 hPa, %3 inHg).</source>
-        <translation>Gespeichert als %1 Pa (%2 hPa, %3 inHg).</translation>
+        <translation>Hinterlegt als %1 Pa (%2 hPa, %3 inHg).</translation>
     </message>
     <message>
         <source>Stored as %1 thousandths of a hPa (%2 hPa, %3 inHg).</source>
-        <translation>Gespeichert als %1 Tausendstel hPa (%2 hPa, %3 inHg).</translation>
+        <translation>Hinterlegt als %1 Tausendstel hPa (%2 hPa, %3 inHg).</translation>
     </message>
     <message>
         <source>Range: %1 to %2.</source>
@@ -1090,19 +1090,19 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>The editor shows it rounded to %1 %2; unless you change it, the file keeps the stored value.</source>
-        <translation>Der Editor zeigt den Wert gerundet auf %1 %2; solange Sie ihn nicht ändern, behält die Datei den gespeicherten Wert.</translation>
+        <translation>Der Editor zeigt den Wert gerundet auf %1 %2; solange Sie ihn nicht ändern, behält die Datei den hinterlegten Wert.</translation>
     </message>
     <message>
         <source>Stored as %1 s (%2 h).</source>
-        <translation>Gespeichert als %1 s (%2 h).</translation>
+        <translation>Hinterlegt als %1 s (%2 h).</translation>
     </message>
     <message>
         <source>Stored as %1 s, an offset the list does not offer; the list shows %2 h, and unless you choose an offset the file keeps %1 s.</source>
-        <translation>Gespeichert als %1 s, ein Versatz, den die Liste nicht anbietet; die Liste zeigt %2 h, und solange Sie keinen Versatz wählen, behält die Datei %1 s.</translation>
+        <translation>Hinterlegt als %1 s, ein Versatz, den die Liste nicht anbietet; die Liste zeigt %2 h, und solange Sie keinen Versatz wählen, behält die Datei %1 s.</translation>
     </message>
     <message>
         <source>Stored as %1, which the list does not offer; unless you choose an item, the file keeps %1.</source>
-        <translation>Gespeichert als %1, was die Liste nicht anbietet; solange Sie keinen Eintrag wählen, behält die Datei %1.</translation>
+        <translation>Hinterlegt als %1, was die Liste nicht anbietet; solange Sie keinen Eintrag wählen, behält die Datei %1.</translation>
     </message>
     <message>
         <source>The changes could not be determined.</source>

@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>Glider information</source>
-        <translation>Aéronef</translation>
+        <translation>Aile</translation>
     </message>
     <message>
         <source>Glider Type</source>
-        <translation>Type d&apos;aéronef</translation>
+        <translation>Type d&apos;aile</translation>
     </message>
     <message>
         <source>Max. 16 characters</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Glider ID</source>
-        <translation>Immatriculation</translation>
+        <translation>Identifiant</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Pitch</source>
-        <translation>Hauteur du son</translation>
+        <translation>Variation tonale</translation>
     </message>
     <message>
         <source>Modulation</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Starting point</source>
-        <translation>Seuil de départ</translation>
+        <translation>Seuil du son</translation>
     </message>
     <message>
         <source>exponential</source>
@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>Audio hysteresis</source>
-        <translation>Hystérésis audio</translation>
+        <translation>Hystérésis</translation>
     </message>
     <message>
         <source>Audio tresh Fact.</source>
-        <translation>Facteur de seuil audio</translation>
+        <translation>Facteur de seuil</translation>
     </message>
     <message>
         <source>QNH</source>
@@ -305,11 +305,11 @@
     </message>
     <message>
         <source>Airborne mode</source>
-        <translation>Mode de vol</translation>
+        <translation>Plate-forme</translation>
     </message>
     <message>
         <source>portable device</source>
-        <translation>appareil portable</translation>
+        <translation>portable</translation>
     </message>
     <message>
         <source>airborne &lt; 4g</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Init fix 3D</source>
-        <translation>Fix 3D au départ</translation>
+        <translation>Premier fix 3D</translation>
     </message>
     <message>
         <source>no</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Speed auto start</source>
-        <translation>Début auto vitesse</translation>
+        <translation>Début vitesse</translation>
     </message>
     <message>
         <source>[km/h]</source>
@@ -561,19 +561,19 @@
     </message>
     <message>
         <source>Speed auto stop</source>
-        <translation>Fin auto vitesse</translation>
+        <translation>Fin vitesse</translation>
     </message>
     <message>
         <source>Vario auto start</source>
-        <translation>Début auto vario</translation>
+        <translation>Début vario</translation>
     </message>
     <message>
         <source>Vario auto stop</source>
-        <translation>Fin auto vario</translation>
+        <translation>Fin vario</translation>
     </message>
     <message>
         <source>Alti diff auto start</source>
-        <translation>Début auto dénivelé</translation>
+        <translation>Début dénivelé</translation>
     </message>
     <message>
         <source>[m]</source>
@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>Alti diff auto stop</source>
-        <translation>Fin auto dénivelé</translation>
+        <translation>Fin dénivelé</translation>
     </message>
     <message>
         <source>Pressure sensor</source>
@@ -660,15 +660,15 @@
     <name>QObject</name>
     <message>
         <source>%1: removed</source>
-        <translation>%1 : supprimé</translation>
+        <translation>%1&#xa0;: supprimé</translation>
     </message>
     <message>
         <source>%1: added, %2</source>
-        <translation>%1 : ajouté, %2</translation>
+        <translation>%1&#xa0;: ajouté, %2</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
-        <translation>%1 : %2 → %3</translation>
+        <translation>%1&#xa0;: %2 → %3</translation>
     </message>
     <message>
         <source>Celvari config (CVx?????.cfg)</source>
@@ -702,7 +702,7 @@
         <source>These values of the file are outside what the device or the editor allows and were adjusted. The next save writes the adjusted values.
 
 %1</source>
-        <translation>Ces valeurs du fichier sortent des limites admises par l&apos;appareil ou par l&apos;éditeur et ont été ajustées. Le prochain enregistrement écrira les valeurs ajustées.
+        <translation>Ces valeurs du fichier sortent des limites admises par l&apos;appareil ou par l&apos;éditeur et ont été ajustées. Le prochain enregistrement du fichier écrira les valeurs ajustées.
 
 %1</translation>
     </message>
@@ -718,7 +718,7 @@ replace it?</source>
         <translation>Un fichier nommé %1 existe déjà dans le dossier
 %2
 
-Le remplacer ?</translation>
+Le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>No value changes.</source>
@@ -742,7 +742,7 @@ Le remplacer ?</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#x202f;?</translation>
     </message>
     <message>
         <source>potentially dangerous settings</source>
@@ -858,35 +858,35 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     </message>
     <message>
         <source>Type of the glider, kept by the device.</source>
-        <translation>Type d&apos;aéronef, conservé par l&apos;appareil.</translation>
+        <translation>Type d&apos;aile, conservé par l&apos;appareil.</translation>
     </message>
     <message>
         <source>Identification of the glider, kept by the device.</source>
-        <translation>Immatriculation de l&apos;aéronef, conservée par l&apos;appareil.</translation>
+        <translation>Identifiant de l&apos;aile, conservé par l&apos;appareil.</translation>
     </message>
     <message>
         <source>Unit of altitude of the device; the altitude differences of automatic logging are shown in it here.</source>
-        <translation>Unité d&apos;altitude de l&apos;appareil ; les dénivelés de l&apos;enregistrement automatique sont affichés ici dans cette unité.</translation>
+        <translation>Unité d&apos;altitude de l&apos;appareil&#x202f;; les dénivelés de l&apos;enregistrement automatique sont affichés ici dans cette unité.</translation>
     </message>
     <message>
         <source>Unit of pressure of the device; QNH and the pressure sensor offset are shown in it here.</source>
-        <translation>Unité de pression de l&apos;appareil ; le QNH et le décalage du capteur de pression sont affichés ici dans cette unité.</translation>
+        <translation>Unité de pression de l&apos;appareil&#x202f;; le QNH et le décalage du capteur de pression sont affichés ici dans cette unité.</translation>
     </message>
     <message>
         <source>Unit of speed of the device; the speeds of automatic logging are shown in it here.</source>
-        <translation>Unité de vitesse de l&apos;appareil ; les vitesses de l&apos;enregistrement automatique sont affichées ici dans cette unité.</translation>
+        <translation>Unité de vitesse de l&apos;appareil&#x202f;; les vitesses de l&apos;enregistrement automatique sont affichées ici dans cette unité.</translation>
     </message>
     <message>
         <source>Time format of the device: 24 or 12 hours.</source>
-        <translation>Format horaire de l&apos;appareil : 24 ou 12 heures.</translation>
+        <translation>Format horaire de l&apos;appareil&#xa0;: 24 ou 12 heures.</translation>
     </message>
     <message>
         <source>Unit of vertical speed of the device; the climb and sink values are shown in it here.</source>
-        <translation>Unité de vitesse verticale de l&apos;appareil ; les valeurs de montée et de chute sont affichées ici dans cette unité.</translation>
+        <translation>Unité de vitesse verticale de l&apos;appareil&#x202f;; les valeurs de montée et de chute sont affichées ici dans cette unité.</translation>
     </message>
     <message>
         <source>How strongly the variometer is filtered: slight for quiet air, strong for turbulent air.</source>
-        <translation>Filtrage du vario : faible pour un air calme, fort pour un air turbulent.</translation>
+        <translation>Filtrage du vario&#xa0;: faible pour un air calme, fort pour un air turbulent.</translation>
     </message>
     <message>
         <source>Volume of the acoustic signals.</source>
@@ -910,7 +910,7 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     </message>
     <message>
         <source>Pitch of the climb tone.</source>
-        <translation>Variation de hauteur du son de montée.</translation>
+        <translation>Variation tonale du son de montée.</translation>
     </message>
     <message>
         <source>Whether the climb tone is modulated exponentially or linearly.</source>
@@ -990,7 +990,7 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     </message>
     <message>
         <source>Reference pressure (QNH) of the altimeter.</source>
-        <translation>Calage altimétrique QNH de l&apos;altimètre.</translation>
+        <translation>Calage QNH de l&apos;altimètre.</translation>
     </message>
     <message>
         <source>Logging interval of the flight logger.</source>
@@ -1002,7 +1002,7 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     </message>
     <message>
         <source>How the flight logger starts: by hand, always, or automatically on the start and stop conditions.</source>
-        <translation>Démarrage de l&apos;enregistreur de vol : manuel, toujours, ou automatique selon les conditions de début et de fin.</translation>
+        <translation>Démarrage de l&apos;enregistreur de vol&#xa0;: manuel, toujours, ou automatique selon les conditions de début et de fin.</translation>
     </message>
     <message>
         <source>Speed condition for the automatic start of logging.</source>
@@ -1014,11 +1014,11 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     </message>
     <message>
         <source>Vertical speed condition for the automatic start of logging.</source>
-        <translation>Vitesse verticale à partir de laquelle l&apos;enregistrement automatique démarre.</translation>
+        <translation>Vitesse verticale (vario) à partir de laquelle l&apos;enregistrement automatique démarre.</translation>
     </message>
     <message>
         <source>Vertical speed condition for the automatic stop of logging.</source>
-        <translation>Vitesse verticale en dessous de laquelle l&apos;enregistrement automatique s&apos;arrête.</translation>
+        <translation>Vitesse verticale (vario) en dessous de laquelle l&apos;enregistrement automatique s&apos;arrête.</translation>
     </message>
     <message>
         <source>Altitude difference condition for the automatic start of logging.</source>
@@ -1034,7 +1034,7 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     </message>
     <message>
         <source>Whether the GPS receiver needs a 3D fix at start (expert setting).</source>
-        <translation>Indique si le récepteur GPS exige un fix 3D au démarrage (réglage expert).</translation>
+        <translation>Indique si le premier fix du récepteur GPS doit être un fix 3D (réglage expert).</translation>
     </message>
     <message>
         <source>Minimum CNO of a satellite for the GPS receiver (expert setting).</source>
@@ -1058,31 +1058,31 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     </message>
     <message>
         <source>Stored as %1 cm (%2 m, %3 ft).</source>
-        <translation>Valeur enregistrée : %1 cm (%2 m, %3 ft).</translation>
+        <translation>Valeur stockée&#xa0;: %1 cm (%2 m, %3 ft).</translation>
     </message>
     <message>
         <source>Stored as %1 cm/s (%2 m/s, %3 ft/min).</source>
-        <translation>Valeur enregistrée : %1 cm/s (%2 m/s, %3 ft/min).</translation>
+        <translation>Valeur stockée&#xa0;: %1 cm/s (%2 m/s, %3 ft/min).</translation>
     </message>
     <message>
         <source>Stored as %1 cm/s (%2 km/h, %3 mph, %4 kts, %5 m/s).</source>
-        <translation>Valeur enregistrée : %1 cm/s (%2 km/h, %3 mph, %4 kt, %5 m/s).</translation>
+        <translation>Valeur stockée&#xa0;: %1 cm/s (%2 km/h, %3 mph, %4 kt, %5 m/s).</translation>
     </message>
     <message>
         <source>Stored as %1 Pa (%2 hPa, %3 inHg).</source>
-        <translation>Valeur enregistrée : %1 Pa (%2 hPa, %3 inHg).</translation>
+        <translation>Valeur stockée&#xa0;: %1 Pa (%2 hPa, %3 inHg).</translation>
     </message>
     <message>
         <source>Stored as %1 thousandths of a hPa (%2 hPa, %3 inHg).</source>
-        <translation>Valeur enregistrée : %1 millièmes de hPa (%2 hPa, %3 inHg).</translation>
+        <translation>Valeur stockée&#xa0;: %1 millièmes de hPa (%2 hPa, %3 inHg).</translation>
     </message>
     <message>
         <source>Range: %1 to %2.</source>
-        <translation>Plage : %1 à %2.</translation>
+        <translation>Plage&#xa0;: %1 à %2.</translation>
     </message>
     <message>
         <source>Range: %1 to %2 %3.</source>
-        <translation>Plage : %1 à %2 %3.</translation>
+        <translation>Plage&#xa0;: %1 à %2 %3.</translation>
     </message>
     <message>
         <source>At most %1 characters.</source>
@@ -1090,19 +1090,19 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     </message>
     <message>
         <source>The editor shows it rounded to %1 %2; unless you change it, the file keeps the stored value.</source>
-        <translation>L&apos;éditeur affiche la valeur arrondie à %1 %2 ; tant que vous ne la modifiez pas, le fichier conserve la valeur enregistrée.</translation>
+        <translation>L&apos;éditeur affiche la valeur arrondie à %1 %2&#x202f;; tant que vous ne la modifiez pas, le fichier conserve la valeur stockée.</translation>
     </message>
     <message>
         <source>Stored as %1 s (%2 h).</source>
-        <translation>Valeur enregistrée : %1 s (%2 h).</translation>
+        <translation>Valeur stockée&#xa0;: %1 s (%2 h).</translation>
     </message>
     <message>
         <source>Stored as %1 s, an offset the list does not offer; the list shows %2 h, and unless you choose an offset the file keeps %1 s.</source>
-        <translation>Valeur enregistrée : %1 s, un décalage absent de la liste ; la liste affiche %2 h et, tant que vous ne choisissez pas de décalage, le fichier conserve %1 s.</translation>
+        <translation>Valeur stockée&#xa0;: %1 s, un décalage absent de la liste&#x202f;; la liste affiche %2 h et, tant que vous ne choisissez pas de décalage, le fichier conserve %1 s.</translation>
     </message>
     <message>
         <source>Stored as %1, which the list does not offer; unless you choose an item, the file keeps %1.</source>
-        <translation>Valeur enregistrée : %1, absente de la liste ; tant que vous ne choisissez pas d&apos;élément, le fichier conserve %1.</translation>
+        <translation>Valeur stockée&#xa0;: %1, absente de la liste&#x202f;; tant que vous ne choisissez pas d&apos;élément, le fichier conserve %1.</translation>
     </message>
     <message>
         <source>The changes could not be determined.</source>
