@@ -90,19 +90,16 @@ bool CommandLine::IsRequested(const QStringList &theArguments)
     for (const QCommandLineOption &option : Options()) {
         names += option.names();
     }
-    for (const QString &argument : theArguments.mid(1)) {
-        if (!argument.startsWith(QLatin1Char('-'))) {
-            continue;
+    // The toolkit's own options (-platform, -style) keep a single dash and go to the window; a
+    // mistyped long option is reported here rather than opening a window.
+    const auto isOurs = [&names](const QString &theArgument) {
+        if (theArgument.startsWith(QLatin1String("--"))) {
+            return theArgument != QLatin1String("--");
         }
-        QString name = argument.section(QLatin1Char('='), 0, 0);
-        while (name.startsWith(QLatin1Char('-'))) {
-            name.remove(0, 1);
-        }
-        if (names.contains(name)) {
-            return true;
-        }
-    }
-    return false;
+        return theArgument.startsWith(QLatin1Char('-')) &&
+               names.contains(theArgument.mid(1).section(QLatin1Char('='), 0, 0));
+    };
+    return std::any_of(theArguments.cbegin() + 1, theArguments.cend(), isOurs);
 }
 
 QList<QCommandLineOption> CommandLine::Options()

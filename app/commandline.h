@@ -24,7 +24,8 @@ class CommandLine
 public:
     CommandLine();
 
-    // Whether the arguments name one of the options below; all other arguments go to the window.
+    // Whether theArguments (the program's name first) ask for a mode without a window: a long
+    // option, or one of the options below with a single dash.
     static bool IsRequested(const QStringList &theArguments);
 
     // Runs what theArguments ask for and returns the program's exit code.
