@@ -133,22 +133,26 @@ void TestCommandLine::versionAndHelp_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("version") << QStringList{"--version"} << "CelvariConfig 1.01\n";
-    QTest::newRow("version, short") << QStringList{"-v"} << "CelvariConfig 1.01\n";
-    QTest::newRow("help") << QStringList{"--help"} << "--set <KEY=VALUE>";
-    QTest::newRow("help wins over a mode") << QStringList{"--dump", "-h"} << "--get <KEY>";
+    QTest::addColumn<bool>("isWholeOutput");
+    QTest::newRow("version") << QStringList{"--version"} << "CelvariConfig 1.01\n" << true;
+    QTest::newRow("version, short") << QStringList{"-v"} << "CelvariConfig 1.01\n" << true;
+    QTest::newRow("help") << QStringList{"--help"} << "--set <KEY=VALUE>" << false;
+    QTest::newRow("help wins over a mode") << QStringList{"--dump", "-h"} << "--get <KEY>" << false;
 }
 
 void TestCommandLine::versionAndHelp()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
+    QFETCH(bool, isWholeOutput);
     const Outcome outcome = RunProgram(arguments);
     QCOMPARE(outcome.Err, QString());
     QCOMPARE(outcome.ExitCode, 0);
-    QVERIFY2(outcome.Out == expected ||
-                 (expected.startsWith("--") && outcome.Out.contains(expected)),
-             qPrintable(outcome.Out));
+    if (isWholeOutput) {
+        QCOMPARE(outcome.Out, expected);
+    } else {
+        QVERIFY2(outcome.Out.contains(expected), qPrintable(outcome.Out));
+    }
 }
 
 void TestCommandLine::dump_data()
