@@ -1,9 +1,19 @@
+#include "app/commandline.h"
 #include "app/mainwindow.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) {
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    }
+    // Checking and batch changes run without a display, over SSH or from a script.
+    if (CommandLine::IsRequested(arguments)) {
+        QCoreApplication app(argc, argv);
+        return CommandLine().Run(QCoreApplication::arguments());
+    }
     QApplication app(argc, argv);
     int exitCode = 0;
     {

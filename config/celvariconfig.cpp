@@ -224,6 +224,16 @@ QString CelvariConfig::ErrorString() const
     return myErrorString;
 }
 
+ConfigValue *CelvariConfig::Find(const QString &theKey) const
+{
+    for (ConfigValue *parameter : Parameters) {
+        if (parameter->GetKey() == theKey) {
+            return parameter;
+        }
+    }
+    return nullptr;
+}
+
 QList<ConfigChange> CelvariConfig::AdjustedValues(const QString &theFileName, bool withExpert) const
 {
     QList<ConfigChange> adjusted;

@@ -36,6 +36,9 @@ public:
     std::optional<QList<ConfigChange>> PendingChanges(const QString &theFileName,
                                                       bool withExpert) const;
 
+    // The parameter whose key is theKey, or nullptr when no parameter has that key.
+    ConfigValue *Find(const QString &theKey) const;
+
     // The parameters in catalogue order; each accessor returns the entry of its key.
     QVector<ConfigValue *> Parameters;
 

@@ -1,0 +1,287 @@
+#include "commandline.h"
+
+#include "config/celvariconfig.h"
+#include "config/configchange.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace
+{
+
+const char *const DumpOption = "dump";
+const char *const CheckOption = "check";
+const char *const GetOption = "get";
+const char *const SetOption = "set";
+const char *const ExpertOption = "expert";
+const char *const HelpOption = "help";
+const char *const VersionOption = "version";
+const char *const ModeOptions[] = {DumpOption, CheckOption, GetOption, SetOption};
+
+constexpr int ByteListLength = 8;
+
+// The eight bytes of a byte list, most significant first ("10 ,8 ,6 ,4 ,8 ,11 ,13 ,14 "); a
+// number outside 0 to 255 lands on the nearer end, as when the file is read.
+std::optional<quint64> ParseByteList(const QString &theText)
+{
+    const QStringList elements = theText.split(QLatin1Char(','));
+    if (elements.size() != ByteListLength) {
+        return std::nullopt;
+    }
+    quint64 bytes = 0;
+    for (const QString &element : elements) {
+        bool isNumber = false;
+        const qint64 number = element.toLongLong(&isNumber);
+        if (!isNumber) {
+            return std::nullopt;
+        }
+        bytes = (bytes << 8) | quint64(std::clamp<qint64>(number, 0, 255));
+    }
+    return bytes;
+}
+
+// Stores theText, read as the file states a value of theParameter's type; false, with nothing
+// stored, when the text is no such value. The parameter clamps and cuts as for a loaded file.
+bool StoreText(ConfigValue &theParameter, const QString &theText)
+{
+    bool isValue = false;
+    switch (theParameter.GetType()) {
+    case ConfigValue::TypeString:
+        theParameter.SetValue(theText);
+        return true;
+    case ConfigValue::TypeDouble: {
+        const double number = theText.toDouble(&isValue);
+        if (isValue) {
+            theParameter.SetValue(number);
+        }
+        return isValue;
+    }
+    case ConfigValue::TypeUInt64: {
+        const std::optional<quint64> bytes = ParseByteList(theText);
+        if (bytes) {
+            theParameter.SetValue(*bytes);
+        }
+        return bytes.has_value();
+    }
+    default: {
+        // Every integer parameter's limits lie within int, so a number beyond it still lands
+        // on the nearer limit.
+        const qint64 number = theText.toLongLong(&isValue);
+        if (isValue) {
+            theParameter.SetValue(int(std::clamp<qint64>(number, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max())));
+        }
+        return isValue;
+    }
+    }
+}
+
+} // namespace
+
+CommandLine::CommandLine() : myOut(stdout), myErr(stderr) {}
+
+bool CommandLine::IsRequested(const QStringList &theArguments)
+{
+    QStringList names;
+    for (const QCommandLineOption &option : Options()) {
+        names += option.names();
+    }
+    // The toolkit's own options (-platform, -style) keep a single dash and go to the window; a
+    // mistyped long option is reported here rather than opening a window.
+    const auto isOurs = [&names](const QString &theArgument) {
+        if (theArgument.startsWith(QLatin1String("--"))) {
+            return theArgument != QLatin1String("--");
+        }
+        return theArgument.startsWith(QLatin1Char('-')) &&
+               names.contains(theArgument.mid(1).section(QLatin1Char('='), 0, 0));
+    };
+    return std::any_of(theArguments.cbegin() + 1, theArguments.cend(), isOurs);
+}
+
+QList<QCommandLineOption> CommandLine::Options()
+{
+    return {
+        {{QStringLiteral("h"), QString::fromLatin1(HelpOption)}, tr("Shows this help.")},
+        {{QStringLiteral("v"), QString::fromLatin1(VersionOption)}, tr("Shows the version.")},
+        {QString::fromLatin1(DumpOption),
+         tr("Prints every parameter as Key=value, in device units as a save writes them.")},
+        {QString::fromLatin1(CheckOption),
+         tr("Prints each value that loading the file adjusts; exit code 1 when there is one.")},
+        {QString::fromLatin1(GetOption), tr("Prints the value of KEY in device units."), tr("KEY")},
+        {QString::fromLatin1(SetOption),
+         tr("Sets KEY to VALUE in device units, then saves the file."), tr("KEY=VALUE")},
+        {QString::fromLatin1(ExpertOption), tr("Admits the expert parameter AudioFilters.")},
+    };
+}
+
+int CommandLine::Run(const QStringList &theArguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        tr("Shows, checks and changes the settings file of a Celvari instrument. Without these "
+           "options the editor's window opens, with the file if one is given."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(Options());
+    parser.addPositionalArgument(tr("FILE"), tr("The instrument's settings file."));
+    if (!parser.parse(theArguments)) {
+        return Fail(parser.errorText());
+    }
+    if (parser.isSet(QString::fromLatin1(HelpOption))) {
+        myOut << parser.helpText();
+        return Success;
+    }
+    if (parser.isSet(QString::fromLatin1(VersionOption))) {
+        myOut << "CelvariConfig 1.01\n";
+        return Success;
+    }
+    return RunMode(parser);
+}
+
+int CommandLine::RunMode(const QCommandLineParser &theParser)
+{
+    const int modes = int(std::count_if(std::begin(ModeOptions), std::end(ModeOptions),
+                                        [&theParser](const char *theName) {
+                                            return theParser.isSet(QString::fromLatin1(theName));
+                                        }));
+    if (modes != 1) {
+        return Fail(tr("Give one of --dump, --check, --get and --set."));
+    }
+    const QStringList files = theParser.positionalArguments();
+    if (files.size() != 1) {
+        return Fail(tr("Give exactly one file."));
+    }
+    myExpert = theParser.isSet(QString::fromLatin1(ExpertOption));
+    const QString &fileName = files.first();
+    if (theParser.isSet(QString::fromLatin1(DumpOption))) {
+        return Dump(fileName);
+    }
+    if (theParser.isSet(QString::fromLatin1(CheckOption))) {
+        return Check(fileName);
+    }
+    if (theParser.isSet(QString::fromLatin1(GetOption))) {
+        return Get(theParser.values(QString::fromLatin1(GetOption)), fileName);
+    }
+    return Set(theParser.values(QString::fromLatin1(SetOption)), fileName);
+}
+
+int CommandLine::Dump(const QString &theFileName)
+{
+    CelvariConfig config;
+    if (!Load(config, theFileName)) {
+        return Failure;
+    }
+    for (const ConfigValue *parameter : std::as_const(config.Parameters)) {
+        if (myExpert || !parameter->IsExpert()) {
+            myOut << parameter->GetKey() << '=' << parameter->GetFileText() << '\n';
+        }
+    }
+    return Success;
+}
+
+int CommandLine::Check(const QString &theFileName)
+{
+    CelvariConfig config;
+    if (!Load(config, theFileName)) {
+        return Failure;
+    }
+    const QList<ConfigChange> adjusted = config.AdjustedValues(theFileName, myExpert);
+    for (const ConfigChange &change : adjusted) {
+        myOut << AdjustedLine(change) << '\n';
+    }
+    return adjusted.isEmpty() ? Success : Adjusted;
+}
+
+int CommandLine::Get(const QStringList &theKeys, const QString &theFileName)
+{
+    CelvariConfig config;
+    QList<const ConfigValue *> parameters;
+    for (const QString &key : theKeys) {
+        const ConfigValue *parameter = AdmittedParameter(config, key);
+        if (!parameter) {
+            return Failure;
+        }
+        parameters.append(parameter);
+    }
+    if (!Load(config, theFileName)) {
+        return Failure;
+    }
+    for (const ConfigValue *parameter : std::as_const(parameters)) {
+        myOut << parameter->GetFileText() << '\n';
+    }
+    return Success;
+}
+
+int CommandLine::Set(const QStringList &theAssignments, const QString &theFileName)
+{
+    CelvariConfig config;
+    if (!Load(config, theFileName)) {
+        return Failure;
+    }
+    QStringList adjustments;
+    for (const QString &assignment : theAssignments) {
+        const int equals = assignment.indexOf(QLatin1Char('='));
+        if (equals <= 0) {
+            return Fail(tr("Not of the form KEY=VALUE: %1").arg(assignment));
+        }
+        const QString key = assignment.left(equals);
+        const QString text = assignment.mid(equals + 1);
+        ConfigValue *parameter = AdmittedParameter(config, key);
+        if (!parameter) {
+            return Failure;
+        }
+        if (!StoreText(*parameter, text)) {
+            return Fail(parameter->GetType() == ConfigValue::TypeUInt64
+                            ? tr("%1: %2 is not a list of eight bytes").arg(key, text)
+                            : tr("%1: %2 is not a number").arg(key, text));
+        }
+        if (!parameter->HoldsFileText(text)) {
+            adjustments.append(AdjustedLine({key, text, parameter->GetFileText()}));
+        }
+    }
+    if (!config.SaveToFile(theFileName, myExpert)) {
+        return Fail(tr("Cannot save %1: %2").arg(theFileName, config.ErrorString()));
+    }
+    for (const QString &line : std::as_const(adjustments)) {
+        myErr << line << '\n';
+    }
+    return Success;
+}
+
+bool CommandLine::Load(CelvariConfig &theConfig, const QString &theFileName)
+{
+    if (theConfig.LoadFromFile(theFileName, myExpert)) {
+        return true;
+    }
+    Fail(tr("Cannot load %1: %2").arg(theFileName, theConfig.ErrorString()));
+    return false;
+}
+
+ConfigValue *CommandLine::AdmittedParameter(const CelvariConfig &theConfig, const QString &theKey)
+{
+    ConfigValue *parameter = theConfig.Find(theKey);
+    if (!parameter) {
+        Fail(tr("Unknown key: %1").arg(theKey));
+        return nullptr;
+    }
+    if (parameter->IsExpert() && !myExpert) {
+        Fail(tr("%1 is an expert parameter: add --expert to use it.").arg(theKey));
+        return nullptr;
+    }
+    return parameter;
+}
+
+int CommandLine::Fail(const QString &theMessage)
+{
+    myErr << theMessage << '\n';
+    return Failure;
+}
+
+// Worded as the window's notice of adjusted values, for a file's value and for one given here.
+QString CommandLine::AdjustedLine(const ConfigChange &theChange)
+{
+    return tr("%1: %2 → %3").arg(theChange.Key, theChange.Before, theChange.After);
+}

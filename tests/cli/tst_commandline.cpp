@@ -1,0 +1,418 @@
+// The command line as a script meets it: the built program, started without any display.
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using KeyTextMap = QMap<QString, QString>;
+
+namespace
+{
+
+const QString FileArgument = QStringLiteral("FILE");
+
+struct Outcome {
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+QProcessEnvironment WithoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    return environment;
+}
+
+Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments)
+{
+    theProgram.setProcessEnvironment(WithoutDisplay());
+    theProgram.start(QStringLiteral(CLI_PROGRAM), theArguments);
+    Outcome outcome;
+    if (!theProgram.waitForFinished(30000) || theProgram.exitStatus() != QProcess::NormalExit) {
+        outcome.Err = QString::fromUtf8(theProgram.readAllStandardError());
+        return outcome;
+    }
+    outcome.ExitCode = theProgram.exitCode();
+    outcome.Out = QString::fromUtf8(theProgram.readAllStandardOutput());
+    outcome.Err = QString::fromUtf8(theProgram.readAllStandardError());
+    return outcome;
+}
+
+Outcome RunProgram(const QStringList &theArguments)
+{
+    QProcess program;
+    return RunProgram(program, theArguments);
+}
+
+QStringList WithFile(QStringList theArguments, const QString &thePath)
+{
+    theArguments.replaceInStrings(QRegularExpression(QStringLiteral("^FILE$")), thePath);
+    return theArguments;
+}
+
+QByteArray ReadBytes(const QString &thePath)
+{
+    QFile file(thePath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+KeyTextMap KeyTexts(const QString &thePath)
+{
+    KeyTextMap texts;
+    const QSettings settings(thePath, QSettings::IniFormat);
+    for (const QString &key : settings.allKeys()) {
+        texts.insert(key, settings.value(key).toString());
+    }
+    return texts;
+}
+
+QString Fixture(const QString &theName)
+{
+    return QStringLiteral(CLI_TEST_DATA "/") + theName;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void versionAndHelp_data();
+    void versionAndHelp();
+    void dump_data();
+    void dump();
+    void check_data();
+    void check();
+    void get_data();
+    void get();
+    void set_data();
+    void set();
+    void errors_data();
+    void errors();
+    void refusedSave();
+    void windowStillOpens_data();
+    void windowStillOpens();
+
+private:
+    // A copy of a fixture in a scratch folder, so that a test may change it.
+    QString Copy(const QString &theFixture);
+
+    std::unique_ptr<QTemporaryDir> myScratch;
+};
+
+void TestCommandLine::init()
+{
+    myScratch = std::make_unique<QTemporaryDir>();
+    QVERIFY(myScratch->isValid());
+}
+
+QString TestCommandLine::Copy(const QString &theFixture)
+{
+    const QString path = myScratch->filePath(theFixture);
+    if (!QFile::copy(Fixture(theFixture), path) ||
+        !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)) {
+        return QString();
+    }
+    return path;
+}
+
+void TestCommandLine::versionAndHelp_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("isWholeOutput");
+    QTest::newRow("version") << QStringList{"--version"} << "CelvariConfig 1.01\n" << true;
+    QTest::newRow("version, short") << QStringList{"-v"} << "CelvariConfig 1.01\n" << true;
+    QTest::newRow("help") << QStringList{"--help"} << "--set <KEY=VALUE>" << false;
+    QTest::newRow("help wins over a mode") << QStringList{"--dump", "-h"} << "--get <KEY>" << false;
+}
+
+void TestCommandLine::versionAndHelp()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    QFETCH(bool, isWholeOutput);
+    const Outcome outcome = RunProgram(arguments);
+    QCOMPARE(outcome.Err, QString());
+    QCOMPARE(outcome.ExitCode, 0);
+    if (isWholeOutput) {
+        QCOMPARE(outcome.Out, expected);
+    } else {
+        QVERIFY2(outcome.Out.contains(expected), qPrintable(outcome.Out));
+    }
+}
+
+void TestCommandLine::dump_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("withExpert");
+    QTest::newRow("expert parameter left out") << QStringList{"--dump", FileArgument} << false;
+    QTest::newRow("with the expert parameter")
+        << QStringList{"--expert", "--dump", FileArgument} << true;
+}
+
+void TestCommandLine::dump()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, withExpert);
+    // Catalogue order, the device's units, a missing key (CrewMember) at its default.
+    QStringList expected =
+        QString::fromUtf8(ReadBytes(Fixture("CVxCLUB1.dump"))).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(expected.size(), 40);
+    if (!withExpert) {
+        expected.removeOne("AudioFilters=12 ,9 ,6 ,4 ,8 ,11 ,13 ,15 ");
+    }
+    const Outcome outcome = RunProgram(WithFile(arguments, Fixture("CVxCLUB1.cfg")));
+    QCOMPARE(outcome.Err, QString());
+    QCOMPARE(outcome.ExitCode, 0);
+    QCOMPARE(outcome.Out.split('\n', Qt::SkipEmptyParts), expected);
+}
+
+void TestCommandLine::check_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("expected");
+    const QString adjusted = "GPSMinCNO: 300 → 30\n"
+                             "PilotName: Johanna Margaretha Elisabeth Schneider-Hohenberg → "
+                             "Johanna Margaretha Elisabeth Sch\n"
+                             "QNH_Pa: high → 95000\n";
+    QTest::newRow("nothing adjusted")
+        << QStringList{"--check", FileArgument} << "CVxCLUB1.cfg" << 0 << "";
+    QTest::newRow("adjusted") << QStringList{"--check", FileArgument} << "CVxADJ01.cfg" << 1
+                              << adjusted;
+    QTest::newRow("adjusted, expert")
+        << QStringList{"--check", "--expert", FileArgument} << "CVxADJ01.cfg" << 1
+        << adjusted +
+               "AudioFilters: 10 ,300 ,6 ,4 ,8 ,11 ,13 ,14  → 10 ,255 ,6 ,4 ,8 ,11 ,13 ,14 \n";
+}
+
+void TestCommandLine::check()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, fixture);
+    QFETCH(int, exitCode);
+    QFETCH(QString, expected);
+    const QString path = Copy(fixture);
+    const QByteArray before = ReadBytes(path);
+    const Outcome outcome = RunProgram(WithFile(arguments, path));
+    QCOMPARE(outcome.Err, QString());
+    QCOMPARE(outcome.Out, expected);
+    QCOMPARE(outcome.ExitCode, exitCode);
+    QCOMPARE(ReadBytes(path), before);
+}
+
+void TestCommandLine::get_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("in the order asked")
+        << QStringList{"--get", "QNH_Pa",       "--get",     "PilotName",
+                       "--get", "AudioSinkThr", FileArgument}
+        << "101000\nClub Pilot\n-150\n";
+    QTest::newRow("missing key gives the default")
+        << QStringList{"--get", "CrewMember", "--get=GPSMinCNO", FileArgument} << "\n12\n";
+    QTest::newRow("expert") << QStringList{"--expert", "--get", "AudioFilters", FileArgument}
+                            << "12 ,9 ,6 ,4 ,8 ,11 ,13 ,15 \n";
+}
+
+void TestCommandLine::get()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    const Outcome outcome = RunProgram(WithFile(arguments, Fixture("CVxCLUB1.cfg")));
+    QCOMPARE(outcome.Err, QString());
+    QCOMPARE(outcome.ExitCode, 0);
+    QCOMPARE(outcome.Out, expected);
+}
+
+void TestCommandLine::set_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<KeyTextMap>("changed");
+    QTest::addColumn<QString>("reported");
+    const QString longName = "Johanna Margaretha Elisabeth Schneider-Hohenberg";
+    const QString cutName = longName.left(32);
+    QTest::newRow("number") << QStringList{"--set", "QNH_Pa=102000"}
+                            << KeyTextMap{{"QNH_Pa", "102000"}} << "";
+    QTest::newRow("negative") << QStringList{"--set", "AudioSinkThr=-60"}
+                              << KeyTextMap{{"AudioSinkThr", "-60"}} << "";
+    QTest::newRow("sign and blanks")
+        << QStringList{"--set", "GPSMaxSVs= +14 "} << KeyTextMap{{"GPSMaxSVs", "14"}} << "";
+    QTest::newRow("above the limit") << QStringList{"--set", "GPSMinCNO=300"}
+                                     << KeyTextMap{{"GPSMinCNO", "30"}} << "GPSMinCNO: 300 → 30\n";
+    QTest::newRow("beyond 32 bits")
+        << QStringList{"--set", "QNH_Pa=-3000000000"} << KeyTextMap{{"QNH_Pa", "95000"}}
+        << "QNH_Pa: -3000000000 → 95000\n";
+    // The default after another value in the file is written, as Save writes it.
+    QTest::newRow("back to the default")
+        << QStringList{"--set", "GPSMinCNO=7"} << KeyTextMap{{"GPSMinCNO", "7"}} << "";
+    QTest::newRow("text with a comma") << QStringList{"--set", "PilotName=Doe, Jane"}
+                                       << KeyTextMap{{"PilotName", "Doe, Jane"}} << "";
+    QTest::newRow("text cut") << QStringList{"--set", "PilotName=" + longName}
+                              << KeyTextMap{{"PilotName", cutName}}
+                              << "PilotName: " + longName + " → " + cutName + "\n";
+    QTest::newRow("text cleared") << QStringList{"--set", "PilotName="}
+                                  << KeyTextMap{{"PilotName", ""}} << "";
+    QTest::newRow("equals sign in the value")
+        << QStringList{"--set", "GliderID=D=1"} << KeyTextMap{{"GliderID", "D=1"}} << "";
+    QTest::newRow("several, the last one of a key counts")
+        << QStringList{"--set", "QNH_Pa=99000", "--set=PilotName=Max", "--set", "QNH_Pa=100500"}
+        << KeyTextMap{{"QNH_Pa", "100500"}, {"PilotName", "Max"}} << "";
+    QTest::newRow("byte list") << QStringList{"--expert", "--set",
+                                              "AudioFilters=10,8,6,4,8,11,13,14"}
+                               << KeyTextMap{{"AudioFilters", "10 ,8 ,6 ,4 ,8 ,11 ,13 ,14 "}} << "";
+    QTest::newRow("byte list clamped")
+        << QStringList{"--expert", "--set", "AudioFilters=240,0,0,0,0,0,0,300"}
+        << KeyTextMap{{"AudioFilters", "239 ,255 ,255 ,255 ,255 ,255 ,255 ,255 "}}
+        << "AudioFilters: 240,0,0,0,0,0,0,300 → 239 ,255 ,255 ,255 ,255 ,255 ,255 ,255 \n";
+}
+
+void TestCommandLine::set()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(KeyTextMap, changed);
+    QFETCH(QString, reported);
+    const QString path = Copy("CVxCLUB1.cfg");
+    KeyTextMap expected = KeyTexts(path);
+    for (auto change = changed.cbegin(); change != changed.cend(); ++change) {
+        expected.insert(change.key(), change.value());
+    }
+    const Outcome outcome = RunProgram(arguments << path);
+    QCOMPARE(outcome.Err, reported);
+    QCOMPARE(outcome.Out, QString());
+    QCOMPARE(outcome.ExitCode, 0);
+    // Every other key, the foreign ones and the expert one without --expert included, stays.
+    QCOMPARE(KeyTexts(path), expected);
+}
+
+void TestCommandLine::errors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString missing = "CVxNONE0.cfg";
+    QTest::newRow("unknown option")
+        << QStringList{"--dupm", FileArgument} << "Unknown option 'dupm'.";
+    QTest::newRow("no mode") << QStringList{"--expert", FileArgument}
+                             << "Give one of --dump, --check, --get and --set.";
+    QTest::newRow("two modes") << QStringList{"--dump", "--check", FileArgument}
+                               << "Give one of --dump, --check, --get and --set.";
+    QTest::newRow("no file") << QStringList{"--dump"} << "Give exactly one file.";
+    QTest::newRow("two files") << QStringList{"--dump", FileArgument, FileArgument}
+                               << "Give exactly one file.";
+    QTest::newRow("get without key")
+        << QStringList{FileArgument, "--get"} << "Missing value after '--get'.";
+    QTest::newRow("unknown key") << QStringList{"--get", "QNH", FileArgument} << "Unknown key: QNH";
+    QTest::newRow("key in another case")
+        << QStringList{"--set", "qnh_pa=101000", FileArgument} << "Unknown key: qnh_pa";
+    QTest::newRow("expert key, get")
+        << QStringList{"--get", "AudioFilters", FileArgument}
+        << "AudioFilters is an expert parameter: add --expert to use it.";
+    QTest::newRow("expert key, set")
+        << QStringList{"--set", "AudioFilters=1,2,3,4,5,6,7,8", FileArgument}
+        << "AudioFilters is an expert parameter: add --expert to use it.";
+    QTest::newRow("no equals sign")
+        << QStringList{"--set", "QNH_Pa", FileArgument} << "Not of the form KEY=VALUE: QNH_Pa";
+    QTest::newRow("no key") << QStringList{"--set", "=101000", FileArgument}
+                            << "Not of the form KEY=VALUE: =101000";
+    QTest::newRow("no number") << QStringList{"--set", "QNH_Pa=high", FileArgument}
+                               << "QNH_Pa: high is not a number";
+    QTest::newRow("empty number") << QStringList{"--set", "QNH_Pa=", FileArgument}
+                                  << "QNH_Pa:  is not a number";
+    QTest::newRow("hexadecimal") << QStringList{"--set", "AudioVarioFlags=0x0F", FileArgument}
+                                 << "AudioVarioFlags: 0x0F is not a number";
+    QTest::newRow("short byte list")
+        << QStringList{"--expert", "--set", "AudioFilters=1,2,3", FileArgument}
+        << "AudioFilters: 1,2,3 is not a list of eight bytes";
+    QTest::newRow("one bad among good ones")
+        << QStringList{"--set", "QNH_Pa=99000", "--set", "Foo=1", FileArgument}
+        << "Unknown key: Foo";
+    QTest::newRow("missing file") << QStringList{"--set", "QNH_Pa=99000", missing}
+                                  << "Cannot load " + missing + ": The file does not exist.";
+    QTest::newRow("folder") << QStringList{"--check", "."}
+                            << "Cannot load .: The path is a folder, not a file.";
+}
+
+void TestCommandLine::errors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const QString path = Copy("CVxCLUB1.cfg");
+    const QByteArray before = ReadBytes(path);
+    QProcess program;
+    program.setWorkingDirectory(myScratch->path());
+    const Outcome outcome = RunProgram(program, WithFile(arguments, path));
+    QCOMPARE(outcome.Err, message + "\n");
+    QCOMPARE(outcome.Out, QString());
+    QCOMPARE(outcome.ExitCode, 2);
+    QCOMPARE(ReadBytes(path), before);
+    QCOMPARE(QDir(myScratch->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"CVxCLUB1.cfg"});
+}
+
+void TestCommandLine::refusedSave()
+{
+#ifdef Q_OS_UNIX
+    const QString path = Copy("CVxCLUB1.cfg");
+    const QByteArray before = ReadBytes(path);
+    QProcess program;
+    // A limit on the size of written files refuses the save even to root.
+    program.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    const Outcome outcome = RunProgram(program, {"--set", "QNH_Pa=99000", path});
+    QCOMPARE(outcome.Err, "Cannot save " + path + ": The file could not be written.\n");
+    QCOMPARE(outcome.ExitCode, 2);
+    QCOMPARE(ReadBytes(path), before);
+#else
+    QSKIP("needs a limit on the size of written files");
+#endif
+}
+
+void TestCommandLine::windowStillOpens_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("offscreen");
+    QTest::newRow("nothing") << QStringList{} << true;
+    QTest::newRow("a file") << QStringList{FileArgument} << true;
+    QTest::newRow("the toolkit's option")
+        << QStringList{"-platform", "offscreen", FileArgument} << false;
+}
+
+void TestCommandLine::windowStillOpens()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, offscreen);
+    QProcessEnvironment environment = WithoutDisplay();
+    if (offscreen) {
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(CLI_PROGRAM), WithFile(arguments, Fixture("CVxCLUB1.cfg")));
+    QVERIFY(program.waitForStarted());
+    // The window waits for its user (the first start asks for the language); a command line
+    // mode would have ended by now.
+    QVERIFY2(!program.waitForFinished(1500), program.readAllStandardError().constData());
+    program.kill();
+    program.waitForFinished();
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
