@@ -1,4 +1,6 @@
 // The installed program: its files in their places, and a headless start that finds its catalogues.
+#include "app/languagecatalogues.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -20,8 +22,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void filesInTheirPlaces_data();
     void filesInTheirPlaces();
-    void cataloguesBesideProgram_data();
-    void cataloguesBesideProgram();
+    void cataloguesFoundFromProgram_data();
+    void cataloguesFoundFromProgram();
     void startsHeadless();
 };
 
@@ -31,8 +33,8 @@ void TestInstall::filesInTheirPlaces_data()
     const QString bin = QStringLiteral(INSTALLED_BIN_DIR);
     const QString data = QStringLiteral(INSTALLED_DATA_DIR);
     QTest::newRow("program") << bin + "/" + ProgramName;
-    QTest::newRow("German catalogue") << bin + "/CelvariConfig_de.qm";
-    QTest::newRow("French catalogue") << bin + "/CelvariConfig_fr.qm";
+    QTest::newRow("German catalogue") << data + "/celvariconfig/translations/CelvariConfig_de.qm";
+    QTest::newRow("French catalogue") << data + "/celvariconfig/translations/CelvariConfig_fr.qm";
     QTest::newRow("desktop entry") << data + "/applications/celvariconfig.desktop";
     QTest::newRow("icon") << data + "/icons/hicolor/64x64/apps/celvariconfig.png";
 }
@@ -43,7 +45,7 @@ void TestInstall::filesInTheirPlaces()
     QVERIFY2(QFile::exists(path), qPrintable(path));
 }
 
-void TestInstall::cataloguesBesideProgram_data()
+void TestInstall::cataloguesFoundFromProgram_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("file");
@@ -53,13 +55,15 @@ void TestInstall::cataloguesBesideProgram_data()
                         << "Fichier";
 }
 
-void TestInstall::cataloguesBesideProgram()
+void TestInstall::cataloguesFoundFromProgram()
 {
     QFETCH(QString, language);
     QFETCH(QString, file);
-    // Loaded exactly as the program loads them: by name from its own folder.
+    // Nothing beside the installed program: the second folder the program looks in has them.
+    const QStringList folders = LanguageCatalogues::ProgramFolders(INSTALLED_BIN_DIR);
+    QVERIFY(!QFile::exists(folders.first() + "/CelvariConfig_" + language + ".qm"));
     QTranslator translator;
-    QVERIFY(translator.load("CelvariConfig_" + language, INSTALLED_BIN_DIR));
+    QVERIFY(translator.load("CelvariConfig_" + language, folders.at(1)));
     QCOMPARE(translator.translate("MainWindow", "File"), file);
 }
 
