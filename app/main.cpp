@@ -5,6 +5,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.celvari.CelvariConfig"));
     int exitCode = 0;
     {
         MainWindow window;
