@@ -15,6 +15,7 @@ int main(int argc, char **argv)
         return CommandLine().Run(QCoreApplication::arguments());
     }
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.celvari.CelvariConfig"));
     int exitCode = 0;
     {
         MainWindow window;

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/appsettings.h"
+#include "app/languagecatalogues.h"
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
 #include "config/configvalue.h"
@@ -78,12 +79,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     if (myLanguage == QLatin1String("??"))
         AskForLanguage();
-    if (myLanguage != QLatin1String("en")) {
-        // A missing catalogue leaves the texts in English; nothing to report.
-        (void)myTranslator.load(QStringLiteral("CelvariConfig_%1").arg(myLanguage),
-                                QCoreApplication::applicationDirPath());
-        QCoreApplication::installTranslator(&myTranslator);
-    }
+    if (myLanguage != QLatin1String("en"))
+        LanguageCatalogues::Install(myLanguage, myTranslator, this);
 
     ui->setupUi(this);
     setWindowTitle(windowTitle() + QStringLiteral(" v 1.01"));

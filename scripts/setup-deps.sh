@@ -1,10 +1,12 @@
 #!/bin/sh
 # Installs what building CelvariConfig needs on Debian/Ubuntu (Qt 6 >= 6.4, CMake, a compiler),
-# and a font: the headless tests measure texts.
+# a font (the headless tests measure texts), Qt's own catalogues, the desktop's checkers of the
+# desktop entry, store description and file type, and dpkg-dev for the Debian package.
 set -eu
 
 packages="cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-          libgl-dev libegl-dev libvulkan-dev libxkbcommon-dev fontconfig fonts-dejavu-core"
+          libgl-dev libegl-dev libvulkan-dev libxkbcommon-dev fontconfig fonts-dejavu-core
+          qt6-translations-l10n desktop-file-utils appstream shared-mime-info dpkg-dev"
 
 missing=""
 for package in $packages; do

@@ -1,4 +1,5 @@
-// Draws the five pictures of the resource bundle into the folder given as the only argument.
+// Draws the five pictures of the resource bundle into the folder given as the only argument, or
+// with "--icons FOLDER" the program's icons for the desktop and for Windows.
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -60,12 +61,13 @@ QImage FileIcon(bool isSave)
     return image;
 }
 
-// A variometer needle over a climb/sink arc.
-QImage ApplicationImage()
+// A variometer needle over a climb/sink arc, drawn on a 64-pixel grid scaled to theSize.
+QImage ApplicationImage(int theSize = 64)
 {
-    QImage image = NewImage(64, 64);
+    QImage image = NewImage(theSize, theSize);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(theSize / 64.0, theSize / 64.0);
     painter.setBrush(QColor(25, 45, 85));
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(QRectF(2, 2, 60, 60));
@@ -80,11 +82,28 @@ QImage ApplicationImage()
     return image;
 }
 
+const char *const ApplicationId = "io.github.celvari.CelvariConfig";
+const int IconSizes[] = {16, 32, 48, 64, 128, 256};
+
+// The desktop's icon theme layout (hicolor/<n>x<n>/apps/<id>.png) and the Windows program icon.
+bool WriteIcons(const QDir &theFolder)
+{
+    for (const int size : IconSizes) {
+        const QString dir = QStringLiteral("hicolor/%1x%1/apps").arg(size);
+        if (!theFolder.mkpath(dir) || !ApplicationImage(size).save(theFolder.filePath(
+                                          dir + QLatin1Char('/') + ApplicationId + ".png")))
+            return false;
+    }
+    return ApplicationImage(64).save(theFolder.filePath("CelvariConfig.ico"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--icons")
+        return WriteIcons(QDir(QString::fromLocal8Bit(argv[2]))) ? 0 : 1;
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     const bool written =
         Logo(200, 42, "Vexdal", QColor(0, 110, 180)).save(folder.filePath("Vexdal_small.png")) &&

@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyleOption>
+#include <QTemporaryDir>
 #include <QToolBox>
 #include <QtTest>
 
@@ -202,6 +203,8 @@ private slots:
     void mnemonicsDoNotCollide();
     void textsFitAtMinimumSize_data();
     void textsFitAtMinimumSize();
+    void replaceQuestionInLanguage_data();
+    void replaceQuestionInLanguage();
 };
 
 void TestLanguage::initTestCase()
@@ -434,6 +437,43 @@ void TestLanguage::textsFitAtMinimumSize()
             QVERIFY2(window.grab().save(file), qPrintable(file));
         }
     }
+}
+
+void TestLanguage::replaceQuestionInLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("German") << QByteArray("de") << QStringLiteral("Speichern")
+                            << QStringLiteral("Abbrechen");
+    QTest::newRow("French") << QByteArray("fr") << QStringLiteral("Enregistrer")
+                            << QStringLiteral("Annuler");
+}
+
+// The standard buttons come from Qt's catalogue, not from the program's.
+void TestLanguage::replaceQuestionInLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, save);
+    QFETCH(QString, cancel);
+    GuiTest::WriteAppSettings("[Global]\nLanguage=" + language + "\n");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("CVxPILOT.cfg"));
+    QVERIFY(QFile::copy(QFINDTESTDATA("data/CVxPILOT.cfg"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+
+    MainWindow window;
+    window.OpenFile(path);
+    QStringList buttons;
+    GuiTest::AnswerNextModal([&buttons](QWidget *theModal) {
+        auto *box = qobject_cast<QMessageBox *>(theModal);
+        for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>())
+            buttons << button->text();
+        theModal->close();
+    });
+    window.findChild<QPushButton *>("btnSave")->click();
+    QVERIFY2(buttons.contains(save), qPrintable(buttons.join(", ")));
+    QVERIFY2(buttons.contains(cancel), qPrintable(buttons.join(", ")));
 }
 
 QTEST_MAIN(TestLanguage)

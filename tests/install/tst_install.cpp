@@ -1,8 +1,13 @@
 // The installed program: its files in their places, and a headless start that finds its catalogues.
+#include "app/languagecatalogues.h"
+
+#include <QDir>
 #include <QFile>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -12,6 +17,8 @@ const char *const ProgramName = "CelvariConfig.exe";
 const char *const ProgramName = "CelvariConfig";
 #endif
 
+const QString AppId = QStringLiteral("io.github.celvari.CelvariConfig");
+
 class TestInstall : public QObject
 {
     Q_OBJECT
@@ -20,8 +27,10 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void filesInTheirPlaces_data();
     void filesInTheirPlaces();
-    void cataloguesBesideProgram_data();
-    void cataloguesBesideProgram();
+    void cataloguesFoundFromProgram_data();
+    void cataloguesFoundFromProgram();
+    void deviceFilesHaveTheirType_data();
+    void deviceFilesHaveTheirType();
     void startsHeadless();
 };
 
@@ -31,10 +40,14 @@ void TestInstall::filesInTheirPlaces_data()
     const QString bin = QStringLiteral(INSTALLED_BIN_DIR);
     const QString data = QStringLiteral(INSTALLED_DATA_DIR);
     QTest::newRow("program") << bin + "/" + ProgramName;
-    QTest::newRow("German catalogue") << bin + "/CelvariConfig_de.qm";
-    QTest::newRow("French catalogue") << bin + "/CelvariConfig_fr.qm";
-    QTest::newRow("desktop entry") << data + "/applications/celvariconfig.desktop";
-    QTest::newRow("icon") << data + "/icons/hicolor/64x64/apps/celvariconfig.png";
+    QTest::newRow("German catalogue") << data + "/celvariconfig/translations/CelvariConfig_de.qm";
+    QTest::newRow("French catalogue") << data + "/celvariconfig/translations/CelvariConfig_fr.qm";
+    QTest::newRow("desktop entry") << data + "/applications/" + AppId + ".desktop";
+    QTest::newRow("store description") << data + "/metainfo/" + AppId + ".metainfo.xml";
+    QTest::newRow("file type") << data + "/mime/packages/" + AppId + ".xml";
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
+            << QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(data).arg(size).arg(AppId);
 }
 
 void TestInstall::filesInTheirPlaces()
@@ -43,7 +56,7 @@ void TestInstall::filesInTheirPlaces()
     QVERIFY2(QFile::exists(path), qPrintable(path));
 }
 
-void TestInstall::cataloguesBesideProgram_data()
+void TestInstall::cataloguesFoundFromProgram_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("file");
@@ -53,14 +66,46 @@ void TestInstall::cataloguesBesideProgram_data()
                         << "Fichier";
 }
 
-void TestInstall::cataloguesBesideProgram()
+void TestInstall::cataloguesFoundFromProgram()
 {
     QFETCH(QString, language);
     QFETCH(QString, file);
-    // Loaded exactly as the program loads them: by name from its own folder.
+    // Nothing beside the installed program: the second folder the program looks in has them.
+    const QStringList folders = LanguageCatalogues::ProgramFolders(INSTALLED_BIN_DIR);
+    QVERIFY(!QFile::exists(folders.first() + "/CelvariConfig_" + language + ".qm"));
     QTranslator translator;
-    QVERIFY(translator.load("CelvariConfig_" + language, INSTALLED_BIN_DIR));
+    QVERIFY(translator.load("CelvariConfig_" + language, folders.at(1)));
     QCOMPARE(translator.translate("MainWindow", "File"), file);
+}
+
+void TestInstall::deviceFilesHaveTheirType_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("deviceFile");
+    QTest::newRow("device file") << "CVx00042.cfg" << true;
+    QTest::newRow("other case") << "cvxPILOT.CFG" << true;
+    QTest::newRow("force file") << "CVxforce.cfg" << true;
+    QTest::newRow("four characters") << "CVx0042.cfg" << false;
+    QTest::newRow("six characters") << "CVx000042.cfg" << false;
+    QTest::newRow("other prefix") << "ABC00042.cfg" << false;
+}
+
+// The installed type, compiled as a desktop does it into a scratch database that QMimeDatabase
+// reads (its first use in this process comes after XDG_DATA_DIRS points there).
+void TestInstall::deviceFilesHaveTheirType()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, deviceFile);
+    static QTemporaryDir data;
+    if (!QFile::exists(data.filePath("mime/mime.cache"))) {
+        QVERIFY(QDir(data.path()).mkpath("mime/packages"));
+        QVERIFY(QFile::copy(QStringLiteral(INSTALLED_DATA_DIR "/mime/packages/") + AppId + ".xml",
+                            data.filePath("mime/packages/" + AppId + ".xml")));
+        QCOMPARE(QProcess::execute("update-mime-database", {data.filePath("mime")}), 0);
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path()) + ":/usr/share");
+    }
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
+    QCOMPARE(type.name() == "application/x-celvari-settings", deviceFile);
 }
 
 void TestInstall::startsHeadless()
