@@ -302,3 +302,23 @@ bool CelvariConfig::WriteFile(const QString &theFileName, bool withExpert, QStri
     }
     return isWritten;
 }
+
+ConfigValue *CelvariConfig::Find(const QString &theKey) const
+{
+    for (ConfigValue *parameter : Parameters) {
+        if (parameter->GetKey() == theKey) {
+            return parameter;
+        }
+    }
+    return nullptr;
+}
+
+QStringList CelvariConfig::Values() const
+{
+    QStringList values;
+    values.reserve(Parameters.size());
+    for (const ConfigValue *parameter : Parameters) {
+        values << parameter->GetValueString();
+    }
+    return values;
+}

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -38,6 +39,11 @@ public:
 
     // The parameters in catalogue order; each accessor returns the entry of its key.
     QVector<ConfigValue *> Parameters;
+    // The parameter of theKey, or nullptr when none has it.
+    ConfigValue *Find(const QString &theKey) const;
+    // Every parameter's value (ConfigValue::GetValueString) in catalogue order: two lists are
+    // equal exactly when every parameter holds the same value.
+    QStringList Values() const;
 
     ConfigValue *GPSIniFix3D() const { return Parameters[0]; }
     ConfigValue *GPSMinCNO() const { return Parameters[1]; }

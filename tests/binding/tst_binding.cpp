@@ -598,18 +598,24 @@ void TestBinding::filterBytesTyped_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<quint64>("stored");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("content");
     QTest::newRow("1f over 0e") << "edtAudioTreshFact_03"
                                 << "1f" << Q_UINT64_C(0x0A080604080B0D1F)
-                                << "0a 08 06 04 08 0b 0d 1f";
+                                << "0a 08 06 04 08 0b 0d 1f" << QByteArray();
     QTest::newRow("05 over 08") << "edtAudioHyst_01"
                                 << "05" << Q_UINT64_C(0x0A050604080B0D0E)
-                                << "0a 05 06 04 08 0b 0d 0e";
+                                << "0a 05 06 04 08 0b 0d 0e" << QByteArray();
     QTest::newRow("upper case AB")
         << "edtAudioHyst_03"
-        << "AB" << Q_UINT64_C(0x0A0806AB080B0D0E) << "0a 08 06 AB 08 0b 0d 0e";
+        << "AB" << Q_UINT64_C(0x0A0806AB080B0D0E) << "0a 08 06 AB 08 0b 0d 0e" << QByteArray();
+    // Above the maximum 0xefffffffffffffff: the byte alone is lowered, the seven others stay.
     QTest::newRow("f0 above the maximum")
         << "edtAudioHyst_00"
-        << "f0" << Q_UINT64_C(0xEFFFFFFFFFFFFFFF) << "ef ff ff ff ff ff ff ff";
+        << "f0" << Q_UINT64_C(0xEF080604080B0D0E) << "ef 08 06 04 08 0b 0d 0e" << QByteArray();
+    QTest::newRow("f0 over ef, no change to send")
+        << "edtAudioHyst_00"
+        << "f0" << Q_UINT64_C(0xEF08060408FF0D0E) << "ef 08 06 04 08 ff 0d 0e"
+        << QByteArray("AudioFilters=\"239 ,8 ,6 ,4 ,8 ,255 ,13 ,14 \"\n");
 }
 
 void TestBinding::filterBytesTyped()
@@ -618,9 +624,10 @@ void TestBinding::filterBytesTyped()
     QFETCH(QString, typed);
     QFETCH(quint64, stored);
     QFETCH(QString, shown);
+    QFETCH(QByteArray, content);
 
     MainWindow window;
-    const DeviceFile file("");
+    const DeviceFile file(content);
     window.OpenFile(file.Path());
     window.show();
     auto *byteEditor = window.findChild<QLineEdit *>(editor);
