@@ -24,19 +24,7 @@ namespace
 
 ConfigValue *Parameter(const MainWindow &theWindow, const QString &theKey)
 {
-    for (ConfigValue *parameter : theWindow.Config()->Parameters) {
-        if (parameter->GetKey() == theKey)
-            return parameter;
-    }
-    return nullptr;
-}
-
-QStringList ParameterValues(const CelvariConfig &theConfig)
-{
-    QStringList values;
-    for (const ConfigValue *parameter : theConfig.Parameters)
-        values << parameter->GetValueString();
-    return values;
+    return theWindow.Config()->Find(theKey);
 }
 
 // The value a spin box of either kind shows.
@@ -135,7 +123,7 @@ void TestBinding::startUpFillChangesNoParameter()
 {
     const CelvariConfig defaults;
     MainWindow window;
-    QCOMPARE(ParameterValues(*window.Config()), ParameterValues(defaults));
+    QCOMPARE(window.Config()->Values(), defaults.Values());
 }
 
 void TestBinding::startUpFillShowsDefaults_data()
@@ -349,7 +337,7 @@ void TestBinding::switchingUnitsBackAndForthKeepsValues()
 {
     MainWindow window;
     QVERIFY(window.Config()->LoadFromFile(QFINDTESTDATA("data/CVxROUND.cfg"), true));
-    const QStringList loaded = ParameterValues(*window.Config());
+    const QStringList loaded = window.Config()->Values();
     const QList<QPair<const char *, int>> lists = {
         {"cobAlti", 2}, {"cobVario", 2}, {"cobSpeed", 4}, {"cobPressure", 2}};
     for (const auto &list : lists) {
@@ -357,7 +345,7 @@ void TestBinding::switchingUnitsBackAndForthKeepsValues()
         for (int step = 1; step <= list.second; ++step)
             SelectUnit(window, list.first, (start + step) % list.second);
     }
-    QCOMPARE(ParameterValues(*window.Config()), loaded);
+    QCOMPARE(window.Config()->Values(), loaded);
     QCOMPARE(Shown(window, "edtAltiStop"), 98.0);
     QCOMPARE(Shown(window, "edtQnh"), 30.06);
     QCOMPARE(Shown(window, "edtSpeedStart"), 8.1);

@@ -81,10 +81,7 @@ void SaveAnswering(MainWindow &theWindow, QMessageBox::StandardButton theAnswer,
 
 QStringList ParameterValues(const MainWindow &theWindow)
 {
-    QStringList values;
-    for (const ConfigValue *parameter : theWindow.Config()->Parameters)
-        values << parameter->GetValueString();
-    return values;
+    return theWindow.Config()->Values();
 }
 
 } // namespace
