@@ -86,7 +86,7 @@ void MainWindow::ReadAppSettings()
     // A hand-edited Directory that QSettings cannot read as one text starts where "." does.
     myDirectory = myStoredDirectory.isEmpty() ? QStringLiteral(".") : myStoredDirectory;
     myLanguage = settings.contains(QStringLiteral("Global/Language")) ? myStoredLanguage
-                                                                       : QStringLiteral("??");
+                                                                      : QStringLiteral("??");
 }
 
 void MainWindow::InstallTranslator()
@@ -379,9 +379,8 @@ void MainWindow::AskForLanguage()
     dialog.setModal(true);
     dialog.setWindowIcon(QIcon(QStringLiteral(":/images/CelvariConfig.png")));
     dialog.setWindowFlags((dialog.windowFlags() | Qt::CustomizeWindowHint) &
-                                     ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint |
-                                       Qt::WindowMinimizeButtonHint |
-                                       Qt::WindowMaximizeButtonHint));
+                          ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     connect(okButton, &QPushButton::clicked, &dialog, &QDialog::close);
 
     dialog.exec();

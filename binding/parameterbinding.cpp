@@ -70,8 +70,7 @@ void ParameterBinding::BindText(QLineEdit *theEditor, ConfigValue *theParameter)
             qOverload<QString>(&ConfigValue::SetValue));
 }
 
-void ParameterBinding::BindList(QComboBox *theList, ConfigValue *theParameter,
-                                Shower theUnitSlot)
+void ParameterBinding::BindList(QComboBox *theList, ConfigValue *theParameter, Shower theUnitSlot)
 {
     theList->setToolTip(ValueToolTip::ForPlainEditor(theList, theParameter));
     const QVector<int> codes =
@@ -85,11 +84,11 @@ void ParameterBinding::BindList(QComboBox *theList, ConfigValue *theParameter,
     binding->ShowValue(theParameter->GetInt());
 }
 
-template <typename Editor> void ParameterBinding::BindNumber(Editor *theEditor, ConfigValue *theParameter)
+template <typename Editor>
+void ParameterBinding::BindNumber(Editor *theEditor, ConfigValue *theParameter)
 {
     theEditor->setToolTip(ValueToolTip::ForPlainEditor(theEditor, theParameter));
-    connect(theParameter, qOverload<int>(&ConfigValue::ValueChanged), theEditor,
-            &Editor::setValue);
+    connect(theParameter, qOverload<int>(&ConfigValue::ValueChanged), theEditor, &Editor::setValue);
     connect(theEditor, &Editor::valueChanged, theParameter, qOverload<int>(&ConfigValue::SetValue));
     theEditor->setValue(theParameter->GetInt());
 }
@@ -380,8 +379,8 @@ void ParameterBinding::UtcOffsetChangedCfg(int theValue)
     ui.cobUtcOffset->setCurrentIndex(TimeZoneTable::ShownIndex(theValue));
     const int stored = myConfig.TimeUTCOffset()->GetInt();
     ui.cobUtcOffset->setToolTip(ValueToolTip::ForTimeZone(ui.cobUtcOffset->objectName(), stored,
-                                                           TimeZoneTable::IndexOf(stored) >= 0,
-                                                           ui.cobUtcOffset->currentText()));
+                                                          TimeZoneTable::IndexOf(stored) >= 0,
+                                                          ui.cobUtcOffset->currentText()));
 }
 
 void ParameterBinding::AudioHystB0ChangedGui(const QString &theValue)

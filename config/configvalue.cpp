@@ -345,8 +345,7 @@ template <typename T> void ConfigValue::SetTyped(T theValue)
             }
         }
         if constexpr (std::is_floating_point_v<T>) {
-            SetAtOwnWidth(theValue < 18446744073709551616.0 ? quint64(theValue)
-                                                             : ~quint64(0));
+            SetAtOwnWidth(theValue < 18446744073709551616.0 ? quint64(theValue) : ~quint64(0));
         } else {
             SetAtOwnWidth(quint64(theValue));
         }

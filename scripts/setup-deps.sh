@@ -1,10 +1,12 @@
 #!/bin/sh
 # Installs what building CelvariConfig needs on Debian/Ubuntu (Qt 6 >= 6.4, CMake, a compiler),
-# and a font: the headless tests measure texts.
+# a font (the headless tests measure texts), and clang with its sanitizer runtime and clang-format
+# for the CI.
 set -eu
 
 packages="cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-          libgl-dev libegl-dev libvulkan-dev libxkbcommon-dev fontconfig fonts-dejavu-core"
+          libgl-dev libegl-dev libvulkan-dev libxkbcommon-dev fontconfig fonts-dejavu-core
+          clang clang-format libclang-rt-14-dev"
 
 missing=""
 for package in $packages; do

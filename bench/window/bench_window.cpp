@@ -5,11 +5,11 @@
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QtTest>
 
 class BenchWindow : public QObject

@@ -81,6 +81,7 @@ private slots:
     }
     void init()
     {
+        GuiTest::FailOnConnectWarnings();
         GuiTest::WriteAppSettings("[Global]\nLanguage=en\n[ExpertMode]\nExpertMode=true\n");
     }
     void cleanup() { QFile::remove(GuiTest::AppSettingsPath()); }
@@ -241,18 +242,19 @@ void TestBinding::unitSwitch_data()
     QTest::newRow("ft: 3000 cm") << "FlightAltHDiff" << 3000 << "cobAlti" << 1 << "edtAltiStart"
                                  << "lblLoggingAltiStart"
                                  << "[ft]" << 98.0 << 3281.0 << 0 << 98.0 << 3000;
-    QTest::newRow("ft: 300 cm clamps") << "FlightAltLDiff" << 300 << "cobAlti" << 1 << "edtAltiStop"
-                                       << "lblLoggingAltiStop"
-                                       << "[ft]" << 10.0 << 3281.0 << 0 << 10.0 << 305;
+    // 3 m, the least in metres, is 9.84 ft: the feet range reaches down to it.
+    QTest::newRow("ft: 300 cm keeps") << "FlightAltLDiff" << 300 << "cobAlti" << 1 << "edtAltiStop"
+                                      << "lblLoggingAltiStop"
+                                      << "[ft]" << 9.0 << 3281.0 << 0 << 9.0 << 300;
     QTest::newRow("ft: 2987 cm") << "FlightAltLDiff" << 2987 << "cobAlti" << 1 << "edtAltiStop"
                                  << "lblLoggingAltiStop"
-                                 << "[ft]" << 10.0 << 3281.0 << 0 << 98.0 << 2987;
+                                 << "[ft]" << 9.0 << 3281.0 << 0 << 98.0 << 2987;
     QTest::newRow("m: 2987 cm") << "FlightAltLDiff" << 2987 << "cobAlti" << 0 << "edtAltiStop"
                                 << "lblLoggingAltiStop"
                                 << "[m]" << 3.0 << 1000.0 << 0 << 29.0 << 2987;
     QTest::newRow("ft/min: 150") << "FlightVarioFast" << 150 << "cobVario" << 1 << "edtVarioStart"
                                  << "lblLoggingVarioStart"
-                                 << "[ft/min]" << 0.0 << 1771.0 << 0 << 295.0 << 150;
+                                 << "[ft/min]" << 0.0 << 1772.0 << 0 << 295.0 << 150;
     QTest::newRow("ft/min: rise 10")
         << "AudioRiseThr" << 10 << "cobVario" << 1 << "edtRaiseTreshold"
         << "lblRaiseAccTresholdUnit"
@@ -271,11 +273,12 @@ void TestBinding::unitSwitch_data()
         << "[ft/min]" << -19685.0 << 0.0 << 0 << -98.0 << -50;
     QTest::newRow("mph: 278") << "FlightSpeedFast" << 278 << "cobSpeed" << 1 << "edtSpeedStart"
                               << "lblLoggingSpeedStart"
-                              << "[mph]" << 0.6 << 31.0 << 1 << 6.2 << 278;
-    QTest::newRow("mph: 1389 clamps")
+                              << "[mph]" << 0.6 << 31.1 << 1 << 6.2 << 278;
+    // 50 km/h, the most in km/h, is 31.07 mph: the mph range reaches up to it.
+    QTest::newRow("mph: 1389 keeps")
         << "FlightSpeedSlow" << 1389 << "cobSpeed" << 1 << "edtSpeedStop"
         << "lblLoggingSpeedStop"
-        << "[mph]" << 0.6 << 31.0 << 1 << 31.0 << 1386;
+        << "[mph]" << 0.6 << 31.1 << 1 << 31.1 << 1389;
     QTest::newRow("kts: 278") << "FlightSpeedFast" << 278 << "cobSpeed" << 2 << "edtSpeedStart"
                               << "lblLoggingSpeedStart"
                               << "[kts]" << 0.5 << 27.0 << 1 << 5.4 << 278;
@@ -721,19 +724,19 @@ void TestBinding::convertedToolTipFollowsValueAndUnit()
     const QString stored = "Stored as 2987 cm (29.87 m, 98.0 ft).";
     QCOMPARE(editor->toolTip(),
              QStringList({purpose, "Range: 3 to 1000 m.", stored,
-                          "The editor shows it rounded to 29 m; unless you change it, the file "
+                          "The editor shows only whole m: 29 m; unless you change it, the file "
                           "keeps the stored value."})
                  .join('\n'));
 
     SelectUnit(window, "cobAlti", 1);
     QCOMPARE(editor->toolTip(),
-             QStringList({purpose, "Range: 10 to 3280 ft.", stored,
-                          "The editor shows it rounded to 98 ft; unless you change it, the file "
+             QStringList({purpose, "Range: 9 to 3280 ft.", stored,
+                          "The editor shows only whole ft: 98 ft; unless you change it, the file "
                           "keeps the stored value."})
                  .join('\n'));
 
     editor->setValue(100);
-    QCOMPARE(editor->toolTip(), QStringList({purpose, "Range: 10 to 3280 ft.",
+    QCOMPARE(editor->toolTip(), QStringList({purpose, "Range: 9 to 3280 ft.",
                                              "Stored as 3048 cm (30.48 m, 100.0 ft)."})
                                     .join('\n'));
 

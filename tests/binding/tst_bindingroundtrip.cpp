@@ -17,6 +17,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
+        GuiTest::FailOnConnectWarnings();
         GuiTest::WriteAppSettings("[Global]\nLanguage=en\n[ExpertMode]\nExpertMode=true\n");
     }
     void cleanup() { QFile::remove(GuiTest::AppSettingsPath()); }
@@ -92,19 +93,39 @@ void TestBindingRoundTrip::rangeEndsKeepTheirValues_data()
     QTest::addColumn<int>("fileUnit");
     QTest::addColumn<int>("value");
     // The device values at the ends of an editor's range in one unit, in a file of another unit.
-    QTest::newRow("3 m in feet") << "FlightAltLDiff" << "UnitAlt" << "cobAlti" << 1 << 300;
-    QTest::newRow("1000 m in feet") << "FlightAltLDiff" << "UnitAlt" << "cobAlti" << 1 << 100000;
-    QTest::newRow("30 m in feet") << "FlightAltHDiff" << "UnitAlt" << "cobAlti" << 1 << 3000;
-    QTest::newRow("9 m/s in ft/min") << "FlightVarioFast" << "UnitVario" << "cobVario" << 1 << 900;
-    QTest::newRow("0 m/s in ft/min") << "FlightVarioSlow" << "UnitVario" << "cobVario" << 1 << 0;
-    QTest::newRow("50 km/h in mph") << "FlightSpeedFast" << "UnitSpeed" << "cobSpeed" << 1 << 1389;
-    QTest::newRow("50 km/h in mph, stop") << "FlightSpeedSlow" << "UnitSpeed" << "cobSpeed" << 1
-                                          << 1389;
-    QTest::newRow("1 km/h in m/s") << "FlightSpeedSlow" << "UnitSpeed" << "cobSpeed" << 3 << 28;
-    QTest::newRow("1100 hPa in inHg") << "QNH_Pa" << "UnitPressure" << "cobPressure" << 1 << 110000;
-    QTest::newRow("950 hPa in inHg") << "QNH_Pa" << "UnitPressure" << "cobPressure" << 1 << 95000;
-    QTest::newRow("-10 hPa offset in inHg") << "PressOffset" << "UnitPressure" << "cobPressure" << 1
-                                            << -10000;
+    QTest::newRow("3 m in feet") << "FlightAltLDiff"
+                                 << "UnitAlt"
+                                 << "cobAlti" << 1 << 300;
+    QTest::newRow("1000 m in feet") << "FlightAltLDiff"
+                                    << "UnitAlt"
+                                    << "cobAlti" << 1 << 100000;
+    QTest::newRow("30 m in feet") << "FlightAltHDiff"
+                                  << "UnitAlt"
+                                  << "cobAlti" << 1 << 3000;
+    QTest::newRow("9 m/s in ft/min") << "FlightVarioFast"
+                                     << "UnitVario"
+                                     << "cobVario" << 1 << 900;
+    QTest::newRow("0 m/s in ft/min") << "FlightVarioSlow"
+                                     << "UnitVario"
+                                     << "cobVario" << 1 << 0;
+    QTest::newRow("50 km/h in mph") << "FlightSpeedFast"
+                                    << "UnitSpeed"
+                                    << "cobSpeed" << 1 << 1389;
+    QTest::newRow("50 km/h in mph, stop") << "FlightSpeedSlow"
+                                          << "UnitSpeed"
+                                          << "cobSpeed" << 1 << 1389;
+    QTest::newRow("1 km/h in m/s") << "FlightSpeedSlow"
+                                   << "UnitSpeed"
+                                   << "cobSpeed" << 3 << 28;
+    QTest::newRow("1100 hPa in inHg") << "QNH_Pa"
+                                      << "UnitPressure"
+                                      << "cobPressure" << 1 << 110000;
+    QTest::newRow("950 hPa in inHg") << "QNH_Pa"
+                                     << "UnitPressure"
+                                     << "cobPressure" << 1 << 95000;
+    QTest::newRow("-10 hPa offset in inHg") << "PressOffset"
+                                            << "UnitPressure"
+                                            << "cobPressure" << 1 << -10000;
 }
 
 // Loaded in the file's units, then through every other unit and back, then saved: the stored
@@ -122,7 +143,11 @@ void TestBindingRoundTrip::rangeEndsKeepTheirValues()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QStringLiteral("[General]\n%1=%2\n%3=%4\n")
-                   .arg(key).arg(value).arg(unitKey).arg(fileUnit).toUtf8());
+                   .arg(key)
+                   .arg(value)
+                   .arg(unitKey)
+                   .arg(fileUnit)
+                   .toUtf8());
     file.close();
 
     MainWindow window;
