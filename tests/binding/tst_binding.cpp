@@ -107,6 +107,7 @@ private slots:
     void filterBytesTyped_data();
     void filterBytesTyped();
     void emptiedFilterByteChangesNothing();
+    void dynamicModelList();
     void pitchList();
     void timeZoneChosen_data();
     void timeZoneChosen();
@@ -641,6 +642,23 @@ void TestBinding::emptiedFilterByteChangesNothing()
     QTest::keyClick(byteEditor, Qt::Key_Backspace);
     QCOMPARE(byteEditor->text(), QString());
     QCOMPARE(window.Config()->AudioFilters()->GetValueUInt64(), Q_UINT64_C(0x0A080604080B0D0E));
+}
+
+void TestBinding::dynamicModelList()
+{
+    MainWindow window;
+    auto *list = window.findChild<QComboBox *>("comboBox_2");
+    ConfigValue *model = window.Config()->GPSDynModel();
+    for (const auto &[code, item] : {std::pair{8, 1}, std::pair{0, 0}, std::pair{3, -1}}) {
+        model->SetValue(code);
+        QCOMPARE(list->currentIndex(), item);
+        QCOMPARE(model->GetInt(), code);
+    }
+    QVERIFY(list->toolTip().contains("Stored as 3"));
+    list->setCurrentIndex(1);
+    QCOMPARE(model->GetInt(), 8);
+    list->setCurrentIndex(0);
+    QCOMPARE(model->GetInt(), 0);
 }
 
 void TestBinding::pitchList()
