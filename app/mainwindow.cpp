@@ -2,6 +2,7 @@
 
 #include "app/appsettings.h"
 #include "app/languagecatalogues.h"
+#include "binding/parameterbinding.h"
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
 #include "config/configvalue.h"
@@ -59,84 +60,106 @@ QString ChangeLines(const QList<ConfigChange> &theChanges)
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), myExpertMode(false), myInitializing(true), myLastSpeedUnitIdx(-1),
-      myCurrentPageIdx(0), myConfig(nullptr), ui(new Ui_MainWindow), myLanguageGroup(nullptr),
-      myLanguageDialog(nullptr)
+    : QMainWindow(parent), ui(std::make_unique<Ui_MainWindow>()),
+      myConfig(std::make_unique<CelvariConfig>()),
+      myBinding(std::make_unique<ParameterBinding>(*ui, *myConfig))
 {
-    {
-        QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
-        settings.beginGroup(QStringLiteral("Global"));
-        myDirectory = settings.value(QStringLiteral("Directory"), QStringLiteral(".")).toString();
-        myLanguage = settings.value(QStringLiteral("Language"), QStringLiteral("??")).toString();
-        settings.endGroup();
-        settings.beginGroup(QStringLiteral("ExpertMode"));
-        myExpertMode = settings.value(QStringLiteral("ExpertMode"), false).toBool();
-        settings.endGroup();
-    }
-    // A hand-edited Directory that QSettings cannot read as one text starts where "." does.
-    if (myDirectory.isEmpty())
-        myDirectory = QStringLiteral(".");
+    ReadAppSettings();
+    InstallTranslator();
+    BuildForm();
+    ShowFirstUnits();
+    BindParameters();
+    ShowFirstPage();
+    ConnectCommands();
+    setAcceptDrops(true);
+    myInitializing = false;
+}
 
+MainWindow::~MainWindow() = default;
+
+void MainWindow::ReadAppSettings()
+{
+    const QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
+    // Null when the file lacks the key, so that close writes it.
+    myStoredDirectory = settings.value(QStringLiteral("Global/Directory")).toString();
+    myStoredLanguage = settings.value(QStringLiteral("Global/Language")).toString();
+    myExpertMode = settings.value(QStringLiteral("ExpertMode/ExpertMode"), false).toBool();
+    // A hand-edited Directory that QSettings cannot read as one text starts where "." does.
+    myDirectory = myStoredDirectory.isEmpty() ? QStringLiteral(".") : myStoredDirectory;
+    myLanguage = settings.contains(QStringLiteral("Global/Language")) ? myStoredLanguage
+                                                                      : QStringLiteral("??");
+}
+
+void MainWindow::InstallTranslator()
+{
     if (myLanguage == QLatin1String("??"))
         AskForLanguage();
     if (myLanguage != QLatin1String("en"))
         LanguageCatalogues::Install(myLanguage, myTranslator, this);
+}
 
+void MainWindow::BuildForm()
+{
     ui->setupUi(this);
     setWindowTitle(windowTitle() + QStringLiteral(" v 1.01"));
-
     myLanguageGroup = new QActionGroup(this);
     myLanguageGroup->addAction(ui->action_Deutsch);
     myLanguageGroup->addAction(ui->action_English);
     myLanguageGroup->addAction(ui->action_Francais);
+    SelectLanguageAction();
+}
+
+void MainWindow::SelectLanguageAction()
+{
     if (myLanguage == QLatin1String("de"))
         GermanSelected();
     else if (myLanguage == QLatin1String("fr"))
         FrenchSelected();
     else
         EnglishSelected();
+}
 
+void MainWindow::ShowFirstUnits()
+{
     UnitAltiChanged(0);
     UnitSpeedChanged(0);
     UnitVarioChanged(0);
     UnitPressureChanged(0);
+}
 
-    myConfig = new CelvariConfig;
-    BindParameters();
+void MainWindow::BindParameters()
+{
+    myBinding->Bind();
+}
 
+void MainWindow::ShowFirstPage()
+{
     ui->toolBox->setCurrentIndex(0);
     ui->stackedWidget->setCurrentIndex(0);
     myCurrentPageIdx = 0;
-
     if (!myExpertMode) {
         ui->grpExpertAcoustic->hide();
         ui->grpExpertGps->hide();
     }
-
+    // Until a file is loaded, only Load, the language menu and Quit can be used.
     ui->toolBox->setEnabled(false);
     ui->stackedWidget->setEnabled(false);
     ui->btnSave->setEnabled(false);
     ui->action_Save->setEnabled(false);
-
-    connect(ui->btnOpen, SIGNAL(clicked()), this, SLOT(MenuLoadActivated()));
-    connect(ui->btnSave, SIGNAL(clicked()), this, SLOT(MenuSaveActivated()));
-    connect(ui->action_Load, SIGNAL(triggered()), this, SLOT(MenuLoadActivated()));
-    connect(ui->action_Save, SIGNAL(triggered()), this, SLOT(MenuSaveActivated()));
-    connect(ui->action_Deutsch, SIGNAL(triggered()), this, SLOT(GermanSelected()));
-    connect(ui->action_English, SIGNAL(triggered()), this, SLOT(EnglishSelected()));
-    connect(ui->action_Francais, SIGNAL(triggered()), this, SLOT(FrenchSelected()));
-    connect(ui->toolBox, SIGNAL(currentChanged(int)), this, SLOT(CurrentToolTabChanged(int)));
-    connect(ui->stackedWidget, SIGNAL(currentChanged(int)), this, SLOT(CurrentPageTabChanged(int)));
-
-    setAcceptDrops(true);
-    myInitializing = false;
 }
 
-MainWindow::~MainWindow()
+void MainWindow::ConnectCommands()
 {
-    delete ui;
-    delete myConfig;
-    delete myLanguageDialog;
+    connect(ui->btnOpen, &QPushButton::clicked, this, &MainWindow::MenuLoadActivated);
+    connect(ui->btnSave, &QPushButton::clicked, this, &MainWindow::MenuSaveActivated);
+    connect(ui->action_Load, &QAction::triggered, this, &MainWindow::MenuLoadActivated);
+    connect(ui->action_Save, &QAction::triggered, this, &MainWindow::MenuSaveActivated);
+    connect(ui->action_Deutsch, &QAction::triggered, this, &MainWindow::GermanSelected);
+    connect(ui->action_English, &QAction::triggered, this, &MainWindow::EnglishSelected);
+    connect(ui->action_Francais, &QAction::triggered, this, &MainWindow::FrenchSelected);
+    connect(ui->toolBox, &QToolBox::currentChanged, this, &MainWindow::CurrentToolTabChanged);
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this,
+            &MainWindow::CurrentPageTabChanged);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -145,12 +168,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("Global"));
-    settings.setValue(QStringLiteral("Directory"), myDirectory);
-    settings.setValue(QStringLiteral("Language"), myLanguage);
-    settings.endGroup();
-    settings.sync();
+    if (myDirectory != myStoredDirectory || myLanguage != myStoredLanguage ||
+        myStoredDirectory.isNull() || myStoredLanguage.isNull()) {
+        QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("Global"));
+        settings.setValue(QStringLiteral("Directory"), myDirectory);
+        settings.setValue(QStringLiteral("Language"), myLanguage);
+        settings.endGroup();
+        settings.sync();
+    }
     event->accept();
 }
 
@@ -213,7 +239,7 @@ void MainWindow::OpenFile(const QString &theFileName)
     ui->stackedWidget->setEnabled(true);
     ui->btnSave->setEnabled(true);
     ui->action_Save->setEnabled(true);
-    mySavedValues = CurrentValues();
+    mySavedValues = myConfig->Values();
     ReportAdjustedValues();
 }
 
@@ -263,13 +289,13 @@ bool MainWindow::WriteFile()
                                  .arg(myFileName, myConfig->ErrorString()));
         return false;
     }
-    mySavedValues = CurrentValues();
+    mySavedValues = myConfig->Values();
     return true;
 }
 
 bool MainWindow::ConfirmUnsavedChanges()
 {
-    if (mySavedValues.isEmpty() || mySavedValues == CurrentValues())
+    if (mySavedValues.isEmpty() || mySavedValues == myConfig->Values())
         return true;
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, QObject::tr("Unsaved changes"),
@@ -278,14 +304,6 @@ bool MainWindow::ConfirmUnsavedChanges()
     if (answer == QMessageBox::Save)
         return WriteFile();
     return answer == QMessageBox::Discard;
-}
-
-QStringList MainWindow::CurrentValues() const
-{
-    QStringList values;
-    for (const ConfigValue *parameter : myConfig->Parameters)
-        values << parameter->GetValueString();
-    return values;
 }
 
 void MainWindow::SetTitleFileName(const QString &theFileName)
@@ -338,8 +356,8 @@ void MainWindow::AskForLanguage()
     auto *topSpacer = new QSpacerItem(1, 20, QSizePolicy::Minimum, QSizePolicy::Minimum);
     auto *bottomSpacer = new QSpacerItem(1, 20, QSizePolicy::Minimum, QSizePolicy::Minimum);
 
-    myLanguageDialog = new QDialog;
-    myLanguageDialog->setWindowTitle(QStringLiteral("Language / Sprache / Langue"));
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Language / Sprache / Langue"));
 
     auto *grid = new QGridLayout;
     grid->setContentsMargins(15, 15, 15, 15);
@@ -354,16 +372,15 @@ void MainWindow::AskForLanguage()
     grid->addWidget(okButton, 6, 1, 1, 2, Qt::AlignCenter);
 
     englishButton->setChecked(true);
-    myLanguageDialog->setLayout(grid);
-    myLanguageDialog->setModal(true);
-    myLanguageDialog->setWindowIcon(QIcon(QStringLiteral(":/images/CelvariConfig.png")));
-    myLanguageDialog->setWindowFlags((myLanguageDialog->windowFlags() | Qt::CustomizeWindowHint) &
-                                     ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint |
-                                       Qt::WindowMinimizeButtonHint |
-                                       Qt::WindowMaximizeButtonHint));
-    connect(okButton, SIGNAL(clicked()), myLanguageDialog, SLOT(close()));
+    dialog.setLayout(grid);
+    dialog.setModal(true);
+    dialog.setWindowIcon(QIcon(QStringLiteral(":/images/CelvariConfig.png")));
+    dialog.setWindowFlags((dialog.windowFlags() | Qt::CustomizeWindowHint) &
+                          ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    connect(okButton, &QPushButton::clicked, &dialog, &QDialog::close);
 
-    myLanguageDialog->exec();
+    dialog.exec();
 
     if (englishButton->isChecked())
         myLanguage = QStringLiteral("en");
@@ -407,4 +424,236 @@ void MainWindow::ShowRestartNotice()
                        "langue.<br><br>"),
         QMessageBox::Ok);
     notice.exec();
+}
+
+// The binding's slots: each hands over to the binding object.
+
+void MainWindow::UnitAltiChanged(int theNewUnitIdx)
+{
+    myBinding->UnitAltiChanged(theNewUnitIdx);
+}
+
+void MainWindow::UnitSpeedChanged(int theNewUnitIdx)
+{
+    myBinding->UnitSpeedChanged(theNewUnitIdx);
+}
+
+void MainWindow::UnitVarioChanged(int theNewUnitIdx)
+{
+    myBinding->UnitVarioChanged(theNewUnitIdx);
+}
+
+void MainWindow::UnitPressureChanged(int theNewUnitIdx)
+{
+    myBinding->UnitPressureChanged(theNewUnitIdx);
+}
+
+void MainWindow::AudioRaiseTresholdChangedGui(double theValue)
+{
+    myBinding->AudioRaiseTresholdChangedGui(theValue);
+}
+
+void MainWindow::AudioRaiseTresholdChangedCfg(int theValue)
+{
+    myBinding->AudioRaiseTresholdChangedCfg(theValue);
+}
+
+void MainWindow::AudioSinkTresholdChangedGui(double theValue)
+{
+    myBinding->AudioSinkTresholdChangedGui(theValue);
+}
+
+void MainWindow::AudioSinkTresholdChangedCfg(int theValue)
+{
+    myBinding->AudioSinkTresholdChangedCfg(theValue);
+}
+
+void MainWindow::AudioSinkAlarmChangedGui(double theValue)
+{
+    myBinding->AudioSinkAlarmChangedGui(theValue);
+}
+
+void MainWindow::AudioSinkAlarmChangedCfg(int theValue)
+{
+    myBinding->AudioSinkAlarmChangedCfg(theValue);
+}
+
+void MainWindow::AudioPreThermChangedGui(double theValue)
+{
+    myBinding->AudioPreThermChangedGui(theValue);
+}
+
+void MainWindow::AudioPreThermChangedCfg(int theValue)
+{
+    myBinding->AudioPreThermChangedCfg(theValue);
+}
+
+void MainWindow::LoggingStartVarioChangedGui(double theValue)
+{
+    myBinding->LoggingStartVarioChangedGui(theValue);
+}
+
+void MainWindow::LoggingStartVarioChangedCfg(int theValue)
+{
+    myBinding->LoggingStartVarioChangedCfg(theValue);
+}
+
+void MainWindow::LoggingStopVarioChangedGui(double theValue)
+{
+    myBinding->LoggingStopVarioChangedGui(theValue);
+}
+
+void MainWindow::LoggingStopVarioChangedCfg(int theValue)
+{
+    myBinding->LoggingStopVarioChangedCfg(theValue);
+}
+
+void MainWindow::LoggingStartAltiChangedGui(int theValue)
+{
+    myBinding->LoggingStartAltiChangedGui(theValue);
+}
+
+void MainWindow::LoggingStartAltiChangedCfg(int theValue)
+{
+    myBinding->LoggingStartAltiChangedCfg(theValue);
+}
+
+void MainWindow::LoggingStopAltiChangedGui(int theValue)
+{
+    myBinding->LoggingStopAltiChangedGui(theValue);
+}
+
+void MainWindow::LoggingStopAltiChangedCfg(int theValue)
+{
+    myBinding->LoggingStopAltiChangedCfg(theValue);
+}
+
+void MainWindow::QnhChangedGui(double theValue)
+{
+    myBinding->QnhChangedGui(theValue);
+}
+
+void MainWindow::QnhChangedCfg(int theValue)
+{
+    myBinding->QnhChangedCfg(theValue);
+}
+
+void MainWindow::PressureOffsetChangedGui(double theValue)
+{
+    myBinding->PressureOffsetChangedGui(theValue);
+}
+
+void MainWindow::PressureOffsetChangedCfg(int theValue)
+{
+    myBinding->PressureOffsetChangedCfg(theValue);
+}
+
+void MainWindow::LoggingStartSpeedChangedGui(double theValue)
+{
+    myBinding->LoggingStartSpeedChangedGui(theValue);
+}
+
+void MainWindow::LoggingStartSpeedChangedCfg(int theValue)
+{
+    myBinding->LoggingStartSpeedChangedCfg(theValue);
+}
+
+void MainWindow::LoggingStopSpeedChangedGui(double theValue)
+{
+    myBinding->LoggingStopSpeedChangedGui(theValue);
+}
+
+void MainWindow::LoggingStopSpeedChangedCfg(int theValue)
+{
+    myBinding->LoggingStopSpeedChangedCfg(theValue);
+}
+
+void MainWindow::AudioRaisePitchChangedGui(int theValue)
+{
+    myBinding->AudioRaisePitchChangedGui(theValue);
+}
+
+void MainWindow::AudioRaisePitchChangedCfg(int theValue)
+{
+    myBinding->AudioRaisePitchChangedCfg(theValue);
+}
+
+void MainWindow::UtcOffsetValueChangedGui(int theValue)
+{
+    myBinding->UtcOffsetValueChangedGui(theValue);
+}
+
+void MainWindow::UtcOffsetChangedCfg(int theValue)
+{
+    myBinding->UtcOffsetChangedCfg(theValue);
+}
+
+void MainWindow::AudioHystB0ChangedGui(QString theValue)
+{
+    myBinding->AudioHystB0ChangedGui(theValue);
+}
+
+void MainWindow::AudioHystB1ChangedGui(QString theValue)
+{
+    myBinding->AudioHystB1ChangedGui(theValue);
+}
+
+void MainWindow::AudioHystB2ChangedGui(QString theValue)
+{
+    myBinding->AudioHystB2ChangedGui(theValue);
+}
+
+void MainWindow::AudioHystB3ChangedGui(QString theValue)
+{
+    myBinding->AudioHystB3ChangedGui(theValue);
+}
+
+void MainWindow::AudioRsTrFactB0ChangedGui(QString theValue)
+{
+    myBinding->AudioRsTrFactB0ChangedGui(theValue);
+}
+
+void MainWindow::AudioRsTrFactB1ChangedGui(QString theValue)
+{
+    myBinding->AudioRsTrFactB1ChangedGui(theValue);
+}
+
+void MainWindow::AudioRsTrFactB2ChangedGui(QString theValue)
+{
+    myBinding->AudioRsTrFactB2ChangedGui(theValue);
+}
+
+void MainWindow::AudioRsTrFactB3ChangedGui(QString theValue)
+{
+    myBinding->AudioRsTrFactB3ChangedGui(theValue);
+}
+
+void MainWindow::AudioFiltersChangedCfg(quint64 theValue)
+{
+    myBinding->AudioFiltersChangedCfg(theValue);
+}
+
+void MainWindow::AudioFlagsChangedRaiseGui(bool isChecked)
+{
+    myBinding->AudioFlagsChangedRaiseGui(isChecked);
+}
+
+void MainWindow::AudioFlagsChangedAlarmGui(bool isChecked)
+{
+    myBinding->AudioFlagsChangedAlarmGui(isChecked);
+}
+
+void MainWindow::AudioFlagsChangedPreThermGui(bool isChecked)
+{
+    myBinding->AudioFlagsChangedPreThermGui(isChecked);
+}
+
+void MainWindow::AudioFlagsChangedModulationModeGui(int theMode)
+{
+    myBinding->AudioFlagsChangedModulationModeGui(theMode);
+}
+
+void MainWindow::AudioFlagsChangedCfg(int theValue)
+{
+    myBinding->AudioFlagsChangedCfg(theValue);
 }

@@ -6,9 +6,11 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <memory>
+
 class CelvariConfig;
+class ParameterBinding;
 class QActionGroup;
-class QDialog;
 class Ui_MainWindow;
 
 // The editor's one window: the pages of the form, bound to the parameter set.
@@ -21,7 +23,7 @@ public:
     ~MainWindow() override;
 
     // The parameter set the pages are bound to (tests and benchmarks drive it directly).
-    CelvariConfig *Config() const { return myConfig; }
+    CelvariConfig *Config() const { return myConfig.get(); }
 
     // The same way in as the Load command, for a file from the file manager or the command line.
     void OpenFile(const QString &theFileName);
@@ -95,28 +97,38 @@ private slots:
     void AudioFlagsChangedCfg(int theValue);
 
 private:
-    void AskForLanguage();
-    void ShowRestartNotice();
+    // The steps of the constructor, in their order.
+    void ReadAppSettings();
+    void InstallTranslator();
+    void BuildForm();
+    void ShowFirstUnits();
     void BindParameters();
+    void ShowFirstPage();
+    void ConnectCommands();
+
+    void AskForLanguage();
+    void SelectLanguageAction();
+    void ShowRestartNotice();
 
     bool ConfirmUnsavedChanges();
     bool WriteFile();
     void SetTitleFileName(const QString &theFileName);
     void ReportAdjustedValues();
-    QStringList CurrentValues() const;
 
-    bool myExpertMode;
-    bool myInitializing;
-    int myLastSpeedUnitIdx;
-    int myCurrentPageIdx;
-    CelvariConfig *myConfig;
+    bool myExpertMode = false;
+    bool myInitializing = true;
+    int myCurrentPageIdx = 0;
     QString myDirectory;
     QString myFileName;
     QString myLanguage;
+    // Directory and Language as the settings file gave them: written back only when changed.
+    QString myStoredDirectory;
+    QString myStoredLanguage;
     QTranslator myTranslator;
-    Ui_MainWindow *ui;
-    QActionGroup *myLanguageGroup;
-    QDialog *myLanguageDialog;
+    std::unique_ptr<Ui_MainWindow> ui;
+    std::unique_ptr<CelvariConfig> myConfig;
+    std::unique_ptr<ParameterBinding> myBinding;
+    QActionGroup *myLanguageGroup = nullptr;
     // The values as last loaded or saved; empty until the first load.
     QStringList mySavedValues;
 };

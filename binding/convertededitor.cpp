@@ -34,9 +34,11 @@ struct EditorRow {
     EditorRange Ranges[4];
 };
 
-const EditorRange VarioRanges[] = {{1, 0.0, 9.0, 0.1}, {0, 0, 1771, 1}};
+// Each unit's range covers, rounded outward to its step, what the others allow: 9 m/s is
+// 1771.65 ft/min, 50 km/h (1389 cm/s) 31.07 mph, 3 m 9.84 ft.
+const EditorRange VarioRanges[] = {{1, 0.0, 9.0, 0.1}, {0, 0, 1772, 1}};
 const EditorRange SpeedRanges[] = {
-    {1, 1.0, 50.0, 0.1}, {1, 0.6, 31.0, 0.1}, {1, 0.5, 27.0, 0.1}, {2, 0.28, 13.89, 0.01}};
+    {1, 1.0, 50.0, 0.1}, {1, 0.6, 31.1, 0.1}, {1, 0.5, 27.0, 0.1}, {2, 0.28, 13.89, 0.01}};
 
 const EditorRow Rows[] = {
     {&Ui_MainWindow::edtAltiStart,
@@ -50,7 +52,7 @@ const EditorRow Rows[] = {
      &Ui_MainWindow::lblLoggingAltiStop,
      UnitConversion::Altitude,
      &CelvariConfig::FlightAltLDiff,
-     {{0, 3, 1000, 1}, {0, 10, 3281, 1}}},
+     {{0, 3, 1000, 1}, {0, 9, 3281, 1}}},
     {nullptr,
      &Ui_MainWindow::edtVarioStart,
      &Ui_MainWindow::lblLoggingVarioStart,

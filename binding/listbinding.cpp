@@ -5,20 +5,25 @@
 
 #include <QComboBox>
 
-ListBinding::ListBinding(QComboBox *theList, ConfigValue *theParameter)
-    : QObject(theList), myList(theList), myParameter(theParameter)
+ListBinding::ListBinding(QComboBox *theList, ConfigValue *theParameter,
+                         const QVector<int> &theCodes)
+    : QObject(theList), myList(theList), myParameter(theParameter), myCodes(theCodes)
 {
 }
 
 void ListBinding::ShowValue(int theValue)
 {
-    myList->setCurrentIndex(theValue);
+    myList->setCurrentIndex(myCodes.isEmpty() ? theValue : myCodes.indexOf(theValue));
     myList->setToolTip(ValueToolTip::ForPlainEditor(myList, myParameter));
 }
 
 void ListBinding::StoreIndex(int theIndex)
 {
     // No item: the list cannot show the stored value, which is no reason to change it.
-    if (theIndex >= 0)
+    if (theIndex < 0)
+        return;
+    if (myCodes.isEmpty())
         myParameter->SetValue(theIndex);
+    else if (theIndex < myCodes.size())
+        myParameter->SetValue(myCodes.at(theIndex));
 }

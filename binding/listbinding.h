@@ -2,28 +2,27 @@
 #define LISTBINDING_H
 
 #include <QObject>
+#include <QVector>
 
 class ConfigValue;
 class QComboBox;
 
-// Binds a list whose item index is the device value. A value the list does not offer (a volume
-// of 4 beside the items 0 to 3) stays stored as it is: the list shows no item, and its tool tip
-// says so.
+// Binds a list to its parameter: the item index is the device value, or the item's code where
+// the list has codes. A value the list does not offer (a volume of 4 beside the items 0 to 3)
+// stays stored as it is: the list shows no item, and its tool tip says so.
 class ListBinding : public QObject
 {
-    Q_OBJECT
-
 public:
-    // Belongs to theList.
-    ListBinding(QComboBox *theList, ConfigValue *theParameter);
+    // Belongs to theList; theCodes, when given, holds one device value per item.
+    ListBinding(QComboBox *theList, ConfigValue *theParameter, const QVector<int> &theCodes = {});
 
-public slots:
     void ShowValue(int theValue);
     void StoreIndex(int theIndex);
 
 private:
     QComboBox *myList;
     ConfigValue *myParameter;
+    QVector<int> myCodes;
 };
 
 #endif // LISTBINDING_H

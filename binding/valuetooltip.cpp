@@ -159,6 +159,10 @@ const Purpose Purposes[] = {
     {"edtStaticHoldTresh",
      QT_TRANSLATE_NOOP("QObject", "Static hold threshold of the GPS receiver (expert setting)."),
      nullptr, nullptr},
+    {"comboBox_2",
+     QT_TRANSLATE_NOOP("QObject", "Dynamic model of the GPS receiver: portable device (code 0) or "
+                                  "airborne up to 4 g (code 8)."),
+     nullptr, nullptr},
     {"edtMinElevation",
      QT_TRANSLATE_NOOP("QObject", "Minimum elevation of a satellite for the GPS receiver "
                                   "(expert setting)."),
@@ -260,9 +264,13 @@ QString ValueToolTip::ForConvertedEditor(const QString &theEditorName,
 
     const double exact = UnitConversion::ToDisplay(theQuantity, theUnit, theDeviceValue);
     if (std::abs(exact - theShownValue) > 1e-9) {
-        lines << QObject::tr("The editor shows it rounded to %1 %2; unless you change it, the "
-                             "file keeps the stored value.")
-                     .arg(Number(theShownValue, theRange.Decimals), symbol);
+        // The altitude editors drop the fraction (29.87 m shows as 29): not rounding.
+        const QString text = theQuantity == UnitConversion::Altitude
+                                 ? QObject::tr("The editor shows only whole %2: %1 %2; unless you "
+                                               "change it, the file keeps the stored value.")
+                                 : QObject::tr("The editor shows it rounded to %1 %2; unless you "
+                                               "change it, the file keeps the stored value.");
+        lines << text.arg(Number(theShownValue, theRange.Decimals), symbol);
     }
     return Lines(lines);
 }

@@ -224,16 +224,6 @@ QString CelvariConfig::ErrorString() const
     return myErrorString;
 }
 
-ConfigValue *CelvariConfig::Find(const QString &theKey) const
-{
-    for (ConfigValue *parameter : Parameters) {
-        if (parameter->GetKey() == theKey) {
-            return parameter;
-        }
-    }
-    return nullptr;
-}
-
 QList<ConfigChange> CelvariConfig::AdjustedValues(const QString &theFileName, bool withExpert) const
 {
     QList<ConfigChange> adjusted;
@@ -311,4 +301,24 @@ bool CelvariConfig::WriteFile(const QString &theFileName, bool withExpert, QStri
         theError = QObject::tr("The file could not be written.");
     }
     return isWritten;
+}
+
+ConfigValue *CelvariConfig::Find(const QString &theKey) const
+{
+    for (ConfigValue *parameter : Parameters) {
+        if (parameter->GetKey() == theKey) {
+            return parameter;
+        }
+    }
+    return nullptr;
+}
+
+QStringList CelvariConfig::Values() const
+{
+    QStringList values;
+    values.reserve(Parameters.size());
+    for (const ConfigValue *parameter : Parameters) {
+        values << parameter->GetValueString();
+    }
+    return values;
 }

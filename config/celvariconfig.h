@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -36,11 +37,13 @@ public:
     std::optional<QList<ConfigChange>> PendingChanges(const QString &theFileName,
                                                       bool withExpert) const;
 
-    // The parameter whose key is theKey, or nullptr when no parameter has that key.
-    ConfigValue *Find(const QString &theKey) const;
-
     // The parameters in catalogue order; each accessor returns the entry of its key.
     QVector<ConfigValue *> Parameters;
+    // The parameter of theKey, or nullptr when none has it.
+    ConfigValue *Find(const QString &theKey) const;
+    // Every parameter's value (ConfigValue::GetValueString) in catalogue order: two lists are
+    // equal exactly when every parameter holds the same value.
+    QStringList Values() const;
 
     ConfigValue *GPSIniFix3D() const { return Parameters[0]; }
     ConfigValue *GPSMinCNO() const { return Parameters[1]; }

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -144,6 +145,11 @@ int ConfigValue::GetMaxInt() const
     return ClampToInt(IntegerAt(MaxValue));
 }
 
+quint64 ConfigValue::GetMaxUInt64() const
+{
+    return MaxValue;
+}
+
 double ConfigValue::GetMinDouble() const
 {
     return DoubleAt(MinValue);
@@ -262,22 +268,22 @@ void ConfigValue::SaveToSettings(QSettings *theSettings) const
 
 void ConfigValue::SetValue(qint8 theValue)
 {
-    SetAtOwnWidth(theValue);
+    SetTyped(theValue);
 }
 
 void ConfigValue::SetValue(quint8 theValue)
 {
-    SetAtOwnWidth(theValue);
+    SetTyped(theValue);
 }
 
 void ConfigValue::SetValue(qint16 theValue)
 {
-    SetAtOwnWidth(theValue);
+    SetTyped(theValue);
 }
 
 void ConfigValue::SetValue(quint16 theValue)
 {
-    SetAtOwnWidth(theValue);
+    SetTyped(theValue);
 }
 
 void ConfigValue::SetValue(int theValue)
@@ -291,17 +297,17 @@ void ConfigValue::SetValue(int theValue)
 
 void ConfigValue::SetValue(quint32 theValue)
 {
-    SetAtOwnWidth(theValue);
+    SetTyped(theValue);
 }
 
 void ConfigValue::SetValue(quint64 theValue)
 {
-    SetAtOwnWidth(theValue);
+    SetTyped(theValue);
 }
 
 void ConfigValue::SetValue(double theValue)
 {
-    SetAtOwnWidth(theValue);
+    SetTyped(theValue);
 }
 
 void ConfigValue::SetValue(QString theValue)
@@ -317,6 +323,44 @@ void ConfigValue::SetValue(QString theValue)
     StringValue = theValue;
     if (isChange) {
         emit ValueChanged(StringValue);
+    }
+}
+
+// Whatever the argument's type, the request is compared with the limits at the parameter's own
+// type, so that a narrow argument cannot read the limits cut to its width.
+template <typename T> void ConfigValue::SetTyped(T theValue)
+{
+    switch (Type) {
+    case TypeString:
+        return;
+    case TypeDouble:
+        SetAtOwnWidth(double(theValue));
+        return;
+    case TypeUInt64:
+        if constexpr (std::is_signed_v<T> || std::is_floating_point_v<T>) {
+            if (!(theValue >= 0)) { // a NaN lands on the lower limit
+                Value = MinValue;
+                emit ValueChanged(Value);
+                return;
+            }
+        }
+        if constexpr (std::is_floating_point_v<T>) {
+            SetAtOwnWidth(theValue < 18446744073709551616.0 ? quint64(theValue) : ~quint64(0));
+        } else {
+            SetAtOwnWidth(quint64(theValue));
+        }
+        return;
+    default:
+        break;
+    }
+    if constexpr (std::is_floating_point_v<T>) {
+        // A NaN lands on the lower limit; anything beyond 64 bits on the nearer one.
+        const double bounded = theValue >= -9.0e18 ? std::min<double>(theValue, 9.0e18) : -9.0e18;
+        SetInteger(std::llround(bounded));
+    } else if constexpr (std::is_same_v<T, quint64>) {
+        SetInteger(qint64(std::min<quint64>(theValue, std::numeric_limits<qint64>::max())));
+    } else {
+        SetInteger(qint64(theValue));
     }
 }
 

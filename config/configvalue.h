@@ -51,6 +51,8 @@ public:
     int GetInt() const;
     int GetMinInt() const;
     int GetMaxInt() const;
+    // The upper limit's bits as held: the limit itself for an unsigned parameter.
+    quint64 GetMaxUInt64() const;
     double GetMinDouble() const;
     double GetMaxDouble() const;
     int GetMaxLength() const { return MaxLength; }
@@ -90,6 +92,7 @@ public slots:
     void SetValue(QString theValue);
 
 private:
+    template <typename T> void SetTyped(T theValue);
     template <typename T> void SetAtOwnWidth(T theValue);
     void SetInteger(qint64 theValue);
     qint64 IntegerAt(quint64 theBits) const;

@@ -21,15 +21,6 @@ namespace
     std::abort();
 }
 
-QStringList Values(const CelvariConfig &theConfig)
-{
-    QStringList values;
-    for (const ConfigValue *parameter : theConfig.Parameters) {
-        values.append(parameter->GetFileText());
-    }
-    return values;
-}
-
 // Qt's warnings about what it could not read (a "@Variant(...)" value of no known type, and
 // the like) would only slow the run down.
 void IgnoreMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
@@ -79,10 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
         Fail("no preview of a save", fileName);
     }
     for (const ConfigChange &change : *pending) {
-        for (const ConfigValue *parameter : config.Parameters) {
-            if (parameter->GetKey() == change.Key) {
-                Fail("a second save would change", change.Key);
-            }
+        if (config.Find(change.Key)) {
+            Fail("a second save would change", change.Key);
         }
     }
     // Read back under a name QSettings has not seen, so that it reads the file itself.
@@ -94,9 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
     if (!reloaded.LoadFromFile(copyName, true)) {
         Fail("reload failed", reloaded.ErrorString());
     }
-    if (Values(reloaded) != Values(config)) {
+    if (reloaded.Values() != config.Values()) {
         Fail("save and load changed values",
-             Values(config).join('|') + QStringLiteral(" / ") + Values(reloaded).join('|'));
+             config.Values().join('|') + QStringLiteral(" / ") + reloaded.Values().join('|'));
     }
     if (!reloaded.AdjustedValues(copyName, true).isEmpty()) {
         Fail("saved file does not state the values held",

@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -23,6 +24,7 @@ private slots:
     void save();
     void loadWithForeignKeys_data();
     void loadWithForeignKeys();
+    void openAgainstOneLoad();
     void unitSwitch_data();
     void unitSwitch();
 
@@ -115,6 +117,44 @@ void BenchWindow::loadWithForeignKeys()
     {
         window.OpenFile(path);
     }
+}
+
+// Open through the window against one LoadFromFile of the same file, 1,000 foreign keys, timed
+// in turns in one run; prints both and their ratio.
+void BenchWindow::openAgainstOneLoad()
+{
+    QFile device(DEVICE_FILE);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QByteArray content = device.readAll();
+    for (int key = 0; key < 1000; ++key)
+        content += "Foreign" + QByteArray::number(key) + "=" + QByteArray::number(key) + "\n";
+    // One file each, grown by a line before every read, so that neither is answered from
+    // QSettings' cache of what it read before.
+    const QString openPath = myDir.filePath(QStringLiteral("CVxRATIO.cfg"));
+    const QString loadPath = myDir.filePath(QStringLiteral("CVxRATI2.cfg"));
+    const auto grow = [](const QString &thePath, const QByteArray &theLine) {
+        QFile file(thePath);
+        return file.open(QIODevice::Append) && file.write(theLine) == theLine.size();
+    };
+    QVERIFY(grow(openPath, content) && grow(loadPath, content));
+
+    MainWindow window;
+    CelvariConfig config;
+    const int rounds = 200;
+    qint64 openTime = 0;
+    qint64 loadTime = 0;
+    QElapsedTimer clock;
+    for (int round = 0; round < rounds; ++round) {
+        QVERIFY(grow(openPath, "\n") && grow(loadPath, "\n"));
+        clock.start();
+        window.OpenFile(openPath);
+        openTime += clock.nsecsElapsed();
+        clock.start();
+        config.LoadFromFile(loadPath, true);
+        loadTime += clock.nsecsElapsed();
+    }
+    qInfo("Open %.3f ms, LoadFromFile %.3f ms, ratio %.2f", openTime / 1e6 / rounds,
+          loadTime / 1e6 / rounds, double(openTime) / double(loadTime));
 }
 
 void BenchWindow::unitSwitch_data()

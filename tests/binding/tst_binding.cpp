@@ -24,19 +24,7 @@ namespace
 
 ConfigValue *Parameter(const MainWindow &theWindow, const QString &theKey)
 {
-    for (ConfigValue *parameter : theWindow.Config()->Parameters) {
-        if (parameter->GetKey() == theKey)
-            return parameter;
-    }
-    return nullptr;
-}
-
-QStringList ParameterValues(const CelvariConfig &theConfig)
-{
-    QStringList values;
-    for (const ConfigValue *parameter : theConfig.Parameters)
-        values << parameter->GetValueString();
-    return values;
+    return theWindow.Config()->Find(theKey);
 }
 
 // The value a spin box of either kind shows.
@@ -93,6 +81,7 @@ private slots:
     }
     void init()
     {
+        GuiTest::FailOnConnectWarnings();
         GuiTest::WriteAppSettings("[Global]\nLanguage=en\n[ExpertMode]\nExpertMode=true\n");
     }
     void cleanup() { QFile::remove(GuiTest::AppSettingsPath()); }
@@ -118,6 +107,7 @@ private slots:
     void filterBytesTyped_data();
     void filterBytesTyped();
     void emptiedFilterByteChangesNothing();
+    void dynamicModelList();
     void pitchList();
     void timeZoneChosen_data();
     void timeZoneChosen();
@@ -135,7 +125,7 @@ void TestBinding::startUpFillChangesNoParameter()
 {
     const CelvariConfig defaults;
     MainWindow window;
-    QCOMPARE(ParameterValues(*window.Config()), ParameterValues(defaults));
+    QCOMPARE(window.Config()->Values(), defaults.Values());
 }
 
 void TestBinding::startUpFillShowsDefaults_data()
@@ -253,18 +243,19 @@ void TestBinding::unitSwitch_data()
     QTest::newRow("ft: 3000 cm") << "FlightAltHDiff" << 3000 << "cobAlti" << 1 << "edtAltiStart"
                                  << "lblLoggingAltiStart"
                                  << "[ft]" << 98.0 << 3281.0 << 0 << 98.0 << 3000;
-    QTest::newRow("ft: 300 cm clamps") << "FlightAltLDiff" << 300 << "cobAlti" << 1 << "edtAltiStop"
-                                       << "lblLoggingAltiStop"
-                                       << "[ft]" << 10.0 << 3281.0 << 0 << 10.0 << 305;
+    // 3 m, the least in metres, is 9.84 ft: the feet range reaches down to it.
+    QTest::newRow("ft: 300 cm keeps") << "FlightAltLDiff" << 300 << "cobAlti" << 1 << "edtAltiStop"
+                                      << "lblLoggingAltiStop"
+                                      << "[ft]" << 9.0 << 3281.0 << 0 << 9.0 << 300;
     QTest::newRow("ft: 2987 cm") << "FlightAltLDiff" << 2987 << "cobAlti" << 1 << "edtAltiStop"
                                  << "lblLoggingAltiStop"
-                                 << "[ft]" << 10.0 << 3281.0 << 0 << 98.0 << 2987;
+                                 << "[ft]" << 9.0 << 3281.0 << 0 << 98.0 << 2987;
     QTest::newRow("m: 2987 cm") << "FlightAltLDiff" << 2987 << "cobAlti" << 0 << "edtAltiStop"
                                 << "lblLoggingAltiStop"
                                 << "[m]" << 3.0 << 1000.0 << 0 << 29.0 << 2987;
     QTest::newRow("ft/min: 150") << "FlightVarioFast" << 150 << "cobVario" << 1 << "edtVarioStart"
                                  << "lblLoggingVarioStart"
-                                 << "[ft/min]" << 0.0 << 1771.0 << 0 << 295.0 << 150;
+                                 << "[ft/min]" << 0.0 << 1772.0 << 0 << 295.0 << 150;
     QTest::newRow("ft/min: rise 10")
         << "AudioRiseThr" << 10 << "cobVario" << 1 << "edtRaiseTreshold"
         << "lblRaiseAccTresholdUnit"
@@ -283,11 +274,12 @@ void TestBinding::unitSwitch_data()
         << "[ft/min]" << -19685.0 << 0.0 << 0 << -98.0 << -50;
     QTest::newRow("mph: 278") << "FlightSpeedFast" << 278 << "cobSpeed" << 1 << "edtSpeedStart"
                               << "lblLoggingSpeedStart"
-                              << "[mph]" << 0.6 << 31.0 << 1 << 6.2 << 278;
-    QTest::newRow("mph: 1389 clamps")
+                              << "[mph]" << 0.6 << 31.1 << 1 << 6.2 << 278;
+    // 50 km/h, the most in km/h, is 31.07 mph: the mph range reaches up to it.
+    QTest::newRow("mph: 1389 keeps")
         << "FlightSpeedSlow" << 1389 << "cobSpeed" << 1 << "edtSpeedStop"
         << "lblLoggingSpeedStop"
-        << "[mph]" << 0.6 << 31.0 << 1 << 31.0 << 1386;
+        << "[mph]" << 0.6 << 31.1 << 1 << 31.1 << 1389;
     QTest::newRow("kts: 278") << "FlightSpeedFast" << 278 << "cobSpeed" << 2 << "edtSpeedStart"
                               << "lblLoggingSpeedStart"
                               << "[kts]" << 0.5 << 27.0 << 1 << 5.4 << 278;
@@ -349,7 +341,7 @@ void TestBinding::switchingUnitsBackAndForthKeepsValues()
 {
     MainWindow window;
     QVERIFY(window.Config()->LoadFromFile(QFINDTESTDATA("data/CVxROUND.cfg"), true));
-    const QStringList loaded = ParameterValues(*window.Config());
+    const QStringList loaded = window.Config()->Values();
     const QList<QPair<const char *, int>> lists = {
         {"cobAlti", 2}, {"cobVario", 2}, {"cobSpeed", 4}, {"cobPressure", 2}};
     for (const auto &list : lists) {
@@ -357,7 +349,7 @@ void TestBinding::switchingUnitsBackAndForthKeepsValues()
         for (int step = 1; step <= list.second; ++step)
             SelectUnit(window, list.first, (start + step) % list.second);
     }
-    QCOMPARE(ParameterValues(*window.Config()), loaded);
+    QCOMPARE(window.Config()->Values(), loaded);
     QCOMPARE(Shown(window, "edtAltiStop"), 98.0);
     QCOMPARE(Shown(window, "edtQnh"), 30.06);
     QCOMPARE(Shown(window, "edtSpeedStart"), 8.1);
@@ -598,18 +590,24 @@ void TestBinding::filterBytesTyped_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<quint64>("stored");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("content");
     QTest::newRow("1f over 0e") << "edtAudioTreshFact_03"
                                 << "1f" << Q_UINT64_C(0x0A080604080B0D1F)
-                                << "0a 08 06 04 08 0b 0d 1f";
+                                << "0a 08 06 04 08 0b 0d 1f" << QByteArray();
     QTest::newRow("05 over 08") << "edtAudioHyst_01"
                                 << "05" << Q_UINT64_C(0x0A050604080B0D0E)
-                                << "0a 05 06 04 08 0b 0d 0e";
+                                << "0a 05 06 04 08 0b 0d 0e" << QByteArray();
     QTest::newRow("upper case AB")
         << "edtAudioHyst_03"
-        << "AB" << Q_UINT64_C(0x0A0806AB080B0D0E) << "0a 08 06 AB 08 0b 0d 0e";
+        << "AB" << Q_UINT64_C(0x0A0806AB080B0D0E) << "0a 08 06 AB 08 0b 0d 0e" << QByteArray();
+    // Above the maximum 0xefffffffffffffff: the byte alone is lowered, the seven others stay.
     QTest::newRow("f0 above the maximum")
         << "edtAudioHyst_00"
-        << "f0" << Q_UINT64_C(0xEFFFFFFFFFFFFFFF) << "ef ff ff ff ff ff ff ff";
+        << "f0" << Q_UINT64_C(0xEF080604080B0D0E) << "ef 08 06 04 08 0b 0d 0e" << QByteArray();
+    QTest::newRow("f0 over ef, no change to send")
+        << "edtAudioHyst_00"
+        << "f0" << Q_UINT64_C(0xEF08060408FF0D0E) << "ef 08 06 04 08 ff 0d 0e"
+        << QByteArray("AudioFilters=\"239 ,8 ,6 ,4 ,8 ,255 ,13 ,14 \"\n");
 }
 
 void TestBinding::filterBytesTyped()
@@ -618,9 +616,10 @@ void TestBinding::filterBytesTyped()
     QFETCH(QString, typed);
     QFETCH(quint64, stored);
     QFETCH(QString, shown);
+    QFETCH(QByteArray, content);
 
     MainWindow window;
-    const DeviceFile file("");
+    const DeviceFile file(content);
     window.OpenFile(file.Path());
     window.show();
     auto *byteEditor = window.findChild<QLineEdit *>(editor);
@@ -643,6 +642,23 @@ void TestBinding::emptiedFilterByteChangesNothing()
     QTest::keyClick(byteEditor, Qt::Key_Backspace);
     QCOMPARE(byteEditor->text(), QString());
     QCOMPARE(window.Config()->AudioFilters()->GetValueUInt64(), Q_UINT64_C(0x0A080604080B0D0E));
+}
+
+void TestBinding::dynamicModelList()
+{
+    MainWindow window;
+    auto *list = window.findChild<QComboBox *>("comboBox_2");
+    ConfigValue *model = window.Config()->GPSDynModel();
+    for (const auto &[code, item] : {std::pair{8, 1}, std::pair{0, 0}, std::pair{3, -1}}) {
+        model->SetValue(code);
+        QCOMPARE(list->currentIndex(), item);
+        QCOMPARE(model->GetInt(), code);
+    }
+    QVERIFY(list->toolTip().contains("Stored as 3"));
+    list->setCurrentIndex(1);
+    QCOMPARE(model->GetInt(), 8);
+    list->setCurrentIndex(0);
+    QCOMPARE(model->GetInt(), 0);
 }
 
 void TestBinding::pitchList()
@@ -726,19 +742,19 @@ void TestBinding::convertedToolTipFollowsValueAndUnit()
     const QString stored = "Stored as 2987 cm (29.87 m, 98.0 ft).";
     QCOMPARE(editor->toolTip(),
              QStringList({purpose, "Range: 3 to 1000 m.", stored,
-                          "The editor shows it rounded to 29 m; unless you change it, the file "
+                          "The editor shows only whole m: 29 m; unless you change it, the file "
                           "keeps the stored value."})
                  .join('\n'));
 
     SelectUnit(window, "cobAlti", 1);
     QCOMPARE(editor->toolTip(),
-             QStringList({purpose, "Range: 10 to 3280 ft.", stored,
-                          "The editor shows it rounded to 98 ft; unless you change it, the file "
+             QStringList({purpose, "Range: 9 to 3280 ft.", stored,
+                          "The editor shows only whole ft: 98 ft; unless you change it, the file "
                           "keeps the stored value."})
                  .join('\n'));
 
     editor->setValue(100);
-    QCOMPARE(editor->toolTip(), QStringList({purpose, "Range: 10 to 3280 ft.",
+    QCOMPARE(editor->toolTip(), QStringList({purpose, "Range: 9 to 3280 ft.",
                                              "Stored as 3048 cm (30.48 m, 100.0 ft)."})
                                     .join('\n'));
 

@@ -130,6 +130,17 @@ void TestConfigValue::typedOverloads()
 
     config.AudioVarioFlags()->SetValue(quint8(200));
     QCOMPARE(config.AudioVarioFlags()->GetValueUInt8(), quint8(200));
+
+    // The limits count at the parameter's own width, whatever the argument's: 3600 is 16 in its
+    // low byte, and -5 must not land in the low 16 bits of a 32-bit value.
+    config.LoggerInterval()->SetValue(quint8(200));
+    QCOMPARE(config.LoggerInterval()->GetInt(), 200);
+    config.PressOffset()->SetValue(qint16(-5));
+    QCOMPARE(config.PressOffset()->GetInt(), -5);
+    config.PressOffset()->SetValue(quint64(0xFFFFFFFFFFFFFFFF));
+    QCOMPARE(config.PressOffset()->GetInt(), config.PressOffset()->GetMaxInt());
+    config.AudioFilters()->SetValue(qint8(-1));
+    QCOMPARE(config.AudioFilters()->GetValueUInt64(), quint64(0));
 }
 
 void TestConfigValue::setTextCutsAndEmits_data()

@@ -189,7 +189,11 @@ class TestLanguage : public QObject
 
 private slots:
     void initTestCase();
-    void init() { QFile::remove(GuiTest::AppSettingsPath()); }
+    void init()
+    {
+        GuiTest::FailOnConnectWarnings();
+        QFile::remove(GuiTest::AppSettingsPath());
+    }
     void cleanup() { QFile::remove(GuiTest::AppSettingsPath()); }
 
     void startsInStoredLanguage_data();

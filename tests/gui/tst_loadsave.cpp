@@ -81,10 +81,7 @@ void SaveAnswering(MainWindow &theWindow, QMessageBox::StandardButton theAnswer,
 
 QStringList ParameterValues(const MainWindow &theWindow)
 {
-    QStringList values;
-    for (const ConfigValue *parameter : theWindow.Config()->Parameters)
-        values << parameter->GetValueString();
-    return values;
+    return theWindow.Config()->Values();
 }
 
 } // namespace
@@ -95,7 +92,11 @@ class TestLoadSave : public QObject
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { GuiTest::WriteAppSettings("[Global]\nLanguage=en\n"); }
+    void init()
+    {
+        GuiTest::FailOnConnectWarnings();
+        GuiTest::WriteAppSettings("[Global]\nLanguage=en\n");
+    }
     void cleanup() { QFile::remove(GuiTest::AppSettingsPath()); }
 
     void loadShowsFileAndEnablesPages();

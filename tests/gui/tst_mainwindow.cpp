@@ -21,7 +21,11 @@ class TestMainWindow : public QObject
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { GuiTest::WriteAppSettings("[Global]\nLanguage=en\n"); }
+    void init()
+    {
+        GuiTest::FailOnConnectWarnings();
+        GuiTest::WriteAppSettings("[Global]\nLanguage=en\n");
+    }
     void cleanup() { QFile::remove(GuiTest::AppSettingsPath()); }
 
     void startsWithFrameAndDisabledPages();

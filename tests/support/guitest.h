@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -36,6 +38,12 @@ inline QByteArray ReadAppSettings()
 {
     QFile file(AppSettingsPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A connection that Qt refuses at run time is a fault of the binding, whatever the test checks.
+inline void FailOnConnectWarnings()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^QObject::connect")));
 }
 
 // Calls theAnswer with the next modal widget as soon as it is shown. Arm one answer per dialog,
