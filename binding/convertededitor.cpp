@@ -153,6 +153,20 @@ ConvertedEditor::ConvertedEditor(const Ui_MainWindow *theUi, CelvariConfig *theC
 {
 }
 
+std::vector<ConvertedEditor> ConvertedEditor::All(const Ui_MainWindow *theUi,
+                                                  CelvariConfig *theConfig)
+{
+    std::vector<ConvertedEditor> editors;
+    for (int id = AltiStart; id <= Qnh; ++id)
+        editors.emplace_back(theUi, theConfig, static_cast<Id>(id));
+    return editors;
+}
+
+UnitConversion::Quantity ConvertedEditor::Quantity() const
+{
+    return myQuantity;
+}
+
 void ConvertedEditor::Show(int theDeviceValue)
 {
     const int unit = CurrentUnit();
@@ -177,15 +191,6 @@ void ConvertedEditor::Store(double theShownValue)
     if (std::abs(theShownValue - shownNow) < 0.5 * std::pow(10.0, -Decimals()))
         return;
     myParameter->SetValue(UnitConversion::ToDevice(myQuantity, unit, theShownValue));
-}
-
-void ConvertedEditor::ApplyUnit(const Ui_MainWindow *theUi, CelvariConfig *theConfig,
-                                UnitConversion::Quantity theQuantity, int theUnit)
-{
-    for (int id = AltiStart; id <= Qnh; ++id) {
-        if (Rows[id].Quantity == theQuantity)
-            ConvertedEditor(theUi, theConfig, static_cast<Id>(id)).ApplyUnit(theUnit);
-    }
 }
 
 void ConvertedEditor::ApplyUnit(int theUnit)
@@ -234,6 +239,11 @@ void ConvertedEditor::SetEditorValue(double theValue)
 void ConvertedEditor::UpdateToolTip()
 {
     const int unit = CurrentUnit();
+    // A show that moves nothing (a nested one, or a clamped request) leaves the text as it is.
+    const auto source = std::make_tuple(unit, myParameter->GetInt(), EditorValue());
+    if (source == myToolTipSource)
+        return;
+    myToolTipSource = source;
     const EditorRange &range = RangeOf(myId, myQuantity, unit);
     // What the editor lets through beyond the parameter's limits is clamped to them.
     const double lowest =

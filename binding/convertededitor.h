@@ -3,6 +3,10 @@
 
 #include "binding/unitconversion.h"
 
+#include <optional>
+#include <tuple>
+#include <vector>
+
 class CelvariConfig;
 class ConfigValue;
 class QComboBox;
@@ -35,6 +39,10 @@ public:
 
     // theConfig may be null while the window is being built: then only ranges and labels apply.
     ConvertedEditor(const Ui_MainWindow *theUi, CelvariConfig *theConfig, Id theId);
+    // One editor per Id, in the order of Id.
+    static std::vector<ConvertedEditor> All(const Ui_MainWindow *theUi, CelvariConfig *theConfig);
+
+    UnitConversion::Quantity Quantity() const;
 
     // The parameter's device value arrived: show it, and make sure the parameter holds what the
     // editor shows.
@@ -42,13 +50,11 @@ public:
     // The editor's value arrived: store it, unless it is just how the stored value shows.
     void Store(double theShownValue);
 
-    // Gives every editor of theQuantity the decimals, range, step and label of theUnit, then shows
-    // each stored value in it.
-    static void ApplyUnit(const Ui_MainWindow *theUi, CelvariConfig *theConfig,
-                          UnitConversion::Quantity theQuantity, int theUnit);
+    // Gives the editor the decimals, range, step and label of theUnit, then shows the stored value
+    // in it.
+    void ApplyUnit(int theUnit);
 
 private:
-    void ApplyUnit(int theUnit);
     int CurrentUnit() const;
     int Decimals() const;
     double EditorValue() const;
@@ -62,6 +68,8 @@ private:
     QDoubleSpinBox *myDoubleEditor;
     QLabel *myLabel;
     QComboBox *myUnitList;
+    // The unit, device value and shown value the tool tip was last written for.
+    std::optional<std::tuple<int, int, double>> myToolTipSource;
 };
 
 #endif // CONVERTEDEDITOR_H

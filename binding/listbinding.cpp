@@ -14,6 +14,10 @@ ListBinding::ListBinding(QComboBox *theList, ConfigValue *theParameter,
 void ListBinding::ShowValue(int theValue)
 {
     myList->setCurrentIndex(myCodes.isEmpty() ? theValue : myCodes.indexOf(theValue));
+    // A clamped request repeats the value it leaves in place: nothing to say anew.
+    if (myToolTipValue == theValue)
+        return;
+    myToolTipValue = theValue;
     myList->setToolTip(ValueToolTip::ForPlainEditor(myList, myParameter));
 }
 

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QVector>
 
+#include <optional>
+
 class ConfigValue;
 class QComboBox;
 
@@ -23,6 +25,8 @@ private:
     QComboBox *myList;
     ConfigValue *myParameter;
     QVector<int> myCodes;
+    // The value the tool tip was last written for.
+    std::optional<int> myToolTipValue;
 };
 
 #endif // LISTBINDING_H

@@ -54,9 +54,24 @@ ParameterBinding::ParameterBinding(Ui_MainWindow &theUi, CelvariConfig &theConfi
 {
 }
 
-CelvariConfig *ParameterBinding::BoundConfig() const
+std::vector<ConvertedEditor> &ParameterBinding::ConvertedEditors()
 {
-    return myIsBound ? &myConfig : nullptr;
+    if (myConvertedEditors.empty())
+        myConvertedEditors = ConvertedEditor::All(&ui, nullptr);
+    return myConvertedEditors;
+}
+
+ConvertedEditor &ParameterBinding::Converted(ConvertedEditor::Id theId)
+{
+    return ConvertedEditors()[theId];
+}
+
+void ParameterBinding::ApplyUnit(UnitConversion::Quantity theQuantity, int theUnit)
+{
+    for (ConvertedEditor &editor : ConvertedEditors()) {
+        if (editor.Quantity() == theQuantity)
+            editor.ApplyUnit(theUnit);
+    }
 }
 
 void ParameterBinding::BindText(QLineEdit *theEditor, ConfigValue *theParameter)
@@ -72,7 +87,6 @@ void ParameterBinding::BindText(QLineEdit *theEditor, ConfigValue *theParameter)
 
 void ParameterBinding::BindList(QComboBox *theList, ConfigValue *theParameter, Shower theUnitSlot)
 {
-    theList->setToolTip(ValueToolTip::ForPlainEditor(theList, theParameter));
     const QVector<int> codes =
         theParameter == myConfig.GPSDynModel() ? DynamicModelCodes : QVector<int>();
     auto *binding = new ListBinding(theList, theParameter, codes);
@@ -97,8 +111,6 @@ template <typename Editor, typename Value>
 void ParameterBinding::BindConverted(Editor *theEditor, ConfigValue *theParameter,
                                      Shower theCfgSlot, void (ParameterBinding::*theGuiSlot)(Value))
 {
-    // Converted editors that show a number keep their own, fuller tool tip up to date.
-    theEditor->setToolTip(ValueToolTip::ForPlainEditor(theEditor, theParameter));
     connect(theParameter, qOverload<int>(&ConfigValue::ValueChanged), this, theCfgSlot);
     if constexpr (std::is_same_v<Editor, QComboBox>)
         connect(theEditor, &QComboBox::currentIndexChanged, this, theGuiSlot);
@@ -157,7 +169,7 @@ void ParameterBinding::Bind()
 {
     using B = ParameterBinding;
     CelvariConfig &c = myConfig;
-    myIsBound = true;
+    myConvertedEditors = ConvertedEditor::All(&ui, &c);
     BindText(ui.edtName, c.PilotName());
     BindText(ui.edtName2, c.CrewMember());
     BindText(ui.edtGliderType, c.GliderType());
@@ -175,6 +187,9 @@ void ParameterBinding::Bind()
     BindList(ui.cbxRaiseModulation, c.FreqGainRise());
     BindConverted(ui.cbxRaisePitch, c.PitchGainRise(), &B::AudioRaisePitchChangedCfg,
                   &B::AudioRaisePitchChangedGui);
+    // The other converted editors keep a fuller tool tip of their own up to date; every pitch
+    // the parameter allows is an item of the list, so its tool tip never changes.
+    ui.cbxRaisePitch->setToolTip(ValueToolTip::ForPlainEditor(ui.cbxRaisePitch, c.PitchGainRise()));
     BindConverted(ui.edtSinkTreshold, c.AudioSinkThr(), &B::AudioSinkTresholdChangedCfg,
                   &B::AudioSinkTresholdChangedGui);
     BindNumber(ui.edtSinkBeep, c.BFreqSink());
@@ -214,144 +229,144 @@ void ParameterBinding::Bind()
 
 void ParameterBinding::UnitAltiChanged(int theNewUnitIdx)
 {
-    ConvertedEditor::ApplyUnit(&ui, BoundConfig(), UnitConversion::Altitude, theNewUnitIdx);
+    ApplyUnit(UnitConversion::Altitude, theNewUnitIdx);
 }
 
 void ParameterBinding::UnitSpeedChanged(int theNewUnitIdx)
 {
     if (theNewUnitIdx >= 0 && theNewUnitIdx < SpeedUnitCount)
-        ConvertedEditor::ApplyUnit(&ui, BoundConfig(), UnitConversion::Speed, theNewUnitIdx);
+        ApplyUnit(UnitConversion::Speed, theNewUnitIdx);
 }
 
 void ParameterBinding::UnitVarioChanged(int theNewUnitIdx)
 {
-    ConvertedEditor::ApplyUnit(&ui, BoundConfig(), UnitConversion::VerticalSpeed, theNewUnitIdx);
+    ApplyUnit(UnitConversion::VerticalSpeed, theNewUnitIdx);
 }
 
 void ParameterBinding::UnitPressureChanged(int theNewUnitIdx)
 {
-    ConvertedEditor::ApplyUnit(&ui, BoundConfig(), UnitConversion::PressureOffset, theNewUnitIdx);
-    ConvertedEditor::ApplyUnit(&ui, BoundConfig(), UnitConversion::Qnh, theNewUnitIdx);
+    ApplyUnit(UnitConversion::PressureOffset, theNewUnitIdx);
+    ApplyUnit(UnitConversion::Qnh, theNewUnitIdx);
 }
 
 void ParameterBinding::AudioRaiseTresholdChangedGui(double theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::RaiseTreshold).Store(theValue);
+    Converted(ConvertedEditor::RaiseTreshold).Store(theValue);
 }
 
 void ParameterBinding::AudioRaiseTresholdChangedCfg(int theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::RaiseTreshold).Show(theValue);
+    Converted(ConvertedEditor::RaiseTreshold).Show(theValue);
 }
 
 void ParameterBinding::AudioSinkTresholdChangedGui(double theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::SinkTreshold).Store(theValue);
+    Converted(ConvertedEditor::SinkTreshold).Store(theValue);
 }
 
 void ParameterBinding::AudioSinkTresholdChangedCfg(int theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::SinkTreshold).Show(theValue);
+    Converted(ConvertedEditor::SinkTreshold).Show(theValue);
 }
 
 void ParameterBinding::AudioSinkAlarmChangedGui(double theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::SinkAlarm).Store(theValue);
+    Converted(ConvertedEditor::SinkAlarm).Store(theValue);
 }
 
 void ParameterBinding::AudioSinkAlarmChangedCfg(int theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::SinkAlarm).Show(theValue);
+    Converted(ConvertedEditor::SinkAlarm).Show(theValue);
 }
 
 void ParameterBinding::AudioPreThermChangedGui(double theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::PreTherm).Store(theValue);
+    Converted(ConvertedEditor::PreTherm).Store(theValue);
 }
 
 void ParameterBinding::AudioPreThermChangedCfg(int theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::PreTherm).Show(theValue);
+    Converted(ConvertedEditor::PreTherm).Show(theValue);
 }
 
 void ParameterBinding::LoggingStartVarioChangedGui(double theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::VarioStart).Store(theValue);
+    Converted(ConvertedEditor::VarioStart).Store(theValue);
 }
 
 void ParameterBinding::LoggingStartVarioChangedCfg(int theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::VarioStart).Show(theValue);
+    Converted(ConvertedEditor::VarioStart).Show(theValue);
 }
 
 void ParameterBinding::LoggingStopVarioChangedGui(double theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::VarioStop).Store(theValue);
+    Converted(ConvertedEditor::VarioStop).Store(theValue);
 }
 
 void ParameterBinding::LoggingStopVarioChangedCfg(int theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::VarioStop).Show(theValue);
+    Converted(ConvertedEditor::VarioStop).Show(theValue);
 }
 
 void ParameterBinding::LoggingStartAltiChangedGui(int theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::AltiStart).Store(theValue);
+    Converted(ConvertedEditor::AltiStart).Store(theValue);
 }
 
 void ParameterBinding::LoggingStartAltiChangedCfg(int theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::AltiStart).Show(theValue);
+    Converted(ConvertedEditor::AltiStart).Show(theValue);
 }
 
 void ParameterBinding::LoggingStopAltiChangedGui(int theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::AltiStop).Store(theValue);
+    Converted(ConvertedEditor::AltiStop).Store(theValue);
 }
 
 void ParameterBinding::LoggingStopAltiChangedCfg(int theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::AltiStop).Show(theValue);
+    Converted(ConvertedEditor::AltiStop).Show(theValue);
 }
 
 void ParameterBinding::QnhChangedGui(double theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::Qnh).Store(theValue);
+    Converted(ConvertedEditor::Qnh).Store(theValue);
 }
 
 void ParameterBinding::QnhChangedCfg(int theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::Qnh).Show(theValue);
+    Converted(ConvertedEditor::Qnh).Show(theValue);
 }
 
 void ParameterBinding::PressureOffsetChangedGui(double theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::PressureOffset).Store(theValue);
+    Converted(ConvertedEditor::PressureOffset).Store(theValue);
 }
 
 void ParameterBinding::PressureOffsetChangedCfg(int theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::PressureOffset).Show(theValue);
+    Converted(ConvertedEditor::PressureOffset).Show(theValue);
 }
 
 void ParameterBinding::LoggingStartSpeedChangedGui(double theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::SpeedStart).Store(theValue);
+    Converted(ConvertedEditor::SpeedStart).Store(theValue);
 }
 
 void ParameterBinding::LoggingStartSpeedChangedCfg(int theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::SpeedStart).Show(theValue);
+    Converted(ConvertedEditor::SpeedStart).Show(theValue);
 }
 
 void ParameterBinding::LoggingStopSpeedChangedGui(double theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::SpeedStop).Store(theValue);
+    Converted(ConvertedEditor::SpeedStop).Store(theValue);
 }
 
 void ParameterBinding::LoggingStopSpeedChangedCfg(int theValue)
 {
-    ConvertedEditor(&ui, &myConfig, ConvertedEditor::SpeedStop).Show(theValue);
+    Converted(ConvertedEditor::SpeedStop).Show(theValue);
 }
 
 void ParameterBinding::AudioRaisePitchChangedGui(int theValue)
@@ -378,6 +393,10 @@ void ParameterBinding::UtcOffsetChangedCfg(int theValue)
 {
     ui.cobUtcOffset->setCurrentIndex(TimeZoneTable::ShownIndex(theValue));
     const int stored = myConfig.TimeUTCOffset()->GetInt();
+    const auto source = std::make_pair(stored, ui.cobUtcOffset->currentIndex());
+    if (myUtcToolTipSource == source)
+        return;
+    myUtcToolTipSource = source;
     ui.cobUtcOffset->setToolTip(ValueToolTip::ForTimeZone(ui.cobUtcOffset->objectName(), stored,
                                                           TimeZoneTable::IndexOf(stored) >= 0,
                                                           ui.cobUtcOffset->currentText()));

@@ -1,8 +1,14 @@
 #ifndef PARAMETERBINDING_H
 #define PARAMETERBINDING_H
 
+#include "binding/convertededitor.h"
+
 #include <QObject>
 #include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 class CelvariConfig;
 class ConfigValue;
@@ -85,13 +91,17 @@ private:
     void BindFilters();
     void BindFlags();
     void StoreFilterByte(int theByte, const QString &theText);
-    // The parameter set the converted editors show: none until Bind(), so that the unit
-    // switches before it set only ranges and labels.
-    CelvariConfig *BoundConfig() const;
+    // The editors that convert units, by ConvertedEditor::Id, made with the form: until Bind()
+    // they show no parameter, so that the unit switches before it set only ranges and labels.
+    std::vector<ConvertedEditor> &ConvertedEditors();
+    ConvertedEditor &Converted(ConvertedEditor::Id theId);
+    void ApplyUnit(UnitConversion::Quantity theQuantity, int theUnit);
 
     Ui_MainWindow &ui;
     CelvariConfig &myConfig;
-    bool myIsBound = false;
+    std::vector<ConvertedEditor> myConvertedEditors;
+    // The stored offset and the item the time-zone list's tool tip was last written for.
+    std::optional<std::pair<int, int>> myUtcToolTipSource;
 };
 
 #endif // PARAMETERBINDING_H

@@ -66,6 +66,22 @@ QString FilterTexts(const MainWindow &theWindow)
     return texts.join(' ');
 }
 
+// Counts how often a widget's tool tip is set.
+class ToolTipWrites : public QObject
+{
+public:
+    explicit ToolTipWrites(QWidget *theWidget) { theWidget->installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *theEvent) override
+    {
+        if (theEvent->type() == QEvent::ToolTipChange)
+            ++Count;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestBinding : public QObject
@@ -116,6 +132,8 @@ private slots:
     void offsetMissingFromTheListIsKept_data();
     void offsetMissingFromTheListIsKept();
     void convertedToolTipFollowsValueAndUnit();
+    void toolTipWrittenOnlyForAChange_data();
+    void toolTipWrittenOnlyForAChange();
     void plainToolTips_data();
     void plainToolTips();
     void timeZoneToolTip();
@@ -767,6 +785,54 @@ void TestBinding::convertedToolTipFollowsValueAndUnit()
     QVERIFY(window.findChild<QDoubleSpinBox *>("edtPreThermTreshold")
                 ->toolTip()
                 .contains("Range: -1.00 to 0.00 m/s."));
+}
+
+void TestBinding::toolTipWrittenOnlyForAChange_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("start");
+    // A value asked of the parameter, or else a unit chosen in unitList.
+    QTest::addColumn<int>("request");
+    QTest::addColumn<QString>("unitList");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("writes");
+    // The parameter clamps the request to the value it holds, and still reports it.
+    QTest::newRow("spin box, clamped request")
+        << "edtPreThermTreshold"
+        << "PreThermThr" << -100 << -500 << QString() << 0 << 0;
+    QTest::newRow("list, clamped request") << "cobAudioVolume"
+                                           << "AudioVolume" << 4 << 9 << QString() << 0 << 0;
+    QTest::newRow("time-zone list, clamped request")
+        << "cobUtcOffset"
+        << "TimeUTCOffset" << 50400 << 60000 << QString() << 0 << 0;
+    QTest::newRow("spin box, new value") << "edtAltiStop"
+                                         << "FlightAltLDiff" << 300 << 2987 << QString() << 0 << 1;
+    QTest::newRow("spin box, new unit") << "edtAltiStop"
+                                        << "FlightAltLDiff" << 2987 << 0 << "cobAlti" << 1 << 1;
+    QTest::newRow("list, new value") << "cobAudioVolume"
+                                     << "AudioVolume" << 4 << 2 << QString() << 0 << 1;
+}
+
+void TestBinding::toolTipWrittenOnlyForAChange()
+{
+    QFETCH(QString, editor);
+    QFETCH(QString, key);
+    QFETCH(int, start);
+    QFETCH(int, request);
+    QFETCH(QString, unitList);
+    QFETCH(int, unit);
+    QFETCH(int, writes);
+
+    MainWindow window;
+    ConfigValue *parameter = Parameter(window, key);
+    parameter->SetValue(start);
+    ToolTipWrites toolTipWrites(window.findChild<QWidget *>(editor));
+    if (unitList.isEmpty())
+        parameter->SetValue(request);
+    else
+        SelectUnit(window, unitList, unit);
+    QCOMPARE(toolTipWrites.Count, writes);
 }
 
 void TestBinding::plainToolTips_data()
