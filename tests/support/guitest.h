@@ -41,6 +41,8 @@ inline QByteArray ReadAppSettings()
 }
 
 // A connection that Qt refuses at run time is a fault of the binding, whatever the test checks.
+// CTest fails every test whose output holds one (tests/CMakeLists.txt); this fails the test
+// function itself as well, which points at the culprit when a test is run by hand.
 inline void FailOnConnectWarnings()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^QObject::connect")));
