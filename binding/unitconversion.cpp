@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
-
 namespace
 {
 
@@ -62,16 +60,6 @@ const Unit &UnitRow(UnitConversion::Quantity theQuantity, int theUnit)
     return Quantities[theQuantity].Units[UnitConversion::UnitOf(theQuantity, theUnit)];
 }
 
-// Truncation toward zero, except for a value less than half a device step (theHalfStep) from a
-// whole number, which is that number: otherwise the whole number a pilot enters could store as a
-// device value that shows one less (98 ft stores 2987 cm, which is 97.9987 ft), and floating
-// point would lose a whole unit (3048 cm is exactly 100 ft, computed as 99.99999999999999).
-double TruncateToWhole(double x, double theHalfStep)
-{
-    const double nearest = std::round(x);
-    return std::abs(x - nearest) <= theHalfStep ? nearest : std::trunc(x);
-}
-
 } // namespace
 
 int UnitConversion::UnitOf(Quantity theQuantity, int theListIndex)
@@ -109,10 +97,11 @@ double UnitConversion::ToDisplay(Quantity theQuantity, int theUnit, int theDevic
 double UnitConversion::Shown(Quantity theQuantity, int theUnit, int theDeviceValue, int theDecimals)
 {
     const double value = ToDisplay(theQuantity, theUnit, theDeviceValue);
-    if (theQuantity == Altitude) {
-        const Unit &unit = UnitRow(theQuantity, theUnit);
-        return TruncateToWhole(value, 0.5 / unit.Divisor * unit.Factor);
-    }
+    // The nearest whole unit: the whole number a pilot enters stores a device value that shows as
+    // it again (98 ft stores 2987 cm, 97.9987 ft), and the ends of each unit's range show inside
+    // the other unit's range (9 ft stores 274 cm, which shows as 3 m).
+    if (theQuantity == Altitude)
+        return RoundHalfAway(value);
     // The same rounding QDoubleSpinBox applies to a value it is given.
     return QString::number(value, 'f', theDecimals).toDouble();
 }

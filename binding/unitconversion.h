@@ -23,8 +23,8 @@ public:
 
     // The device value in the unit, unrounded.
     static double ToDisplay(Quantity theQuantity, int theUnit, int theDeviceValue);
-    // What an editor with theDecimals shows for the device value: altitudes are truncated to
-    // whole units, the others rounded to theDecimals.
+    // What an editor with theDecimals shows for the device value: altitudes rounded to whole
+    // units, the others to theDecimals.
     static double Shown(Quantity theQuantity, int theUnit, int theDeviceValue, int theDecimals);
     // The device value for a shown value: the nearest one that shows as it again.
     static int ToDevice(Quantity theQuantity, int theUnit, double theShownValue);

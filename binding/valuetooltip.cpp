@@ -264,13 +264,9 @@ QString ValueToolTip::ForConvertedEditor(const QString &theEditorName,
 
     const double exact = UnitConversion::ToDisplay(theQuantity, theUnit, theDeviceValue);
     if (std::abs(exact - theShownValue) > 1e-9) {
-        // The altitude editors drop the fraction (29.87 m shows as 29): not rounding.
-        const QString text = theQuantity == UnitConversion::Altitude
-                                 ? QObject::tr("The editor shows only whole %2: %1 %2; unless you "
-                                               "change it, the file keeps the stored value.")
-                                 : QObject::tr("The editor shows it rounded to %1 %2; unless you "
-                                               "change it, the file keeps the stored value.");
-        lines << text.arg(Number(theShownValue, theRange.Decimals), symbol);
+        lines << QObject::tr("The editor shows it rounded to %1 %2; unless you change it, the "
+                             "file keeps the stored value.")
+                     .arg(Number(theShownValue, theRange.Decimals), symbol);
     }
     return Lines(lines);
 }

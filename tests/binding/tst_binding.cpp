@@ -264,13 +264,18 @@ void TestBinding::unitSwitch_data()
     // 3 m, the least in metres, is 9.84 ft: the feet range reaches down to it.
     QTest::newRow("ft: 300 cm keeps") << "FlightAltLDiff" << 300 << "cobAlti" << 1 << "edtAltiStop"
                                       << "lblLoggingAltiStop"
-                                      << "[ft]" << 9.0 << 3281.0 << 0 << 9.0 << 300;
+                                      << "[ft]" << 9.0 << 3281.0 << 0 << 10.0 << 300;
+    // 29.6 m shows as 30 m, but as 97 ft, below the feet minimum: it takes what 98 ft stores.
+    QTest::newRow("ft: 2960 cm moves")
+        << "FlightAltHDiff" << 2960 << "cobAlti" << 1 << "edtAltiStart"
+        << "lblLoggingAltiStart"
+        << "[ft]" << 98.0 << 3281.0 << 0 << 98.0 << 2987;
     QTest::newRow("ft: 2987 cm") << "FlightAltLDiff" << 2987 << "cobAlti" << 1 << "edtAltiStop"
                                  << "lblLoggingAltiStop"
                                  << "[ft]" << 9.0 << 3281.0 << 0 << 98.0 << 2987;
     QTest::newRow("m: 2987 cm") << "FlightAltLDiff" << 2987 << "cobAlti" << 0 << "edtAltiStop"
                                 << "lblLoggingAltiStop"
-                                << "[m]" << 3.0 << 1000.0 << 0 << 29.0 << 2987;
+                                << "[m]" << 3.0 << 1000.0 << 0 << 30.0 << 2987;
     QTest::newRow("ft/min: 150") << "FlightVarioFast" << 150 << "cobVario" << 1 << "edtVarioStart"
                                  << "lblLoggingVarioStart"
                                  << "[ft/min]" << 0.0 << 1772.0 << 0 << 295.0 << 150;
@@ -760,19 +765,19 @@ void TestBinding::convertedToolTipFollowsValueAndUnit()
     const QString stored = "Stored as 2987 cm (29.87 m, 98.0 ft).";
     QCOMPARE(editor->toolTip(),
              QStringList({purpose, "Range: 3 to 1000 m.", stored,
-                          "The editor shows only whole m: 29 m; unless you change it, the file "
+                          "The editor shows it rounded to 30 m; unless you change it, the file "
                           "keeps the stored value."})
                  .join('\n'));
 
     SelectUnit(window, "cobAlti", 1);
     QCOMPARE(editor->toolTip(),
-             QStringList({purpose, "Range: 9 to 3280 ft.", stored,
-                          "The editor shows only whole ft: 98 ft; unless you change it, the file "
+             QStringList({purpose, "Range: 9 to 3281 ft.", stored,
+                          "The editor shows it rounded to 98 ft; unless you change it, the file "
                           "keeps the stored value."})
                  .join('\n'));
 
     editor->setValue(100);
-    QCOMPARE(editor->toolTip(), QStringList({purpose, "Range: 9 to 3280 ft.",
+    QCOMPARE(editor->toolTip(), QStringList({purpose, "Range: 9 to 3281 ft.",
                                              "Stored as 3048 cm (30.48 m, 100.0 ft)."})
                                     .join('\n'));
 
@@ -810,6 +815,10 @@ void TestBinding::toolTipWrittenOnlyForAChange_data()
                                          << "FlightAltLDiff" << 300 << 2987 << QString() << 0 << 1;
     QTest::newRow("spin box, new unit") << "edtAltiStop"
                                         << "FlightAltLDiff" << 2987 << 0 << "cobAlti" << 1 << 1;
+    // The switch stores 2987 (see unitSwitch), which shows once more.
+    QTest::newRow("spin box, new unit that moves the value")
+        << "edtAltiStart"
+        << "FlightAltHDiff" << 2960 << 0 << "cobAlti" << 1 << 1;
     QTest::newRow("list, new value") << "cobAudioVolume"
                                      << "AudioVolume" << 4 << 2 << QString() << 0 << 1;
 }

@@ -99,9 +99,25 @@ void TestBindingRoundTrip::rangeEndsKeepTheirValues_data()
     QTest::newRow("1000 m in feet") << "FlightAltLDiff"
                                     << "UnitAlt"
                                     << "cobAlti" << 1 << 100000;
+    QTest::newRow("9 ft in metres") << "FlightAltLDiff"
+                                    << "UnitAlt"
+                                    << "cobAlti" << 0 << 274;
+    // 3281 ft stores 100005 cm, which the parameter holds as its maximum.
+    QTest::newRow("3281 ft in metres") << "FlightAltLDiff"
+                                       << "UnitAlt"
+                                       << "cobAlti" << 0 << 100000;
     QTest::newRow("30 m in feet") << "FlightAltHDiff"
                                   << "UnitAlt"
                                   << "cobAlti" << 1 << 3000;
+    QTest::newRow("1000 m in feet, start") << "FlightAltHDiff"
+                                           << "UnitAlt"
+                                           << "cobAlti" << 1 << 100000;
+    QTest::newRow("98 ft in metres") << "FlightAltHDiff"
+                                     << "UnitAlt"
+                                     << "cobAlti" << 0 << 2987;
+    QTest::newRow("3281 ft in metres, start") << "FlightAltHDiff"
+                                              << "UnitAlt"
+                                              << "cobAlti" << 0 << 100000;
     QTest::newRow("9 m/s in ft/min") << "FlightVarioFast"
                                      << "UnitVario"
                                      << "cobVario" << 1 << 900;

@@ -60,16 +60,24 @@ void TestUnitConversion::conversion_data()
     QTest::addColumn<int>("stored");
 
     const auto alt = UnitConversion::Altitude;
-    QTest::newRow("m: 2987 cm truncates to 29") << alt << 0 << 0 << 2987 << 29.0 << 29.0 << 2900;
+    // Whole units, to the nearest one.
+    QTest::newRow("m: 2987 cm rounds to 30") << alt << 0 << 0 << 2987 << 30.0 << 29.0 << 2900;
     QTest::newRow("m: 3000 cm") << alt << 0 << 0 << 3000 << 30.0 << 30.0 << 3000;
+    QTest::newRow("m: 274 cm, what 9 ft stores, rounds to 3")
+        << alt << 0 << 0 << 274 << 3.0 << 3.0 << 300;
+    QTest::newRow("m: 250 cm, a half, rounds up") << alt << 0 << 0 << 250 << 3.0 << 2.0 << 200;
+    QTest::newRow("m: 249 cm rounds down") << alt << 0 << 0 << 249 << 2.0 << 1000.0 << 100000;
     QTest::newRow("ft: 3000 cm") << alt << 1 << 0 << 3000 << 98.0 << 98.0 << 2987;
     QTest::newRow("ft: 2987 cm is 97.9987 ft, what 98 ft stores")
         << alt << 1 << 0 << 2987 << 98.0 << 97.0 << 2957;
-    QTest::newRow("ft: 2986 cm is 97.96 ft") << alt << 1 << 0 << 2986 << 97.0 << 97.0 << 2957;
-    QTest::newRow("ft: 300 cm") << alt << 1 << 0 << 300 << 9.0 << 10.0 << 305;
+    QTest::newRow("ft: 2986 cm is 97.96 ft") << alt << 1 << 0 << 2986 << 98.0 << 97.0 << 2957;
+    QTest::newRow("ft: 300 cm") << alt << 1 << 0 << 300 << 10.0 << 10.0 << 305;
+    QTest::newRow("ft: 274 cm is 8.99 ft") << alt << 1 << 0 << 274 << 9.0 << 9.0 << 274;
     QTest::newRow("ft: 3048 cm is exactly 100 ft")
         << alt << 1 << 0 << 3048 << 100.0 << 100.0 << 3048;
     QTest::newRow("ft: 21 ft is 640 cm") << alt << 1 << 0 << 641 << 21.0 << 21.0 << 640;
+    QTest::newRow("ft: 100000 cm is 3280.84 ft")
+        << alt << 1 << 0 << 100000 << 3281.0 << 3281.0 << 100005;
 
     const auto vario = UnitConversion::VerticalSpeed;
     QTest::newRow("m/s: 0.15") << vario << 0 << 2 << 10 << 0.10 << 0.15 << 15;
