@@ -165,7 +165,7 @@ void TestConfigFile::roundTripKeepsEveryValue()
     QVERIFY(loaded.LoadFromFile(path, true));
 
     QCOMPARE(Values(loaded), Values(config));
-    QVERIFY(loaded.AdjustedValues(path, true).isEmpty());
+    QVERIFY(loaded.AdjustedValues(true).isEmpty());
 }
 
 void TestConfigFile::saveWritesOrRemoves_data()
@@ -247,12 +247,17 @@ void TestConfigFile::loadReadsValues_data()
                                            << "95000";
     QTest::newRow("negative for unsigned") << QByteArray("QNH_Pa=-1") << "QNH_Pa"
                                            << "95000";
-    QTest::newRow("no number reads as 0") << QByteArray("QNH_Pa=high") << "QNH_Pa"
-                                          << "95000";
-    QTest::newRow("hexadecimal is no number") << QByteArray("GPSMinCNO=0x10") << "GPSMinCNO"
-                                              << "0";
-    QTest::newRow("empty reads as 0") << QByteArray("GPSMinCNO=") << "GPSMinCNO"
-                                      << "0";
+    // A value that is no number is treated like a missing key.
+    QTest::newRow("no number") << QByteArray("QNH_Pa=high") << "QNH_Pa"
+                               << "101325";
+    QTest::newRow("hexadecimal") << QByteArray("GPSMinCNO=0x10") << "GPSMinCNO"
+                                 << "7";
+    QTest::newRow("empty") << QByteArray("GPSMinCNO=") << "GPSMinCNO"
+                           << "7";
+    QTest::newRow("exponent") << QByteArray("QNH_Pa=1e3") << "QNH_Pa"
+                              << "101325";
+    QTest::newRow("decimal comma") << QByteArray("AudioVolume=1,5") << "AudioVolume"
+                                   << "2";
     QTest::newRow("plus sign") << QByteArray("GPSMinCNO=+5") << "GPSMinCNO"
                                << "5";
     QTest::newRow("quoted blanks") << QByteArray("GPSMinCNO=\"  12 \"") << "GPSMinCNO"
@@ -458,9 +463,9 @@ void TestConfigFile::unreadableFileChangesNothing_data()
     QTest::newRow("device") << "device"
                             << "The path is not a regular file.";
     QTest::newRow("no permission") << "no permission"
-                                   << "The file cannot be read.";
+                                   << "The file cannot be read: Permission denied.";
     QTest::newRow("write-only kernel file") << "kernel"
-                                            << "The file cannot be read.";
+                                            << "The file cannot be read: Permission denied.";
 #endif
 }
 
@@ -506,16 +511,17 @@ void TestConfigFile::unwritableTargetIsReported_data()
     QTest::newRow("folder") << "folder"
                             << "The path is a folder, not a file.";
     QTest::newRow("inside a file") << "inside a file"
-                                   << "The file could not be written.";
+                                   << "The folder of the file is gone; the device may have been "
+                                      "removed. Nothing was written.";
     QTest::newRow("no name") << "no name"
                              << "The file does not exist.";
 #ifdef Q_OS_LINUX
     QTest::newRow("kernel file") << "kernel"
-                                 << "The file could not be written.";
+                                 << "The file is read-only.";
 #endif
 #ifdef Q_OS_UNIX
     QTest::newRow("unreadable file") << "unreadable"
-                                     << "The file cannot be read.";
+                                     << "The file cannot be read: Permission denied.";
     QTest::newRow("read-only folder") << "read-only folder"
                                       << "The file could not be written.";
 #endif
@@ -610,7 +616,7 @@ void TestConfigFile::failedSaveLeavesTheOldFileWhole()
     helper.start(QStringLiteral(CONFIG_SAVE_HELPER), {path, "99000", "4096"});
     QVERIFY(helper.waitForFinished(10000));
     QCOMPARE(helper.exitCode(), 2);
-    QVERIFY(helper.readAllStandardError().contains("The file could not be written."));
+    QCOMPARE(helper.readAllStandardError(), "The file could not be written: File too large.\n");
     QCOMPARE(ReadBytes(path), content);
 
     // Without the limit the same save succeeds.
@@ -627,19 +633,19 @@ void TestConfigFile::adjustedValuesListTheAdjustedKeys_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<bool>("withExpert");
-    QTest::addColumn<QStringList>("adjusted");
+    QTest::addColumn<QStringList>("notice");
 
-    const QStringList numbersAndTexts{"GPSMinCNO: 300 -> 30",
-                                      "GliderType: Schempp-Hirth Discus 2c -> Schempp-Hirth Di",
-                                      "QNH_Pa: high -> 95000"};
+    const QStringList numbersAndTexts{"GPSMinCNO: 300 → 30",
+                                      "GliderType: Schempp-Hirth Discus 2c → Schempp-Hirth Di"};
+    const QString noNumber = "QNH_Pa: 'high' is no number; 101325 is kept";
     QTest::newRow("clamped, cut, no number, byte list")
         << "adjusted.cfg" << true
-        << numbersAndTexts +
-               QStringList{
-                   "AudioFilters: 10 ,300 ,6 ,4 ,8 ,11 ,13 ,14  -> 10 ,255 ,6 ,4 ,8 ,11 ,13 ,14 ",
-                   "AudioSinkThr: 40000 -> -10"};
+        << numbersAndTexts + QStringList{"AudioFilters: \"10 ,300 ,6 ,4 ,8 ,11 ,13 ,14 \" → "
+                                         "10 ,255 ,6 ,4 ,8 ,11 ,13 ,14 ",
+                                         "AudioSinkThr: 40000 → -10", noNumber};
     QTest::newRow("expert key not read")
-        << "adjusted.cfg" << false << numbersAndTexts + QStringList{"AudioSinkThr: 40000 -> -10"};
+        << "adjusted.cfg" << false
+        << numbersAndTexts + QStringList{"AudioSinkThr: 40000 → -10", noNumber};
     QTest::newRow("clean device file") << "CVx00042.cfg" << true << QStringList();
 }
 
@@ -647,12 +653,12 @@ void TestConfigFile::adjustedValuesListTheAdjustedKeys()
 {
     QFETCH(QString, fixture);
     QFETCH(bool, withExpert);
-    QFETCH(QStringList, adjusted);
+    QFETCH(QStringList, notice);
     const QString path = Copy(fixture);
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, withExpert));
 
-    QCOMPARE(Texts(config.AdjustedValues(path, withExpert)), adjusted);
+    QCOMPARE(config.LoadNoticeLines(withExpert), notice);
 }
 
 void TestConfigFile::adjustedValuesIncludeValuesMovedAfterTheLoad()
@@ -663,7 +669,7 @@ void TestConfigFile::adjustedValuesIncludeValuesMovedAfterTheLoad()
 
     config.FlightAltLDiff()->SetValue(500); // as an editor with a narrower range would
 
-    QCOMPARE(Texts(config.AdjustedValues(path, true)), QStringList{"FlightAltLDiff: 300 -> 500"});
+    QCOMPARE(Texts(config.AdjustedValues(true)), QStringList{"FlightAltLDiff: 300 -> 500"});
 }
 
 void TestConfigFile::pendingChangesListWhatTheSaveChanges()
@@ -684,7 +690,7 @@ void TestConfigFile::pendingChangesListWhatTheSaveChanges()
     config.PilotName()->SetValue(QString());
     config.GPSMaxSVs()->SetValue(10);
 
-    const QList<ConfigChange> pending = config.PendingChanges(path, true).value();
+    const QList<ConfigChange> pending = config.PreviewSave(path, true).value().Changes;
 
     const QStringList expected{"GPSMaxSVs: (none) -> 10", "GPSMinCNO: 7 -> (removed)",
                                "PilotName: Jane -> ", "QNH_Pa: 101800 -> 102000"};
@@ -700,7 +706,7 @@ void TestConfigFile::pendingChangesListWhatTheSaveChanges()
         QCOMPARE(after.value(change.Key), change.After);
     }
     QCOMPARE(after.size(), before.size()); // one key added, one removed
-    QVERIFY(config.PendingChanges(path, true).value().isEmpty());
+    QVERIFY(config.PreviewSave(path, true).value().Changes.isEmpty());
 }
 
 void TestConfigFile::pendingChangesSeeTheFileOnDisk()
@@ -709,14 +715,14 @@ void TestConfigFile::pendingChangesSeeTheFileOnDisk()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
     QVERIFY(config.SaveToFile(path, true));
-    QVERIFY(config.PendingChanges(path, true).value().isEmpty());
+    QVERIFY(config.PreviewSave(path, true).value().Changes.isEmpty());
 
     // Another program changes the file after the load; its own key is no change of the save.
     QByteArray changed = ReadBytes(path);
     changed.replace("QNH_Pa=101800", "QNH_Pa=99000").replace("UnitAlt=0", "UnitAlt=1");
     QVERIFY(WriteBytes(path, changed + "[Contest]\nName=Rhoen 2024\n"));
 
-    QCOMPARE(Texts(config.PendingChanges(path, true).value()),
+    QCOMPARE(Texts(config.PreviewSave(path, true).value().Changes),
              (QStringList{"QNH_Pa: 99000 -> 101800", "UnitAlt: 1 -> 0"}));
 }
 
@@ -729,7 +735,7 @@ void TestConfigFile::pendingChangesUnknownWithoutScratchSpace()
     const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
     const QByteArray temp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(path));
-    const bool known = config.PendingChanges(path, true).has_value();
+    const bool known = config.PreviewSave(path, true).has_value();
     if (hadTemp)
         qputenv("TMPDIR", temp);
     else

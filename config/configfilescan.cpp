@@ -1,0 +1,134 @@
+#include "configfilescan.h"
+
+#include "confignotice.h"
+
+#include <QObject>
+#include <QStringDecoder>
+
+namespace
+{
+
+// Notepad's "Unicode": a byte order mark, or ASCII text with a NUL byte beside every letter.
+bool IsUtf16(const QByteArray &theContent)
+{
+    if (theContent.startsWith("\xFF\xFE") || theContent.startsWith("\xFE\xFF")) {
+        return true;
+    }
+    const QByteArray head = theContent.left(4096);
+    return head.size() >= 2 && head.count('\0') * 4 >= head.size();
+}
+
+enum class LineEnd { Closed, OpenQuote, Continued };
+
+// How QSettings ends a line: a double quote runs on to the next one across line ends, and a
+// backslash at the end joins the next line; a ';' outside quotes starts a comment.
+LineEnd EndOf(const QString &theLine)
+{
+    bool isQuoted = false;
+    for (qsizetype index = 0; index < theLine.size(); ++index) {
+        const QChar character = theLine.at(index);
+        if (character == QLatin1Char('\\')) {
+            if (index + 1 == theLine.size()) {
+                return isQuoted ? LineEnd::OpenQuote : LineEnd::Continued;
+            }
+            ++index;
+        } else if (character == QLatin1Char('"')) {
+            isQuoted = !isQuoted;
+        } else if (character == QLatin1Char(';') && !isQuoted) {
+            return LineEnd::Closed;
+        }
+    }
+    return isQuoted ? LineEnd::OpenQuote : LineEnd::Closed;
+}
+
+bool IsComment(const QString &theTrimmedLine)
+{
+    return theTrimmedLine.startsWith(QLatin1Char(';'));
+}
+
+bool IsSection(const QString &theTrimmedLine)
+{
+    return theTrimmedLine.startsWith(QLatin1Char('['));
+}
+
+} // namespace
+
+ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &theParameterKeys)
+    : myContent(theContent)
+{
+    if (IsUtf16(theContent)) {
+        myProblem =
+            QObject::tr("The file is UTF-16 text; save it as UTF-8 text and load it again.");
+        return;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(theContent);
+    if (utf8.hasError()) {
+        myIsLatin1 = true;
+        text = QString::fromLatin1(theContent);
+    }
+    myLines = text.split(QLatin1Char('\n'));
+    for (QString &line : myLines) {
+        if (line.endsWith(QLatin1Char('\r'))) {
+            line.chop(1);
+        }
+    }
+    ScanLines(theParameterKeys);
+}
+
+QByteArray ConfigFileScan::ContentForReading() const
+{
+    return myIsLatin1 ? myLines.join(QLatin1Char('\n')).toUtf8() : myContent;
+}
+
+QString ConfigFileScan::LineText(const QString &theKey) const
+{
+    return myLineTexts.value(theKey);
+}
+
+void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
+{
+    QMap<QString, QList<int>> parameterLines;
+    bool isGeneral = true; // keys before any section are top-level keys
+    for (int index = 0; index < myLines.size(); ++index) {
+        const QString &line = myLines.at(index);
+        const QString trimmed = line.trimmed();
+        const int number = index + 1;
+        if (trimmed.isEmpty() || IsComment(trimmed)) {
+            continue;
+        }
+        if (IsSection(trimmed)) {
+            isGeneral = trimmed == QLatin1String("[General]");
+            continue;
+        }
+        const LineEnd end = EndOf(line);
+        if (end != LineEnd::Closed) {
+            myProblem = (end == LineEnd::OpenQuote
+                             ? QObject::tr("Line %1 opens a double quote that is not closed on "
+                                           "that line: %2")
+                             : QObject::tr("Line %1 ends in a backslash, which joins the next "
+                                           "line to it: %2"))
+                            .arg(number)
+                            .arg(ConfigNotice::Shown(line));
+            return;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (!isGeneral || equals < 0) {
+            continue;
+        }
+        const QString key = line.left(equals).trimmed();
+        for (const QString &parameterKey : theParameterKeys) {
+            if (key == parameterKey) {
+                parameterLines[key].append(number);
+                myLineTexts.insert(key, line.mid(equals + 1).trimmed()); // the last one is read
+            } else if (key.compare(parameterKey, Qt::CaseInsensitive) == 0) {
+                myRemarks.append(ConfigNotice::CaseVariantLine(key, number, parameterKey));
+            }
+        }
+    }
+    for (auto entry = parameterLines.cbegin(); entry != parameterLines.cend(); ++entry) {
+        if (entry.value().size() > 1) {
+            myRemarks.append(ConfigNotice::DuplicateLine(entry.key(), entry.value()));
+        }
+    }
+}
