@@ -98,7 +98,10 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
             continue;
         }
         if (IsSection(trimmed)) {
-            isGeneral = trimmed == QLatin1String("[General]");
+            // QSettings takes the name up to the first ']' and ignores the rest of the line.
+            isGeneral =
+                trimmed.mid(1).section(QLatin1Char(']'), 0, 0) == QLatin1String("General") &&
+                trimmed.contains(QLatin1Char(']'));
             continue;
         }
         const LineEnd end = EndOf(line);
