@@ -1,5 +1,7 @@
 #include "filefixture.h"
 
+#include "config/confignotice.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -55,12 +57,29 @@ private slots:
     void pendingChangesListWhatTheSaveChanges();
     void pendingChangesSeeTheFileOnDisk();
     void pendingChangesUnknownWithoutScratchSpace();
+    void misreadFileIsRefused_data();
+    void misreadFileIsRefused();
+    void loadNoticeNamesWhatTheLinesSay_data();
+    void loadNoticeNamesWhatTheLinesSay();
+    void previewNamesLinesTheSaveDropsOrRewrites();
+    void loadAndSaveSeeTheCurrentBytes();
+    void saveRefusalNamesItsCause_data();
+    void saveRefusalNamesItsCause();
+    void writableFileKeepsItsMode();
+    void noticeTextsAreCut_data();
+    void noticeTextsAreCut();
 
 private:
     QString Path(const QString &theName) const { return myDir->filePath(theName); }
     QString Copy(const QString &theFixture) const;
     QString Write(const QString &theName, const QByteArray &theContent) const;
     static QStringList Texts(const QList<ConfigChange> &theChanges);
+    // The permission bits of the owner, the group and the others, as the file states them.
+    static QFile::Permissions Mode(const QString &thePath)
+    {
+        return QFileInfo(thePath).permissions() &
+               ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    }
 
     std::unique_ptr<QTemporaryDir> myDir;
 };
@@ -741,6 +760,248 @@ void TestConfigFile::pendingChangesUnknownWithoutScratchSpace()
     else
         qunsetenv("TMPDIR");
     QVERIFY(!known);
+}
+
+void TestConfigFile::misreadFileIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("error");
+    const QString utf16 = "The file is UTF-16 text; save it as UTF-8 text and load it again.";
+    QTest::newRow("Notepad's Unicode") << ReadBytes(FixturePath("notepad-utf16.cfg")) << utf16;
+    QTest::newRow("UTF-16 big endian") << QByteArray("\xFE\xFF\0[\0G") << utf16;
+    QTest::newRow("UTF-16 without a mark")
+        << QByteArray("[\0G\0e\0n\0e\0r\0a\0l\0]\0\n\0", 20) << utf16;
+    QTest::newRow("stray quote") << ReadBytes(FixturePath("strayquote.cfg"))
+                                 << "Line 3 opens a double quote that is not closed on that line: "
+                                    "GliderType=Mini-Nimbus 15\"";
+    QTest::newRow("escaped quote does not close")
+        << QByteArray("[General]\nPilotName=\"Jane\\\"\nQNH_Pa=99000\n")
+        << "Line 2 opens a double quote that is not closed on that line: PilotName=\"Jane\\\"";
+    QTest::newRow("stray quote in a line without a key")
+        << QByteArray("[General]\nnote \"x\nQNH_Pa=99000\n")
+        << "Line 2 opens a double quote that is not closed on that line: note \"x";
+    QTest::newRow("backslash at the end")
+        << QByteArray("[General]\r\nPilotName=Jane\\\r\nQNH_Pa=99000\r\n")
+        << "Line 2 ends in a backslash, which joins the next line to it: PilotName=Jane\\";
+}
+
+void TestConfigFile::misreadFileIsRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, error);
+    const QString path = Write("CVx00020.cfg", content);
+    CelvariConfig config;
+    config.QNH_Pa()->SetValue(102000);
+    const QStringList before = Values(config);
+
+    QVERIFY(!config.LoadFromFile(path, true));
+
+    QCOMPARE(config.ErrorString(), error);
+    QCOMPARE(Values(config), before);
+    QCOMPARE(ReadBytes(path), content);
+}
+
+void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QStringList>("notice");
+
+    QTest::newRow("comments and quotes in texts")
+        << ReadBytes(FixturePath("commentintext.cfg")) << "GliderType"
+        << "Zeno 2"
+        << QStringList{"PilotName: Anna;Bob → Anna", "CrewMember: Ann ; Bob → Ann",
+                       "GliderType: Zeno \"2\" → Zeno 2"};
+    QTest::newRow("NUL in a text")
+        << QByteArray("[General]\nPilotName=a\0b\n", 24) << "PilotName"
+        << QString::fromUtf8("a\0b", 3) << QStringList{"PilotName: a\\x00b → a\\x00b"};
+    QTest::newRow("list keeps its spacing")
+        << QByteArray("[General]\nPilotName=Doe,Jane\nGliderType=a,b,c,d,e,f,g,h\n") << "GliderType"
+        << "a,b,c,d,e,f,g,h" << QStringList();
+    QTest::newRow("quoted as QSettings writes it")
+        << QByteArray("[General]\nPilotName=\"Doe; \\\"Jane\\\"\"\n") << "PilotName"
+        << "Doe; \"Jane\"" << QStringList();
+    QTest::newRow("case variant and twice")
+        << ReadBytes(FixturePath("casevariant.cfg")) << "AudioVolume"
+        << "1"
+        << QStringList{"qnh_pa (line 3) is not read: the device's key is QNH_Pa",
+                       "AudioVolume stands on lines 4, 5: line 5 is read, the others are not"};
+    QTest::newRow("Latin-1") << ReadBytes(FixturePath("latin1.cfg")) << "PilotName"
+                             << "Müller"
+                             << QStringList{
+                                    "PilotName: the file is no UTF-8 text; its letters were read "
+                                    "as Latin-1",
+                                    "GliderType: the file is no UTF-8 text; its letters were read "
+                                    "as Latin-1"};
+    QTest::newRow("mark and CRLF")
+        << QByteArray("\xEF\xBB\xBF[General]\r\nQNH_Pa=99000\r\n") << "QNH_Pa"
+        << "99000" << QStringList();
+    for (const char *number : {"", "12abc", "0x10", "1e3", "12,5"}) {
+        QTest::addRow("no number '%s'", number)
+            << QByteArray("[General]\nQNH_Pa=") + number + "\n"
+            << "QNH_Pa"
+            << "101325"
+            << QStringList{QStringLiteral("QNH_Pa: '%1' is no number; 101325 is kept").arg(number)};
+    }
+    QTest::newRow("number out of range is still clamped")
+        << QByteArray("[General]\nAudioVolume=9\n") << "AudioVolume"
+        << "4" << QStringList{"AudioVolume: 9 → 4"};
+}
+
+void TestConfigFile::loadNoticeNamesWhatTheLinesSay()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, key);
+    QFETCH(QString, held);
+    QFETCH(QStringList, notice);
+    const QString path = Write("CVx00021.cfg", content);
+    CelvariConfig config;
+
+    QVERIFY2(config.LoadFromFile(path, true), qPrintable(config.ErrorString()));
+
+    QCOMPARE(Parameter(config, key)->GetFileText(), held);
+    QCOMPARE(config.LoadNoticeLines(true), notice);
+}
+
+void TestConfigFile::previewNamesLinesTheSaveDropsOrRewrites()
+{
+    const QString path = Copy("comments.cfg");
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+
+    const SavePreview preview = config.PreviewSave(path, true).value();
+
+    QCOMPARE(preview.RewrittenLines,
+             (QStringList{"Comment dropped: ; my note", "Line dropped: # by hand",
+                          "Line rewritten: Foo Bar=1", "Line rewritten: At=@foo",
+                          "Line rewritten: UnitAlt = 0", "Line rewritten: [Sub/Sec]",
+                          "Line rewritten: Key=1"}));
+    QVERIFY(!preview.IsChangedOutside);
+    QVERIFY(config.SaveToFile(path, true));
+    QCOMPARE(config.PreviewSave(path, true).value().RewrittenLines, QStringList());
+
+    // A file that is no UTF-8 text keeps its letters, and the question says it becomes UTF-8.
+    const QString latin1 = Copy("latin1.cfg");
+    QVERIFY(config.LoadFromFile(latin1, true));
+    QCOMPARE(config.PreviewSave(latin1, true).value().RewrittenLines,
+             QStringList{ConfigNotice::Latin1SaveLine()});
+    QVERIFY(config.SaveToFile(latin1, true));
+    QVERIFY(ReadBytes(latin1).contains("PilotName=M\xC3\xBCller\n"));
+}
+
+// QSettings answers from what it read of a path while the file keeps its size and time, as a
+// rewrite on FAT or with "cp -p" does.
+void TestConfigFile::loadAndSaveSeeTheCurrentBytes()
+{
+    const QString path = Write("CVx00022.cfg", "[General]\nQNH_Pa=101800\nOther=aaa\n");
+    const QDateTime time = QFileInfo(path).lastModified();
+    const auto rewrite = [&](const QByteArray &theContent) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        QCOMPARE(file.write(theContent), qint64(theContent.size()));
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+
+    rewrite("[General]\nQNH_Pa=102900\nOther=aaa\n");
+    QVERIFY(config.LoadFromFile(path, true));
+    QCOMPARE(config.QNH_Pa()->GetValueUInt32(), 102900u);
+
+    rewrite("[General]\nQNH_Pa=102900\nOther=bbb\n");
+    const SavePreview preview = config.PreviewSave(path, true).value();
+    QVERIFY(preview.IsChangedOutside);
+    QCOMPARE(Texts(preview.OutsideChanges), QStringList{"Other: aaa -> bbb"});
+    QVERIFY(config.SaveToFile(path, true));
+    QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("bbb"));
+    QVERIFY(!config.PreviewSave(path, true).value().IsChangedOutside);
+}
+
+void TestConfigFile::saveRefusalNamesItsCause_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("folder gone") << "folder gone"
+                                 << "The folder of the file is gone; the device may have been "
+                                    "removed. Nothing was written.";
+    QTest::newRow("read-only file") << "read-only"
+                                    << "The file is read-only.";
+}
+
+void TestConfigFile::saveRefusalNamesItsCause()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    const QString card = Path("card");
+    QVERIFY(QDir().mkpath(card + "/CVX"));
+    const QString path = card + "/CVX/CVxCARD1.cfg";
+    const QByteArray content = "[General]\nQNH_Pa=101800\n";
+    QVERIFY(WriteBytes(path, content));
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+    if (kind == "folder gone") {
+        QVERIFY(QDir(card).removeRecursively());
+    } else {
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+
+    QVERIFY(!config.SaveToFile(path, true));
+
+    QCOMPARE(config.ErrorString(), error);
+    if (kind == "folder gone") {
+        QVERIFY(!QFileInfo::exists(card));
+    } else {
+        QCOMPARE(ReadBytes(path), content);
+        QCOMPARE(Mode(path), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+}
+
+void TestConfigFile::writableFileKeepsItsMode()
+{
+    const QString path = Write("CVx00023.cfg", "[General]\nQNH_Pa=101800\n");
+    const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, mode));
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+
+    QVERIFY(config.SaveToFile(path, true));
+
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+    QCOMPARE(Mode(path), mode);
+    QVERIFY(!QFileInfo::exists(path + ".lock"));
+}
+
+void TestConfigFile::noticeTextsAreCut_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("shownEnd");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("lastLine");
+    QTest::newRow("short") << 3 << "xxx" << 30 << "line";
+    QTest::newRow("at the limit") << 60 << "xx" << 1 << "line";
+    QTest::newRow("one beyond") << 61 << "xx…" << 31 << "and 1 more";
+    QTest::newRow("a megabyte") << 1'000'000 << "xx…" << 1000 << "and 970 more";
+}
+
+void TestConfigFile::noticeTextsAreCut()
+{
+    QFETCH(int, length);
+    QFETCH(QString, shownEnd);
+    QFETCH(int, lines);
+    QFETCH(QString, lastLine);
+
+    const QString shown = ConfigNotice::Shown(QString(length, QLatin1Char('x')));
+    const QStringList joined =
+        ConfigNotice::Joined(QStringList(lines, QStringLiteral("line"))).split(QLatin1Char('\n'));
+
+    QCOMPARE(shown.size(), qMin(length, ConfigNotice::MaxTextLength) + int(length > 60));
+    QVERIFY(shown.endsWith(shownEnd));
+    QCOMPARE(joined.size(), qMin(lines, ConfigNotice::MaxLines + 1));
+    QCOMPARE(joined.constLast(), lastLine);
 }
 
 QTEST_GUILESS_MAIN(TestConfigFile)
