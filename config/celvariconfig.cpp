@@ -259,13 +259,13 @@ QStringList RewrittenLines(const QStringList &theOldLines, const QByteArray &the
     QSet<QString> seenKeys;
     QString section;
     for (const QString &line : theOldLines) {
-        const QString trimmed = line.trimmed();
+        const QString trimmed = ConfigFileScan::Trimmed(line);
         const bool isSection = trimmed.startsWith(QLatin1Char('['));
         if (isSection) {
             section = trimmed.mid(1).section(QLatin1Char(']'), 0, 0);
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
-        const QString key = equals < 0 ? QString() : line.left(equals).trimmed();
+        const QString key = equals < 0 ? QString() : ConfigFileScan::Trimmed(line.left(equals));
         const QString fullKey = section.isEmpty() || section == QLatin1String("General")
                                     ? key
                                     : section + QLatin1Char('/') + key;

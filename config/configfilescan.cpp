@@ -53,6 +53,23 @@ bool IsSection(const QString &theTrimmedLine)
 
 } // namespace
 
+QString ConfigFileScan::Trimmed(const QString &theText)
+{
+    const auto isBlank = [](QChar theCharacter) {
+        return theCharacter == QLatin1Char(' ') ||
+               (theCharacter >= QLatin1Char('\t') && theCharacter <= QLatin1Char('\r'));
+    };
+    qsizetype start = 0;
+    qsizetype end = theText.size();
+    while (start < end && isBlank(theText.at(start))) {
+        ++start;
+    }
+    while (end > start && isBlank(theText.at(end - 1))) {
+        --end;
+    }
+    return theText.mid(start, end - start);
+}
+
 ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &theParameterKeys)
     : myContent(theContent)
 {
@@ -92,7 +109,7 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
     bool isGeneral = true; // keys before any section are top-level keys
     for (int index = 0; index < myLines.size(); ++index) {
         const QString &line = myLines.at(index);
-        const QString trimmed = line.trimmed();
+        const QString trimmed = Trimmed(line);
         const int number = index + 1;
         if (trimmed.isEmpty() || IsComment(trimmed)) {
             continue;
@@ -119,11 +136,11 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
         if (!isGeneral || equals < 0) {
             continue;
         }
-        const QString key = line.left(equals).trimmed();
+        const QString key = Trimmed(line.left(equals));
         for (const QString &parameterKey : theParameterKeys) {
             if (key == parameterKey) {
                 parameterLines[key].append(number);
-                myLineTexts.insert(key, line.mid(equals + 1).trimmed()); // the last one is read
+                myLineTexts.insert(key, Trimmed(line.mid(equals + 1))); // the last one is read
             } else if (key.compare(parameterKey, Qt::CaseInsensitive) == 0) {
                 myRemarks.append(ConfigNotice::CaseVariantLine(key, number, parameterKey));
             }

@@ -14,6 +14,10 @@ class ConfigFileScan
 public:
     ConfigFileScan(const QByteArray &theContent, const QStringList &theParameterKeys);
 
+    // theText without the blanks that QSettings takes off a key or a value: ASCII white space
+    // only, as it works on the bytes.
+    static QString Trimmed(const QString &theText);
+
     // Why the file must not be read, one sentence naming the cause, or a null text.
     QString Problem() const { return myProblem; }
     // The content for QSettings: the bytes themselves, or their Latin-1 reading as UTF-8.
