@@ -262,13 +262,15 @@ QStringList RewrittenLines(const QStringList &theOldLines, const QByteArray &the
         const QString trimmed = ConfigFileScan::Trimmed(line);
         const bool isSection = trimmed.startsWith(QLatin1Char('['));
         if (isSection) {
-            section = trimmed.mid(1).section(QLatin1Char(']'), 0, 0);
+            section = ConfigFileScan::SectionName(trimmed);
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
-        const QString key = equals < 0 ? QString() : ConfigFileScan::Trimmed(line.left(equals));
-        const QString fullKey = section.isEmpty() || section == QLatin1String("General")
-                                    ? key
-                                    : section + QLatin1Char('/') + key;
+        const QString key =
+            equals < 0 ? QString() : ConfigFileScan::Trimmed(line.left(equals), true);
+        const QString fullKey =
+            section.isEmpty() || section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0
+                ? key
+                : section + QLatin1Char('/') + key;
         if (trimmed.isEmpty() || (newLines.value(line) > 0 && !seenKeys.contains(fullKey))) {
             --newLines[line];
         } else if (trimmed.startsWith(QLatin1Char(';'))) {

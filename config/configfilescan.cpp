@@ -51,13 +51,45 @@ bool IsSection(const QString &theTrimmedLine)
     return theTrimmedLine.startsWith(QLatin1Char('['));
 }
 
+// A key as QSettings reads it: "%5F" and "%U00E4" stand for their characters.
+QString UnescapedKey(const QString &theKey)
+{
+    QString key;
+    for (qsizetype index = 0; index < theKey.size(); ++index) {
+        const bool isLong = theKey.mid(index + 1, 1) == QLatin1String("U");
+        const qsizetype digits = isLong ? 4 : 2;
+        bool isHex = false;
+        const uint code = theKey.mid(index + 1 + int(isLong), digits).toUInt(&isHex, 16);
+        if (theKey.at(index) == QLatin1Char('%') && isHex &&
+            theKey.mid(index + 1 + int(isLong), digits).size() == digits) {
+            key += QChar(char16_t(code));
+            index += digits + int(isLong);
+        } else {
+            key += theKey.at(index);
+        }
+    }
+    return key;
+}
+
 } // namespace
 
-QString ConfigFileScan::Trimmed(const QString &theText)
+QString ConfigFileScan::SectionName(const QString &theTrimmedLine)
 {
-    const auto isBlank = [](QChar theCharacter) {
-        return theCharacter == QLatin1Char(' ') ||
-               (theCharacter >= QLatin1Char('\t') && theCharacter <= QLatin1Char('\r'));
+    // QSettings ends the name at the first ']' or ';', and reads "General" in any case as the
+    // top level.
+    qsizetype end = 1;
+    while (end < theTrimmedLine.size() && theTrimmedLine.at(end) != QLatin1Char(']') &&
+           theTrimmedLine.at(end) != QLatin1Char(';')) {
+        ++end;
+    }
+    return Trimmed(theTrimmedLine.mid(1, end - 1));
+}
+
+QString ConfigFileScan::Trimmed(const QString &theText, bool isKey)
+{
+    const auto isBlank = [isKey](QChar theCharacter) {
+        return theCharacter == QLatin1Char(' ') || theCharacter == QLatin1Char('\t') ||
+               (isKey && theCharacter >= QLatin1Char('\t') && theCharacter <= QLatin1Char('\r'));
     };
     qsizetype start = 0;
     qsizetype end = theText.size();
@@ -114,13 +146,6 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
         if (trimmed.isEmpty() || IsComment(trimmed)) {
             continue;
         }
-        if (IsSection(trimmed)) {
-            // QSettings takes the name up to the first ']' and ignores the rest of the line.
-            isGeneral =
-                trimmed.mid(1).section(QLatin1Char(']'), 0, 0) == QLatin1String("General") &&
-                trimmed.contains(QLatin1Char(']'));
-            continue;
-        }
         const LineEnd end = EndOf(line);
         if (end != LineEnd::Closed) {
             myProblem = (end == LineEnd::OpenQuote
@@ -132,11 +157,16 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
                             .arg(ConfigNotice::Shown(line));
             return;
         }
+        if (IsSection(trimmed)) {
+            isGeneral =
+                SectionName(trimmed).compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (!isGeneral || equals < 0) {
             continue;
         }
-        const QString key = Trimmed(line.left(equals));
+        const QString key = UnescapedKey(Trimmed(line.left(equals), true));
         for (const QString &parameterKey : theParameterKeys) {
             if (key == parameterKey) {
                 parameterLines[key].append(number);

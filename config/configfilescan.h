@@ -14,9 +14,12 @@ class ConfigFileScan
 public:
     ConfigFileScan(const QByteArray &theContent, const QStringList &theParameterKeys);
 
-    // theText without the blanks that QSettings takes off a key or a value: ASCII white space
-    // only, as it works on the bytes.
-    static QString Trimmed(const QString &theText);
+    // theText without the blanks that QSettings takes off a line or a value (spaces and tabs),
+    // or with isKey, off a key (all ASCII white space).
+    static QString Trimmed(const QString &theText, bool isKey = false);
+
+    // The name of the section that theTrimmedLine, a line starting with '[', opens.
+    static QString SectionName(const QString &theTrimmedLine);
 
     // Why the file must not be read, one sentence naming the cause, or a null text.
     QString Problem() const { return myProblem; }

@@ -780,6 +780,9 @@ void TestConfigFile::misreadFileIsRefused_data()
     QTest::newRow("stray quote in a line without a key")
         << QByteArray("[General]\nnote \"x\nQNH_Pa=99000\n")
         << "Line 2 opens a double quote that is not closed on that line: note \"x";
+    QTest::newRow("stray quote on a section line")
+        << QByteArray("[General]x\"\nQNH_Pa=99000\n")
+        << "Line 1 opens a double quote that is not closed on that line: [General]x\"";
     QTest::newRow("backslash at the end")
         << QByteArray("[General]\r\nPilotName=Jane\\\r\nQNH_Pa=99000\r\n")
         << "Line 2 ends in a backslash, which joins the next line to it: PilotName=Jane\\";
@@ -844,6 +847,9 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
             << "101325"
             << QStringList{QStringLiteral("QNH_Pa: '%1' is no number; 101325 is kept").arg(number)};
     }
+    QTest::newRow("top level named in another case, key with an escape")
+        << QByteArray("[Other]\nX=1\n[general;\nAudio%56olume=9\n") << "AudioVolume"
+        << "4" << QStringList{"AudioVolume: 9 → 4"};
     QTest::newRow("number out of range is still clamped")
         << QByteArray("[General]\nAudioVolume=9\n") << "AudioVolume"
         << "4" << QStringList{"AudioVolume: 9 → 4"};
