@@ -336,18 +336,20 @@ QString NormalForm(const QString &theKey)
 
 // A key such as "/QNH_Pa" or "QNH_Pa/" (from a line "[]" or "/QNH_Pa=") is no parameter's key
 // when read, but QSettings writes it as QNH_Pa: the next load would find a value that the
-// parameter never held. QSettings can neither read nor remove a key that is not in its normal
-// form, so then all keys are set anew in that form, each with the value of its namesake in
-// normal form; a key without one is dropped, as is the empty key.
-void NormalizeKeys(QSettings &theSettings, const QStringList &theKeys,
-                   const QSet<QString> &theParameterKeys)
+// parameter never held.
+bool HidesParameter(const QStringList &theKeys, const QSet<QString> &theParameterKeys)
 {
-    const auto hidesParameter = [&theParameterKeys](const QString &theKey) {
-        return !IsNormalForm(theKey) && theParameterKeys.contains(NormalForm(theKey));
-    };
-    if (std::none_of(theKeys.cbegin(), theKeys.cend(), hidesParameter)) {
-        return;
-    }
+    return std::any_of(
+        theKeys.cbegin(), theKeys.cend(), [&theParameterKeys](const QString &theKey) {
+            return !IsNormalForm(theKey) && theParameterKeys.contains(NormalForm(theKey));
+        });
+}
+
+// QSettings can neither read nor remove a key that is not in its normal form, so all keys are
+// set anew in that form, each with the value of its namesake in normal form; a key without one
+// is dropped, as is the empty key.
+void NormalizeKeys(QSettings &theSettings, const QStringList &theKeys)
+{
     QVariantMap values;
     for (const QString &key : theKeys) {
         if (!key.isEmpty() && IsNormalForm(key)) {
@@ -358,6 +360,18 @@ void NormalizeKeys(QSettings &theSettings, const QStringList &theKeys,
     for (auto entry = values.cbegin(); entry != values.cend(); ++entry) {
         theSettings.setValue(entry.key(), entry.value());
     }
+}
+
+// The texts of theKeys that the settings hold.
+QMap<QString, QString> KeyTexts(const QSettings &theSettings, const QStringList &theKeys)
+{
+    QMap<QString, QString> texts;
+    for (const QString &key : theKeys) {
+        if (theSettings.contains(key)) {
+            texts.insert(key, ConfigValue::TextOf(theSettings.value(key)));
+        }
+    }
+    return texts;
 }
 
 } // namespace
@@ -531,16 +545,15 @@ std::optional<SavePreview> CelvariConfig::PreviewSave(const QString &theFileName
     }
     SavePreview preview;
     preview.Changes = Differences(trial->Before, trial->After);
-    const ConfigFileScan scan(content, ParameterKeys());
-    preview.RewrittenLines = RewrittenLines(scan.Lines(), trial->SavedContent, preview.Changes);
-    if (scan.IsLatin1()) {
+    preview.RewrittenLines = RewrittenLines(trial->Lines, trial->SavedContent, preview.Changes);
+    if (trial->IsLatin1) {
         preview.RewrittenLines.prepend(ConfigNotice::Latin1SaveLine());
     }
     preview.IsChangedOutside =
         QFileInfo::exists(theFileName) && myFileContent && content != *myFileContent;
     if (preview.IsChangedOutside) {
-        preview.OutsideChanges =
-            Differences(KeyTexts(*myFileContent, ParameterKeys()), trial->Before);
+        preview.OutsideChanges = Differences(KeyTexts(*myFileContent, ParameterKeys()),
+                                             KeyTexts(content, ParameterKeys()));
     }
     return preview;
 }
@@ -565,20 +578,26 @@ const CelvariConfig::TrialSave *CelvariConfig::SaveOnCopy(const QByteArray &theC
         theError = QObject::tr("The file could not be written: %1.").arg(copy.Error());
         return nullptr;
     }
-    TrialSave trial{theContent, values, withExpert, {}, {}, {}};
+    TrialSave trial{theContent, values, withExpert, {}, scan.Lines(), scan.IsLatin1(), {}, {}};
     {
         QSettings settings(copy.FileName(), QSettings::IniFormat);
         settings.setAtomicSyncRequired(false); // a scratch copy needs no flush to disk
-        const QStringList keys = settings.allKeys();
-        trial.Before = KeyTexts(settings);
+        const QStringList keys = scan.HasKeysInOtherForms() ? settings.allKeys() : QStringList();
         const QStringList parameterKeys = ParameterKeys();
-        NormalizeKeys(settings, keys, QSet<QString>(parameterKeys.cbegin(), parameterKeys.cend()));
+        // Other keys change only when keys are put in their normal form: only then are all
+        // compared.
+        const bool isNormalizing =
+            HidesParameter(keys, QSet<QString>(parameterKeys.cbegin(), parameterKeys.cend()));
+        trial.Before = isNormalizing ? KeyTexts(settings) : KeyTexts(settings, parameterKeys);
+        if (isNormalizing) {
+            NormalizeKeys(settings, keys);
+        }
         for (const ConfigValue *parameter : Parameters) {
             if (IsAdmitted(parameter, withExpert)) {
                 parameter->SaveToSettings(&settings);
             }
         }
-        trial.After = KeyTexts(settings);
+        trial.After = isNormalizing ? KeyTexts(settings) : KeyTexts(settings, parameterKeys);
         settings.sync();
         // status() keeps only its first error, so after a parse error it cannot tell a failed
         // write; the copy is read back below in any case.

@@ -93,6 +93,8 @@ private:
         QStringList Values;
         bool WithExpert = false;
         QByteArray SavedContent;
+        QStringList Lines; // of Content
+        bool IsLatin1 = false;
         QMap<QString, QString> Before;
         QMap<QString, QString> After;
     };

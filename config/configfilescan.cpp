@@ -2,6 +2,7 @@
 
 #include "confignotice.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringDecoder>
 
@@ -71,6 +72,12 @@ QString UnescapedKey(const QString &theKey)
     return key;
 }
 
+bool HasSeparator(const QString &theText)
+{
+    return theText.contains(QLatin1Char('/')) || theText.contains(QLatin1Char('\\')) ||
+           theText.contains(QLatin1Char('%'));
+}
+
 } // namespace
 
 QString ConfigFileScan::SectionName(const QString &theTrimmedLine)
@@ -137,6 +144,10 @@ QString ConfigFileScan::LineText(const QString &theKey) const
 
 void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
 {
+    QHash<QString, QString> parameterKeys; // by the key in lower case
+    for (const QString &key : theParameterKeys) {
+        parameterKeys.insert(key.toLower(), key);
+    }
     QMap<QString, QList<int>> parameterLines;
     bool isGeneral = true; // keys before any section are top-level keys
     for (int index = 0; index < myLines.size(); ++index) {
@@ -158,22 +169,32 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
             return;
         }
         if (IsSection(trimmed)) {
+            myHasKeysInOtherForms |= SectionName(trimmed).isEmpty() || HasSeparator(trimmed);
             isGeneral =
                 SectionName(trimmed).compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
             continue;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (!isGeneral || equals < 0) {
+        if (equals < 0) {
             continue;
         }
-        const QString key = UnescapedKey(Trimmed(line.left(equals), true));
-        for (const QString &parameterKey : theParameterKeys) {
-            if (key == parameterKey) {
-                parameterLines[key].append(number);
-                myLineTexts.insert(key, Trimmed(line.mid(equals + 1))); // the last one is read
-            } else if (key.compare(parameterKey, Qt::CaseInsensitive) == 0) {
-                myRemarks.append(ConfigNotice::CaseVariantLine(key, number, parameterKey));
-            }
+        QString key = Trimmed(line.left(equals), true);
+        myHasKeysInOtherForms |= HasSeparator(key);
+        if (!isGeneral) {
+            continue;
+        }
+        if (key.contains(QLatin1Char('%'))) {
+            key = UnescapedKey(key);
+        }
+        const auto parameterKey = parameterKeys.constFind(key.toLower());
+        if (parameterKey == parameterKeys.cend()) {
+            continue;
+        }
+        if (key == *parameterKey) {
+            parameterLines[key].append(number);
+            myLineTexts.insert(key, Trimmed(line.mid(equals + 1))); // the last one is read
+        } else {
+            myRemarks.append(ConfigNotice::CaseVariantLine(key, number, *parameterKey));
         }
     }
     for (auto entry = parameterLines.cbegin(); entry != parameterLines.cend(); ++entry) {

@@ -32,6 +32,9 @@ public:
     QString LineText(const QString &theKey) const;
     // One line per key that stands twice or in another case.
     QStringList Remarks() const { return myRemarks; }
+    // Whether a key or a section name has a character that QSettings reads as a separator or an
+    // escape: only then can a key of the file stand in another form than QSettings writes it.
+    bool HasKeysInOtherForms() const { return myHasKeysInOtherForms; }
     // The lines of the file, without line ends.
     QStringList Lines() const { return myLines; }
 
@@ -41,6 +44,7 @@ private:
     QByteArray myContent;
     QString myProblem;
     bool myIsLatin1 = false;
+    bool myHasKeysInOtherForms = false;
     QStringList myLines;
     QMap<QString, QString> myLineTexts;
     QStringList myRemarks;
