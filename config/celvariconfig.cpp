@@ -581,7 +581,8 @@ const CelvariConfig::TrialSave *CelvariConfig::SaveOnCopy(const QByteArray &theC
     TrialSave trial{theContent, values, withExpert, {}, scan.Lines(), scan.IsLatin1(), {}, {}};
     {
         QSettings settings(copy.FileName(), QSettings::IniFormat);
-        settings.setAtomicSyncRequired(false); // a scratch copy needs no flush to disk
+        // The copy lies in the temporary folder, off the device: a torn copy is never committed.
+        settings.setAtomicSyncRequired(false);
         const QStringList keys = scan.HasKeysInOtherForms() ? settings.allKeys() : QStringList();
         const QStringList parameterKeys = ParameterKeys();
         // Other keys change only when keys are put in their normal form: only then are all

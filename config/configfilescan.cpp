@@ -72,6 +72,17 @@ QString UnescapedKey(const QString &theKey)
     return key;
 }
 
+// The device's keys are ASCII; Unicode case folding would be costly for every line.
+QString AsciiLower(QString theText)
+{
+    for (QChar &character : theText) {
+        if (character >= QLatin1Char('A') && character <= QLatin1Char('Z')) {
+            character = QChar(character.unicode() + ('a' - 'A'));
+        }
+    }
+    return theText;
+}
+
 bool HasSeparator(const QString &theText)
 {
     return theText.contains(QLatin1Char('/')) || theText.contains(QLatin1Char('\\')) ||
@@ -89,7 +100,7 @@ QString ConfigFileScan::SectionName(const QString &theTrimmedLine)
            theTrimmedLine.at(end) != QLatin1Char(';')) {
         ++end;
     }
-    return Trimmed(theTrimmedLine.mid(1, end - 1));
+    return Trimmed(theTrimmedLine.mid(1, end - 1), true);
 }
 
 QString ConfigFileScan::Trimmed(const QString &theText, bool isKey)
@@ -146,7 +157,7 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
 {
     QHash<QString, QString> parameterKeys; // by the key in lower case
     for (const QString &key : theParameterKeys) {
-        parameterKeys.insert(key.toLower(), key);
+        parameterKeys.insert(AsciiLower(key), key);
     }
     QMap<QString, QList<int>> parameterLines;
     bool isGeneral = true; // keys before any section are top-level keys
@@ -186,7 +197,7 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
         if (key.contains(QLatin1Char('%'))) {
             key = UnescapedKey(key);
         }
-        const auto parameterKey = parameterKeys.constFind(key.toLower());
+        const auto parameterKey = parameterKeys.constFind(AsciiLower(key));
         if (parameterKey == parameterKeys.cend()) {
             continue;
         }

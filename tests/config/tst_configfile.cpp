@@ -850,6 +850,9 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
     QTest::newRow("top level named in another case, key with an escape")
         << QByteArray("[Other]\nX=1\n[general;\nAudio%56olume=9\n") << "AudioVolume"
         << "4" << QStringList{"AudioVolume: 9 → 4"};
+    QTest::newRow("top level name ending in white space")
+        << QByteArray("[Other]\nX=1\n[General\v\nAudioVolume=9\n") << "AudioVolume"
+        << "4" << QStringList{"AudioVolume: 9 → 4"};
     QTest::newRow("number out of range is still clamped")
         << QByteArray("[General]\nAudioVolume=9\n") << "AudioVolume"
         << "4" << QStringList{"AudioVolume: 9 → 4"};
