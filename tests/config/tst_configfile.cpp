@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +67,8 @@ private slots:
     void saveRefusalNamesItsCause_data();
     void saveRefusalNamesItsCause();
     void writableFileKeepsItsMode();
+    void fullOrReadOnlyFileSystemIsReported_data();
+    void fullOrReadOnlyFileSystemIsReported();
     void noticeTextsAreCut_data();
     void noticeTextsAreCut();
 
@@ -982,6 +985,48 @@ void TestConfigFile::writableFileKeepsItsMode()
     QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
     QCOMPARE(Mode(path), mode);
     QVERIFY(!QFileInfo::exists(path + ".lock"));
+}
+
+void TestConfigFile::fullOrReadOnlyFileSystemIsReported_data()
+{
+    QTest::addColumn<QString>("remount");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no space left") << QString() << "No space left on device";
+    QTest::newRow("read-only file system") << "remount,ro"
+                                           << "Read-only file system";
+}
+
+void TestConfigFile::fullOrReadOnlyFileSystemIsReported()
+{
+    QFETCH(QString, remount);
+    QFETCH(QString, error);
+    const QString card = Path("card");
+    QVERIFY(QDir().mkpath(card));
+    const auto mount = [&card](const QString &theOptions) {
+        return QProcess::execute("mount", {"-t", "tmpfs", "-o", theOptions, "tmpfs", card}) == 0;
+    };
+    // A card of 64 kB, too small for the new file beside the old one.
+    if (!mount("size=64k")) {
+        QSKIP("no small file system can be mounted here (needs root and mount rights)");
+    }
+    const auto unmount = qScopeGuard([&card] { QProcess::execute("umount", {card}); });
+    QByteArray content = "[General]\nQNH_Pa=101800\n";
+    while (content.size() < 40'000) {
+        content += "Flight" + QByteArray::number(content.size()) + "=2024-06-01 Wasserkuppe\n";
+    }
+    const QString path = card + "/CVxCARD1.cfg";
+    QVERIFY(WriteBytes(path, content));
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+    if (!remount.isNull()) {
+        QVERIFY(mount(remount));
+    }
+
+    QVERIFY(!config.SaveToFile(path, true));
+
+    QCOMPARE(config.ErrorString(), QStringLiteral("The file could not be written: %1.").arg(error));
+    QCOMPARE(ReadBytes(path), content);
 }
 
 void TestConfigFile::noticeTextsAreCut_data()
