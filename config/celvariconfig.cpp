@@ -2,6 +2,7 @@
 
 #include "configfilescan.h"
 #include "confignotice.h"
+#include "scratchcopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,45 +164,6 @@ QString WriteProblem(const QString &theFileName)
     }
     return QString();
 }
-
-// A short write says nothing of its cause; the next attempt fails with the system's reason.
-bool WriteAll(QFileDevice &theFile, const QByteArray &theContent)
-{
-    qint64 written = 0;
-    while (written < theContent.size()) {
-        const qint64 part =
-            theFile.write(theContent.constData() + written, theContent.size() - written);
-        if (part <= 0) {
-            return false;
-        }
-        written += part;
-    }
-    return theFile.flush();
-}
-
-// A new file in a new temporary folder, for QSettings to read as it has never seen it.
-class ScratchCopy
-{
-public:
-    explicit ScratchCopy(const QByteArray &theContent)
-    {
-        if (!myFolder.isValid()) {
-            myError = myFolder.errorString();
-            return;
-        }
-        QFile file(FileName());
-        if (!file.open(QIODevice::WriteOnly) || !WriteAll(file, theContent)) {
-            myError = file.errorString();
-        }
-    }
-    QString FileName() const { return myFolder.filePath(QStringLiteral("copy.cfg")); }
-    // Why the copy could not be made, or a null text.
-    QString Error() const { return myError; }
-
-private:
-    QTemporaryDir myFolder;
-    QString myError;
-};
 
 QMap<QString, QString> KeyTexts(const QSettings &theSettings)
 {
@@ -487,7 +449,7 @@ bool CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert)
         return false;
     }
     QSaveFile file(theFileName);
-    if (!file.open(QIODevice::WriteOnly) || !WriteAll(file, trial->SavedContent) ||
+    if (!file.open(QIODevice::WriteOnly) || !ScratchCopy::WriteAll(file, trial->SavedContent) ||
         !file.commit()) {
         myErrorString = QObject::tr("The file could not be written: %1.").arg(file.errorString());
         return false;

@@ -2,6 +2,7 @@
 
 #include "config/celvariconfig.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -61,7 +62,8 @@ private:
     static void AddFiles();
     QString FileWith(int theForeignKeys, bool inOwnSection);
 
-    QTemporaryDir myDir;
+    // Beside the program, on a disk like the device's card, wherever the temporary folder is.
+    QTemporaryDir myDir{QCoreApplication::applicationDirPath() + QStringLiteral("/files-XXXXXX")};
     QByteArray myDeviceFile;
 };
 

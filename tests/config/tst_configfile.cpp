@@ -753,15 +753,20 @@ void TestConfigFile::pendingChangesUnknownWithoutScratchSpace()
     const QString path = Write("CVx00012.cfg", "[General]\nQNH_Pa=101800\n");
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
-    // No temporary folder can be made below a regular file, not even by root.
-    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
-    const QByteArray temp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(path));
+    // No scratch folder can be made below a regular file, not even by root.
+    QMap<QByteArray, std::optional<QByteArray>> saved;
+    for (const QByteArray name : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
+        saved.insert(name,
+                     qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv(name, QFile::encodeName(path));
+    }
     const bool known = config.PreviewSave(path, true).has_value();
-    if (hadTemp)
-        qputenv("TMPDIR", temp);
-    else
-        qunsetenv("TMPDIR");
+    for (auto entry = saved.cbegin(); entry != saved.cend(); ++entry) {
+        if (entry.value())
+            qputenv(entry.key(), *entry.value());
+        else
+            qunsetenv(entry.key());
+    }
     QVERIFY(!known);
 }
 
