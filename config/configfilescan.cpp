@@ -190,7 +190,7 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
             continue;
         }
         QString key = Trimmed(line.left(equals), true);
-        myHasKeysInOtherForms |= HasSeparator(key);
+        myHasKeysInOtherForms |= key.isEmpty() || HasSeparator(key); // "[X]" and "=1" give "X/"
         if (!isGeneral) {
             continue;
         }

@@ -424,6 +424,9 @@ void TestConfigFile::keyInAnotherFormNeverReachesAParameter_data()
     QTest::newRow("trailing slash")
         << QByteArray("[General]\nBFreqRise/=820\nOther=1\n") << true << "BFreqRise"
         << "800";
+    QTest::newRow("empty key in a section named like a parameter")
+        << QByteArray("[General]\nOther=1\n[BFreqRise]\n=820\n") << true << "BFreqRise"
+        << "800";
     QTest::newRow("expert key not admitted")
         << QByteArray("[]\nAudioFilters=\"1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 \"\n[General]\nOther=1\n") << false
         << "AudioFilters"
