@@ -425,8 +425,8 @@ void TestConfigFile::keyInAnotherFormNeverReachesAParameter_data()
         << QByteArray("[General]\nBFreqRise/=820\nOther=1\n") << true << "BFreqRise"
         << "800";
     QTest::newRow("empty key in a section named like a parameter")
-        << QByteArray("[General]\nOther=1\n[BFreqRise]\n=820\n") << true << "BFreqRise"
-        << "800";
+        << QByteArray("[General]\nOther=1\nGPSMinCNO=7\n[GPSMinCNO]\n=12\n") << true << "GPSMinCNO"
+        << "7";
     QTest::newRow("expert key not admitted")
         << QByteArray("[]\nAudioFilters=\"1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 \"\n[General]\nOther=1\n") << false
         << "AudioFilters"
@@ -448,6 +448,10 @@ void TestConfigFile::keyInAnotherFormNeverReachesAParameter()
 
     QVERIFY(config.SaveToFile(path, withExpert));
 
+    // A second save has nothing left to change.
+    for (const ConfigChange &change : config.PreviewSave(path, withExpert).value().Changes) {
+        QVERIFY2(change.Key != key, qPrintable(change.Key));
+    }
     const QString copy = Path("CVx00013.cfg"); // read afresh, not from what QSettings keeps
     QVERIFY(QFile::copy(path, copy));
     CelvariConfig reloaded;
