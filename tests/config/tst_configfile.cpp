@@ -449,7 +449,8 @@ void TestConfigFile::keyInAnotherFormNeverReachesAParameter()
     QVERIFY(config.SaveToFile(path, withExpert));
 
     // A second save has nothing left to change.
-    for (const ConfigChange &change : config.PreviewSave(path, withExpert).value().Changes) {
+    const SavePreview secondSave = config.PreviewSave(path, withExpert).value();
+    for (const ConfigChange &change : secondSave.Changes) {
         QVERIFY2(change.Key != key, qPrintable(change.Key));
     }
     const QString copy = Path("CVx00013.cfg"); // read afresh, not from what QSettings keeps
