@@ -2,6 +2,7 @@
 
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
+#include "config/confignotice.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -188,11 +189,12 @@ int CommandLine::Check(const QString &theFileName)
     if (!Load(config, theFileName)) {
         return Failure;
     }
-    const QList<ConfigChange> adjusted = config.AdjustedValues(theFileName, myExpert);
-    for (const ConfigChange &change : adjusted) {
-        myOut << AdjustedLine(change) << '\n';
+    // The same lines as the window's notice.
+    const QStringList lines = config.LoadNoticeLines(myExpert);
+    for (const QString &line : lines) {
+        myOut << line << '\n';
     }
-    return adjusted.isEmpty() ? Success : Adjusted;
+    return lines.isEmpty() ? Success : Adjusted;
 }
 
 int CommandLine::Get(const QStringList &theKeys, const QString &theFileName)
@@ -239,7 +241,7 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
                             : tr("%1: %2 is not a number").arg(key, text));
         }
         if (!parameter->HoldsFileText(text)) {
-            adjustments.append(AdjustedLine({key, text, parameter->GetFileText()}));
+            adjustments.append(ConfigNotice::ChangeLine({key, text, parameter->GetFileText()}));
         }
     }
     if (!config.SaveToFile(theFileName, myExpert)) {
@@ -281,7 +283,3 @@ int CommandLine::Fail(const QString &theMessage)
 }
 
 // Worded as the window's notice of adjusted values, for a file's value and for one given here.
-QString CommandLine::AdjustedLine(const ConfigChange &theChange)
-{
-    return tr("%1: %2 → %3").arg(theChange.Key, theChange.Before, theChange.After);
-}

@@ -11,7 +11,6 @@ class CelvariConfig;
 class ConfigValue;
 class QCommandLineOption;
 class QCommandLineParser;
-struct ConfigChange;
 
 // The modes of the program that need no window: showing, checking and changing a device file
 // from a shell or a script. Each run prints its result on standard output and every problem as
@@ -45,8 +44,6 @@ private:
     // The parameter of theKey that this run admits, or nullptr after reporting why there is none.
     ConfigValue *AdmittedParameter(const CelvariConfig &theConfig, const QString &theKey);
     int Fail(const QString &theMessage);
-
-    static QString AdjustedLine(const ConfigChange &theChange);
 
     QTextStream myOut;
     QTextStream myErr;

@@ -5,7 +5,9 @@
 #include "binding/parameterbinding.h"
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
+#include "config/confignotice.h"
 #include "config/configvalue.h"
+#include "config/savepreview.h"
 #include "ui_mainwindow.h"
 
 #include <QActionGroup>
@@ -40,21 +42,25 @@ QString DraggedFile(const QMimeData *theMimeData)
     return urls.first().toLocalFile();
 }
 
-QString ChangeLine(const ConfigChange &theChange)
+// The details of the replace question: what another program changed, what the save changes.
+QString SaveDetails(const SavePreview &thePreview)
 {
-    if (theChange.After.isNull())
-        return QObject::tr("%1: removed").arg(theChange.Key);
-    if (theChange.Before.isNull())
-        return QObject::tr("%1: added, %2").arg(theChange.Key, theChange.After);
-    return QObject::tr("%1: %2 → %3").arg(theChange.Key, theChange.Before, theChange.After);
-}
-
-QString ChangeLines(const QList<ConfigChange> &theChanges)
-{
-    QStringList lines;
-    for (const ConfigChange &change : theChanges)
-        lines << ChangeLine(change);
-    return lines.join(QLatin1Char('\n'));
+    const auto listed = [](const QList<ConfigChange> &theChanges) {
+        return theChanges.isEmpty() ? QObject::tr("No value changes.")
+                                    : ConfigNotice::Joined(ConfigNotice::ChangeLines(theChanges));
+    };
+    QStringList sections;
+    if (thePreview.IsChangedOutside) {
+        sections << QObject::tr("Changed by the other program:") + QLatin1Char('\n') +
+                        listed(thePreview.OutsideChanges);
+        sections << QObject::tr("This save changes:") + QLatin1Char('\n') +
+                        listed(thePreview.Changes);
+    } else {
+        sections << listed(thePreview.Changes);
+    }
+    if (!thePreview.RewrittenLines.isEmpty())
+        sections << ConfigNotice::Joined(thePreview.RewrittenLines);
+    return sections.join(QStringLiteral("\n\n"));
 }
 
 } // namespace
@@ -229,9 +235,6 @@ void MainWindow::OpenFile(const QString &theFileName)
                                  .arg(fileName, myConfig->ErrorString()));
         return;
     }
-    // The unit keys come after the values they govern: read once more, so that each value meets
-    // its editor's range in the file's own units rather than in the units shown before.
-    myConfig->LoadFromFile(fileName, myExpertMode);
     myFileName = fileName;
     myDirectory = fileName;
     SetTitleFileName(fileName);
@@ -245,14 +248,15 @@ void MainWindow::OpenFile(const QString &theFileName)
 
 void MainWindow::ReportAdjustedValues()
 {
-    const QList<ConfigChange> adjusted = myConfig->AdjustedValues(myFileName, myExpertMode);
-    if (adjusted.isEmpty())
+    // Compared now, after the editors took the values: a value an editor clamped counts too.
+    const QStringList lines = myConfig->LoadNoticeLines(myExpertMode);
+    if (lines.isEmpty())
         return;
     QMessageBox::warning(this, QObject::tr("Values adjusted"),
                          QObject::tr("These values of the file are outside what the device or "
                                      "the editor allows and were adjusted. The next save writes "
                                      "the adjusted values.\n\n%1")
-                             .arg(ChangeLines(adjusted)));
+                             .arg(ConfigNotice::Joined(lines)));
 }
 
 void MainWindow::MenuSaveActivated()
@@ -260,20 +264,19 @@ void MainWindow::MenuSaveActivated()
     const QFileInfo file(myFileName);
     myDirectory = QDir::toNativeSeparators(file.absolutePath()) + QDir::separator();
     if (file.exists()) {
-        QMessageBox question(QMessageBox::Question, QObject::tr("File exists"),
-                             QObject::tr("A file with the name %1 already exists in folder\n%2"
-                                         "\n\nreplace it?")
-                                 .arg(file.fileName(), myDirectory),
+        const std::optional<SavePreview> preview = myConfig->PreviewSave(myFileName, myExpertMode);
+        QString text = QObject::tr("A file with the name %1 already exists in folder\n%2"
+                                   "\n\nreplace it?")
+                           .arg(file.fileName(), myDirectory);
+        if (preview && preview->IsChangedOutside)
+            text.prepend(QObject::tr("The file was changed by another program since it was "
+                                     "opened.") +
+                         QStringLiteral("\n\n"));
+        QMessageBox question(QMessageBox::Question, QObject::tr("File exists"), text,
                              QMessageBox::Save | QMessageBox::Cancel, this);
         question.setDefaultButton(QMessageBox::Cancel);
-        const std::optional<QList<ConfigChange>> changes =
-            myConfig->PendingChanges(myFileName, myExpertMode);
-        if (!changes)
-            question.setDetailedText(QObject::tr("The changes could not be determined."));
-        else if (changes->isEmpty())
-            question.setDetailedText(QObject::tr("No value changes."));
-        else
-            question.setDetailedText(ChangeLines(*changes));
+        question.setDetailedText(preview ? SaveDetails(*preview)
+                                         : QObject::tr("The changes could not be determined."));
         if (question.exec() != QMessageBox::Save)
             return;
     }

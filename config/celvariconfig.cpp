@@ -1,9 +1,15 @@
 #include "celvariconfig.h"
 
-#include <QDateTime>
+#include "configfilescan.h"
+#include "confignotice.h"
+#include "scratchcopy.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
+#include <QSaveFile>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -92,10 +98,20 @@ bool IsAdmitted(const ConfigValue *theParameter, bool withExpert)
     return withExpert || !theParameter->IsExpert();
 }
 
-// Why theFileName cannot be read, or a null text when it can. Permission bits do not stop
-// every user, so the file is opened as well.
-QString ReadProblem(const QString &theFileName, bool mayBeMissing)
+// The five unit parameters come first, so that every other value meets its editor in the
+// file's own units.
+const char *const UnitKeys[] = {"UnitAlt", "UnitVario", "UnitPressure", "UnitTime", "UnitSpeed"};
+
+bool IsUnitKey(const QString &theKey)
 {
+    return std::any_of(std::begin(UnitKeys), std::end(UnitKeys),
+                       [&theKey](const char *theUnitKey) { return theKey == theUnitKey; });
+}
+
+// Why theFileName cannot be read, or a null text when it can; its bytes go to theContent.
+QString ReadFile(const QString &theFileName, bool mayBeMissing, QByteArray &theContent)
+{
+    theContent.clear();
     const QFileInfo info(theFileName);
     if (!info.exists()) {
         return mayBeMissing && !theFileName.isEmpty() ? QString()
@@ -109,28 +125,163 @@ QString ReadProblem(const QString &theFileName, bool mayBeMissing)
     }
     QFile file(theFileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        return QObject::tr("The file cannot be read.");
+        return QObject::tr("The file cannot be read: %1.").arg(file.errorString());
+    }
+    theContent = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return QObject::tr("The file cannot be read: %1.").arg(file.errorString());
     }
     return QString();
 }
 
-QByteArray FileContent(const QString &theFileName)
+// Why theFileName must not be replaced, or a null text. Root passes every permission check of
+// the system, so the owner's write bit is looked at here.
+QString WriteProblem(const QString &theFileName)
 {
+    const QFileInfo info(theFileName);
+    if (theFileName.isEmpty()) {
+        return QObject::tr("The file does not exist.");
+    }
+    if (!info.absoluteDir().exists()) {
+        return QObject::tr("The folder of the file is gone; the device may have been removed. "
+                           "Nothing was written.");
+    }
+    if (!info.exists()) {
+        return QString();
+    }
+    if (info.isDir()) {
+        return QObject::tr("The path is a folder, not a file.");
+    }
+    if (!info.isFile()) {
+        return QObject::tr("The path is not a regular file.");
+    }
+    if (!info.permissions().testFlag(QFileDevice::WriteOwner)) {
+        return QObject::tr("The file is read-only.");
+    }
     QFile file(theFileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!file.open(QIODevice::ReadWrite)) { // neither truncates nor touches the file
+        return QObject::tr("The file could not be written: %1.").arg(file.errorString());
+    }
+    return QString();
 }
 
-// Every key of the file with the text of its value.
-QMap<QString, QString> KeyTexts(const QString &theFileName)
+QMap<QString, QString> KeyTexts(const QSettings &theSettings)
 {
     QMap<QString, QString> texts;
-    const QSettings settings(theFileName, QSettings::IniFormat);
-    for (const QString &key : settings.allKeys()) {
+    for (const QString &key : theSettings.allKeys()) {
         if (!key.isEmpty()) { // a line "=value" has a key that QSettings cannot read
-            texts.insert(key, ConfigValue::TextOf(settings.value(key)));
+            texts.insert(key, ConfigValue::TextOf(theSettings.value(key)));
         }
     }
     return texts;
+}
+
+QMap<QString, QString> KeyTexts(const QByteArray &theContent, const QStringList &theParameterKeys)
+{
+    const ScratchCopy copy(ConfigFileScan(theContent, theParameterKeys).ContentForReading());
+    return KeyTexts(QSettings(copy.FileName(), QSettings::IniFormat));
+}
+
+QList<ConfigChange> Differences(const QMap<QString, QString> &theBefore,
+                                const QMap<QString, QString> &theAfter)
+{
+    QStringList keys = theBefore.keys() + theAfter.keys();
+    keys.sort();
+    keys.removeDuplicates();
+    QList<ConfigChange> changes;
+    for (const QString &key : std::as_const(keys)) {
+        const auto before = theBefore.constFind(key);
+        const auto after = theAfter.constFind(key);
+        const bool isInBefore = before != theBefore.cend();
+        const bool isInAfter = after != theAfter.cend();
+        if (isInBefore != isInAfter || (isInBefore && *before != *after)) {
+            changes.append({key, isInBefore ? *before : QString(), isInAfter ? *after : QString()});
+        }
+    }
+    return changes;
+}
+
+// The lines of theOldLines that the new content does not hold as they stand, except those of
+// keys whose values change: those the value changes show.
+QStringList RewrittenLines(const QStringList &theOldLines, const QByteArray &theNewContent,
+                           const QList<ConfigChange> &theChanges)
+{
+    QHash<QString, int> newLines;
+    for (QString line : QString::fromUtf8(theNewContent).split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r'))) {
+            line.chop(1);
+        }
+        ++newLines[line];
+    }
+    QSet<QString> changedKeys;
+    for (const ConfigChange &change : theChanges) {
+        changedKeys.insert(change.Key);
+    }
+    QStringList rewritten;
+    QSet<QString> seenKeys;
+    QString section;
+    for (const QString &line : theOldLines) {
+        const QString trimmed = ConfigFileScan::Trimmed(line);
+        const bool isSection = trimmed.startsWith(QLatin1Char('['));
+        if (isSection) {
+            section = ConfigFileScan::SectionName(trimmed);
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        const QString key =
+            equals < 0 ? QString() : ConfigFileScan::Trimmed(line.left(equals), true);
+        const QString fullKey =
+            section.isEmpty() || section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0
+                ? key
+                : section + QLatin1Char('/') + key;
+        if (trimmed.isEmpty() || (newLines.value(line) > 0 && !seenKeys.contains(fullKey))) {
+            --newLines[line];
+        } else if (trimmed.startsWith(QLatin1Char(';'))) {
+            rewritten.append(ConfigNotice::DroppedCommentLine(line));
+        } else if (isSection) {
+            rewritten.append(ConfigNotice::RewrittenLine(line));
+        } else if (equals < 0 || seenKeys.contains(fullKey)) {
+            rewritten.append(ConfigNotice::DroppedLine(line));
+        } else if (!changedKeys.contains(fullKey)) {
+            rewritten.append(ConfigNotice::RewrittenLine(line));
+        }
+        if (!key.isEmpty()) {
+            seenKeys.insert(fullKey);
+        }
+    }
+    return rewritten;
+}
+
+// The text of a line's value without the double quotes around all of it.
+QString Unquoted(const QString &theLineText)
+{
+    if (theLineText.size() >= 2 && theLineText.startsWith(QLatin1Char('"')) &&
+        theLineText.endsWith(QLatin1Char('"'))) {
+        return theLineText.mid(1, theLineText.size() - 2);
+    }
+    return theLineText;
+}
+
+// The value text that QSettings writes for each text, to compare with the lines of a file.
+QMap<QString, QString> WrittenTexts(const QMap<QString, QString> &theTexts)
+{
+    const ScratchCopy copy{QByteArray()};
+    {
+        QSettings settings(copy.FileName(), QSettings::IniFormat);
+        settings.setAtomicSyncRequired(false);
+        for (auto entry = theTexts.cbegin(); entry != theTexts.cend(); ++entry) {
+            settings.setValue(entry.key(), entry.value());
+        }
+    }
+    QFile file(copy.FileName());
+    QMap<QString, QString> written;
+    if (file.open(QIODevice::ReadOnly)) {
+        const QStringList keys = theTexts.keys();
+        const ConfigFileScan scan(file.readAll(), keys);
+        for (const QString &key : keys) {
+            written.insert(key, scan.LineText(key));
+        }
+    }
+    return written;
 }
 
 // QSettings' own form of a key: no slash at either end, none doubled.
@@ -147,18 +298,20 @@ QString NormalForm(const QString &theKey)
 
 // A key such as "/QNH_Pa" or "QNH_Pa/" (from a line "[]" or "/QNH_Pa=") is no parameter's key
 // when read, but QSettings writes it as QNH_Pa: the next load would find a value that the
-// parameter never held. QSettings can neither read nor remove a key that is not in its normal
-// form, so then all keys are set anew in that form, each with the value of its namesake in
-// normal form; a key without one is dropped, as is the empty key.
-void NormalizeKeys(QSettings &theSettings, const QStringList &theKeys,
-                   const QSet<QString> &theParameterKeys)
+// parameter never held.
+bool HidesParameter(const QStringList &theKeys, const QSet<QString> &theParameterKeys)
 {
-    const auto hidesParameter = [&theParameterKeys](const QString &theKey) {
-        return !IsNormalForm(theKey) && theParameterKeys.contains(NormalForm(theKey));
-    };
-    if (std::none_of(theKeys.cbegin(), theKeys.cend(), hidesParameter)) {
-        return;
-    }
+    return std::any_of(
+        theKeys.cbegin(), theKeys.cend(), [&theParameterKeys](const QString &theKey) {
+            return !IsNormalForm(theKey) && theParameterKeys.contains(NormalForm(theKey));
+        });
+}
+
+// QSettings can neither read nor remove a key that is not in its normal form, so all keys are
+// set anew in that form, each with the value of its namesake in normal form; a key without one
+// is dropped, as is the empty key.
+void NormalizeKeys(QSettings &theSettings, const QStringList &theKeys)
+{
     QVariantMap values;
     for (const QString &key : theKeys) {
         if (!key.isEmpty() && IsNormalForm(key)) {
@@ -169,6 +322,18 @@ void NormalizeKeys(QSettings &theSettings, const QStringList &theKeys,
     for (auto entry = values.cbegin(); entry != values.cend(); ++entry) {
         theSettings.setValue(entry.key(), entry.value());
     }
+}
+
+// The texts of theKeys that the settings hold.
+QMap<QString, QString> KeyTexts(const QSettings &theSettings, const QStringList &theKeys)
+{
+    QMap<QString, QString> texts;
+    for (const QString &key : theKeys) {
+        if (theSettings.contains(key)) {
+            texts.insert(key, ConfigValue::TextOf(theSettings.value(key)));
+        }
+    }
+    return texts;
 }
 
 } // namespace
@@ -195,28 +360,102 @@ CelvariConfig::~CelvariConfig()
     qDeleteAll(Parameters);
 }
 
+QStringList CelvariConfig::ParameterKeys() const
+{
+    QStringList keys;
+    for (const ConfigValue *parameter : Parameters) {
+        keys.append(parameter->GetKey());
+    }
+    return keys;
+}
+
+QStringList CelvariConfig::FileTexts() const
+{
+    QStringList texts;
+    for (const ConfigValue *parameter : Parameters) {
+        texts.append(parameter->GetFileText());
+    }
+    return texts;
+}
+
 bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
 {
-    myErrorString = ReadProblem(theFileName, false);
+    QByteArray content;
+    myErrorString = ReadFile(theFileName, false, content);
     if (!myErrorString.isNull()) {
         return false;
     }
-    QSettings settings(theFileName, QSettings::IniFormat);
+    const ConfigFileScan scan(content, ParameterKeys());
+    myErrorString = scan.Problem();
+    if (!myErrorString.isNull()) {
+        return false;
+    }
+    const ScratchCopy copy(scan.ContentForReading());
+    if (!copy.Error().isNull()) {
+        myErrorString = QObject::tr("The file cannot be read: %1.").arg(copy.Error());
+        return false;
+    }
+    QSettings settings(copy.FileName(), QSettings::IniFormat);
     if (settings.status() == QSettings::AccessError) {
         myErrorString = QObject::tr("The file cannot be read.");
         return false;
     }
-    for (ConfigValue *parameter : std::as_const(Parameters)) {
-        if (IsAdmitted(parameter, withExpert)) {
-            parameter->LoadFromSettings(&settings);
+    QVector<ConfigValue *> order;
+    std::copy_if(Parameters.cbegin(), Parameters.cend(), std::back_inserter(order),
+                 [](const ConfigValue *theParameter) { return IsUnitKey(theParameter->GetKey()); });
+    std::copy_if(
+        Parameters.cbegin(), Parameters.cend(), std::back_inserter(order),
+        [](const ConfigValue *theParameter) { return !IsUnitKey(theParameter->GetKey()); });
+    myLineTexts.clear();
+    myLoadRemarks.clear();
+    for (ConfigValue *parameter : std::as_const(order)) {
+        const QString key = parameter->GetKey();
+        if (!IsAdmitted(parameter, withExpert) || !settings.contains(key)) {
+            continue;
+        }
+        QString lineText = scan.LineText(key);
+        if (lineText.isNull()) { // a key QSettings finds on no line of its own, such as "[]"
+            lineText = ConfigValue::TextOf(settings.value(key));
+        }
+        if (!parameter->LoadFromSettings(&settings, lineText)) {
+            myLoadRemarks.append(
+                ConfigNotice::NoNumberLine(key, lineText, parameter->GetFileText()));
+            continue;
+        }
+        myLineTexts.insert(key, lineText);
+        if (scan.IsLatin1() &&
+            std::any_of(lineText.cbegin(), lineText.cend(),
+                        [](QChar theCharacter) { return theCharacter.unicode() > 0x7F; })) {
+            myLoadRemarks.append(ConfigNotice::Latin1Line(key));
         }
     }
+    myLoadRemarks += scan.Remarks();
+    myFileContent = content;
+    myTrialSave.reset();
     return true;
 }
 
 bool CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert)
 {
-    return WriteFile(theFileName, withExpert, myErrorString);
+    myErrorString = WriteProblem(theFileName);
+    QByteArray content;
+    if (myErrorString.isNull()) {
+        // An unreadable file would be rewritten without the keys of other programs.
+        myErrorString = ReadFile(theFileName, true, content);
+    }
+    const TrialSave *trial =
+        myErrorString.isNull() ? SaveOnCopy(content, withExpert, myErrorString) : nullptr;
+    if (!trial) {
+        return false;
+    }
+    QSaveFile file(theFileName);
+    if (!file.open(QIODevice::WriteOnly) || !ScratchCopy::WriteAll(file, trial->SavedContent) ||
+        !file.commit()) {
+        myErrorString = QObject::tr("The file could not be written: %1.").arg(file.errorString());
+        return false;
+    }
+    myFileContent = trial->SavedContent;
+    return true;
 }
 
 QString CelvariConfig::ErrorString() const
@@ -224,83 +463,120 @@ QString CelvariConfig::ErrorString() const
     return myErrorString;
 }
 
-QList<ConfigChange> CelvariConfig::AdjustedValues(const QString &theFileName, bool withExpert) const
+QList<ConfigChange> CelvariConfig::AdjustedValues(bool withExpert) const
 {
+    QMap<QString, QString> texts;
+    for (const ConfigValue *parameter : Parameters) {
+        if (parameter->GetType() == ConfigValue::TypeString &&
+            myLineTexts.contains(parameter->GetKey())) {
+            texts.insert(parameter->GetKey(), parameter->GetValueString());
+        }
+    }
+    const QMap<QString, QString> writtenTexts = WrittenTexts(texts);
     QList<ConfigChange> adjusted;
-    const QSettings settings(theFileName, QSettings::IniFormat);
     for (const ConfigValue *parameter : Parameters) {
         const QString key = parameter->GetKey();
-        if (!IsAdmitted(parameter, withExpert) || !settings.contains(key)) {
+        const auto lineText = myLineTexts.constFind(key);
+        if (!IsAdmitted(parameter, withExpert) || lineText == myLineTexts.cend()) {
             continue;
         }
-        const QString fileText = ConfigValue::TextOf(settings.value(key));
-        if (!parameter->HoldsFileText(fileText)) {
-            adjusted.append({key, fileText, parameter->GetFileText()});
+        const QString written = writtenTexts.value(key);
+        const bool isHeld = parameter->GetType() == ConfigValue::TypeString
+                                ? *lineText == written || Unquoted(*lineText) == Unquoted(written)
+                                : parameter->HoldsFileText(Unquoted(*lineText));
+        if (!isHeld) {
+            adjusted.append({key, *lineText, parameter->GetFileText()});
         }
     }
     return adjusted;
 }
 
-std::optional<QList<ConfigChange>> CelvariConfig::PendingChanges(const QString &theFileName,
-                                                                 bool withExpert) const
+QStringList CelvariConfig::LoadNoticeLines(bool withExpert) const
 {
-    // The real save, run on a copy, tells exactly what it would change.
-    const QTemporaryDir scratch;
-    const QString copyName = scratch.filePath(QStringLiteral("copy.cfg"));
-    QString error;
-    if (!scratch.isValid() ||
-        (QFileInfo::exists(theFileName) && !QFile::copy(theFileName, copyName)) ||
-        !WriteFile(copyName, withExpert, error)) {
-        return std::nullopt;
-    }
-    const QMap<QString, QString> before = KeyTexts(theFileName);
-    const QMap<QString, QString> after = KeyTexts(copyName);
-    QStringList keys = before.keys() + after.keys();
-    keys.sort();
-    keys.removeDuplicates();
-    QList<ConfigChange> changes;
-    for (const QString &key : std::as_const(keys)) {
-        const QString beforeText = before.value(key);
-        const QString afterText = after.value(key);
-        if (before.contains(key) != after.contains(key) || beforeText != afterText) {
-            changes.append({key, beforeText, afterText});
-        }
-    }
-    return changes;
+    return ConfigNotice::ChangeLines(AdjustedValues(withExpert)) + myLoadRemarks;
 }
 
-bool CelvariConfig::WriteFile(const QString &theFileName, bool withExpert, QString &theError) const
+std::optional<SavePreview> CelvariConfig::PreviewSave(const QString &theFileName,
+                                                      bool withExpert) const
 {
-    // An unreadable file would be rewritten without the keys of other programs.
-    theError = ReadProblem(theFileName, true);
-    if (!theError.isNull()) {
-        return false;
+    QByteArray content;
+    QString error = ReadFile(theFileName, true, content);
+    const TrialSave *trial = error.isNull() ? SaveOnCopy(content, withExpert, error) : nullptr;
+    if (!trial) {
+        return std::nullopt;
     }
-    QSettings settings(theFileName, QSettings::IniFormat);
-    const QStringList keys = settings.allKeys(); // parses every section: a stray line shows now
-    const bool isParsedCleanly = settings.status() == QSettings::NoError;
-    QSet<QString> parameterKeys;
-    for (const ConfigValue *parameter : Parameters) {
-        parameterKeys.insert(parameter->GetKey());
+    SavePreview preview;
+    preview.Changes = Differences(trial->Before, trial->After);
+    preview.RewrittenLines = RewrittenLines(trial->Lines, trial->SavedContent, preview.Changes);
+    if (trial->IsLatin1) {
+        preview.RewrittenLines.prepend(ConfigNotice::Latin1SaveLine());
     }
-    NormalizeKeys(settings, keys, parameterKeys);
-    // status() keeps only its first error, so after a parse error it cannot tell a failed write:
-    // then the file itself tells whether it was replaced.
-    const QByteArray oldContent = isParsedCleanly ? QByteArray() : FileContent(theFileName);
-    const QDateTime oldTime = QFileInfo(theFileName).lastModified();
-    for (const ConfigValue *parameter : Parameters) {
-        if (IsAdmitted(parameter, withExpert)) {
-            parameter->SaveToSettings(&settings);
+    preview.IsChangedOutside =
+        QFileInfo::exists(theFileName) && myFileContent && content != *myFileContent;
+    if (preview.IsChangedOutside) {
+        preview.OutsideChanges = Differences(KeyTexts(*myFileContent, ParameterKeys()),
+                                             KeyTexts(content, ParameterKeys()));
+    }
+    return preview;
+}
+
+// The real save, run on a copy of theContent; the last one is kept, so that the save after its
+// question does not do the work again.
+const CelvariConfig::TrialSave *CelvariConfig::SaveOnCopy(const QByteArray &theContent,
+                                                          bool withExpert, QString &theError) const
+{
+    const QStringList values = FileTexts();
+    if (myTrialSave && myTrialSave->Content == theContent && myTrialSave->Values == values &&
+        myTrialSave->WithExpert == withExpert) {
+        return &*myTrialSave;
+    }
+    const ConfigFileScan scan(theContent, ParameterKeys());
+    if (!scan.Problem().isNull()) { // another program has changed the file since it was loaded
+        theError = scan.Problem();
+        return nullptr;
+    }
+    const ScratchCopy copy(scan.ContentForReading());
+    if (!copy.Error().isNull()) {
+        theError = QObject::tr("The file could not be written: %1.").arg(copy.Error());
+        return nullptr;
+    }
+    TrialSave trial{theContent, values, withExpert, {}, scan.Lines(), scan.IsLatin1(), {}, {}};
+    {
+        QSettings settings(copy.FileName(), QSettings::IniFormat);
+        // The copy lies in the temporary folder, off the device: a torn copy is never committed.
+        settings.setAtomicSyncRequired(false);
+        const QStringList keys = scan.HasKeysInOtherForms() ? settings.allKeys() : QStringList();
+        const QStringList parameterKeys = ParameterKeys();
+        // Other keys change only when keys are put in their normal form: only then are all
+        // compared.
+        const bool isNormalizing =
+            HidesParameter(keys, QSet<QString>(parameterKeys.cbegin(), parameterKeys.cend()));
+        trial.Before = isNormalizing ? KeyTexts(settings) : KeyTexts(settings, parameterKeys);
+        if (isNormalizing) {
+            NormalizeKeys(settings, keys);
+        }
+        for (const ConfigValue *parameter : Parameters) {
+            if (IsAdmitted(parameter, withExpert)) {
+                parameter->SaveToSettings(&settings);
+            }
+        }
+        trial.After = isNormalizing ? KeyTexts(settings) : KeyTexts(settings, parameterKeys);
+        settings.sync();
+        // status() keeps only its first error, so after a parse error it cannot tell a failed
+        // write; the copy is read back below in any case.
+        if (settings.status() == QSettings::AccessError) {
+            theError = QObject::tr("The file could not be written.");
+            return nullptr;
         }
     }
-    settings.sync();
-    const bool isWritten = isParsedCleanly ? settings.status() == QSettings::NoError
-                                           : FileContent(theFileName) != oldContent ||
-                                                 QFileInfo(theFileName).lastModified() != oldTime;
-    if (!isWritten) {
-        theError = QObject::tr("The file could not be written.");
+    QFile saved(copy.FileName());
+    if (!saved.open(QIODevice::ReadOnly)) {
+        theError = QObject::tr("The file could not be written: %1.").arg(saved.errorString());
+        return nullptr;
     }
-    return isWritten;
+    trial.SavedContent = saved.readAll();
+    myTrialSave = trial;
+    return &*myTrialSave;
 }
 
 ConfigValue *CelvariConfig::Find(const QString &theKey) const

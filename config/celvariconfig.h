@@ -3,8 +3,11 @@
 
 #include "configchange.h"
 #include "configvalue.h"
+#include "savepreview.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -22,20 +25,22 @@ public:
     ~CelvariConfig() override;
 
     // Both return false, with the reason in ErrorString(), when the file cannot be read or
-    // written. A failed load changes no parameter; a failed save leaves the old file whole.
+    // written. A failed load changes no parameter; a failed save changes no file. Each works on
+    // the file's bytes as they are now, never on what QSettings read of the path before.
     bool LoadFromFile(const QString &theFileName, bool withExpert);
     bool SaveToFile(const QString &theFileName, bool withExpert);
     // The reason of the last failed load or save, one sentence for a message box.
     QString ErrorString() const;
 
-    // The keys of the file whose values the parameters do not hold as the file states them
-    // (clamped, cut, no number, or moved since the load), with the file's and the held text.
-    QList<ConfigChange> AdjustedValues(const QString &theFileName, bool withExpert) const;
-    // Every key that SaveToFile would add, change or remove in the file as it is now, sorted by
-    // key; empty when the save would change no value, nothing when the trial save on a copy of
-    // the file cannot be made.
-    std::optional<QList<ConfigChange>> PendingChanges(const QString &theFileName,
-                                                      bool withExpert) const;
+    // The parameters whose values the last load took from the file that do not hold what their
+    // line states (clamped, cut, read otherwise by QSettings, or moved since the load), with the
+    // line's own text and the held text.
+    QList<ConfigChange> AdjustedValues(bool withExpert) const;
+    // The lines of the notice after the last load: the adjusted values, then the values that are
+    // no number and the keys that stand twice or in another case.
+    QStringList LoadNoticeLines(bool withExpert) const;
+    // What SaveToFile would do to the file as it is now; nothing when that cannot be worked out.
+    std::optional<SavePreview> PreviewSave(const QString &theFileName, bool withExpert) const;
 
     // The parameters in catalogue order; each accessor returns the entry of its key.
     QVector<ConfigValue *> Parameters;
@@ -87,9 +92,31 @@ public:
     ConfigValue *AudioVarioFlags() const { return Parameters[39]; }
 
 private:
-    bool WriteFile(const QString &theFileName, bool withExpert, QString &theError) const;
+    // A save's outcome worked out on a copy: the file's new bytes, and every key's text before
+    // and after.
+    struct TrialSave {
+        QByteArray Content;
+        QStringList Values;
+        bool WithExpert = false;
+        QByteArray SavedContent;
+        QStringList Lines; // of Content
+        bool IsLatin1 = false;
+        QMap<QString, QString> Before;
+        QMap<QString, QString> After;
+    };
+
+    const TrialSave *SaveOnCopy(const QByteArray &theContent, bool withExpert,
+                                QString &theError) const;
+    QStringList ParameterKeys() const;
+    QStringList FileTexts() const;
 
     QString myErrorString;
+    // The file's bytes as last loaded or saved, to tell another program's change.
+    std::optional<QByteArray> myFileContent;
+    // The value of each parameter's line that the last load read, as the line states it.
+    QMap<QString, QString> myLineTexts;
+    QStringList myLoadRemarks;
+    mutable std::optional<TrialSave> myTrialSave;
 };
 
 #endif // CELVARICONFIG_H

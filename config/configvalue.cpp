@@ -228,30 +228,50 @@ QString ConfigValue::TextOf(const QVariant &theValue)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-void ConfigValue::LoadFromSettings(QSettings *theSettings)
+bool ConfigValue::LoadFromSettings(QSettings *theSettings, const QString &theLineText)
 {
     if (!theSettings->contains(Key)) {
-        return;
+        return true;
     }
-    const QString text = TextOf(theSettings->value(Key));
+    const QVariant value = theSettings->value(Key);
+    // A plain line is taken as it stands; one with quotes, escapes or a comment is left to
+    // QSettings, and the notice of adjusted values then shows how it was read.
+    const bool isPlainList =
+        value.metaType().id() == QMetaType::QStringList && !theLineText.isNull() &&
+        std::none_of(theLineText.cbegin(), theLineText.cend(), [](QChar c) {
+            return c == QLatin1Char('"') || c == QLatin1Char(';') || c == QLatin1Char('\\');
+        });
+    const QString text = isPlainList ? theLineText : TextOf(value);
     switch (Type) {
     case TypeString:
         // An escape in the file can give half of a surrogate pair, which no file can hold: it
         // becomes the replacement character, as it would on the next save anyway.
         SetValue(QString::fromUtf8(text.toUtf8()));
         LoadedString = StringValue;
-        return;
-    case TypeDouble:
-        SetValue(text.toDouble());
+        return true;
+    case TypeDouble: {
+        bool isNumber = false;
+        const double number = text.toDouble(&isNumber);
+        if (!isNumber) {
+            return false;
+        }
+        SetValue(number);
         break;
+    }
     case TypeUInt64:
         SetValue(ParseByteList(text));
         break;
-    default:
-        SetInteger(ParseInteger(text).value_or(0));
+    default: {
+        const std::optional<qint64> number = ParseInteger(text);
+        if (!number) {
+            return false;
+        }
+        SetInteger(*number);
         break;
     }
+    }
     LoadedValue = Value;
+    return true;
 }
 
 void ConfigValue::SaveToSettings(QSettings *theSettings) const

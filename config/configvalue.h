@@ -67,7 +67,10 @@ public:
     // Whether theFileText, as read from a file, gives exactly the value held now.
     bool HoldsFileText(const QString &theFileText) const;
 
-    void LoadFromSettings(QSettings *theSettings);
+    // Reads the key's value; theLineText is the value as its line states it, which a text takes
+    // where QSettings would read the line as a list. Returns false when the value is no number:
+    // then the parameter keeps what it holds.
+    bool LoadFromSettings(QSettings *theSettings, const QString &theLineText = QString());
     void SaveToSettings(QSettings *theSettings) const;
 
     // A settings value as one text, never null; an unquoted list (a comma in a hand-edited file)

@@ -1,10 +1,13 @@
-// libFuzzer target: arbitrary bytes as a configuration file. After each load every parameter
-// lies within its limits; a save into the same file and a load of it give the same values, and
-// the saved file states exactly the values held.
+// libFuzzer target: arbitrary bytes as a configuration file. A load that succeeds lets QSettings
+// read every parameter line the file holds, leaves every parameter within its limits, and its
+// notice quotes the lines as they stand; a save into the same file and a load of it give the
+// same values, and the saved file states exactly the values held.
 
 #include "config/celvariconfig.h"
+#include "config/configfilescan.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -50,26 +53,63 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
 
     CelvariConfig config;
     if (!config.LoadFromFile(fileName, true)) {
-        Fail("load failed", config.ErrorString());
+        // Refused: only for what the checks before reading name, and then nothing changed.
+        if (config.ErrorString().startsWith(QStringLiteral("The file cannot be read")) ||
+            config.Values() != CelvariConfig().Values()) {
+            Fail("load failed", config.ErrorString());
+        }
+        QFile::remove(fileName);
+        return 0;
     }
     for (const ConfigValue *parameter : config.Parameters) {
         if (!parameter->IsWithinLimits()) {
             Fail("out of limits", parameter->GetKey() + '=' + parameter->GetFileText());
         }
     }
-    config.AdjustedValues(fileName, true);
-    config.PendingChanges(fileName, true);
+    QStringList keys;
+    for (const ConfigValue *parameter : config.Parameters) {
+        keys.append(parameter->GetKey());
+    }
+    const QByteArray content(reinterpret_cast<const char *>(theData), qint64(theSize));
+    const ConfigFileScan scan(content, keys);
+    {
+        const QString readName = fileName + QStringLiteral(".read");
+        QFile readCopy(readName);
+        if (!readCopy.open(QIODevice::WriteOnly) || readCopy.write(scan.ContentForReading()) < 0) {
+            Fail("cannot write the read copy");
+        }
+        readCopy.close();
+        const QSettings settings(readName, QSettings::IniFormat);
+        for (const QString &key : keys) {
+            if (!scan.LineText(key).isNull() && !settings.contains(key)) {
+                Fail("a parameter line that QSettings does not read", key);
+            }
+        }
+        QFile::remove(readName);
+    }
+    for (const ConfigChange &change : config.AdjustedValues(true)) {
+        if (change.Before != scan.LineText(change.Key)) {
+            Fail("the notice does not quote the line", change.Key + ": " + change.Before);
+        }
+    }
+    config.LoadNoticeLines(true);
+    if (!config.PreviewSave(fileName, true)) {
+        Fail("no preview of a save", fileName);
+    }
 
     if (!config.SaveToFile(fileName, true)) {
         Fail("save failed", config.ErrorString());
     }
     // A second save changes no parameter. (QSettings may still rewrite a foreign key that it
     // cannot read back, such as a list with a NUL character.)
-    const std::optional<QList<ConfigChange>> pending = config.PendingChanges(fileName, true);
-    if (!pending) {
-        Fail("no preview of a save", fileName);
+    const std::optional<SavePreview> preview = config.PreviewSave(fileName, true);
+    if (!preview) {
+        Fail("no preview of a second save", fileName);
     }
-    for (const ConfigChange &change : *pending) {
+    if (preview->IsChangedOutside) {
+        Fail("a save is taken for another program's change", fileName);
+    }
+    for (const ConfigChange &change : preview->Changes) {
         if (config.Find(change.Key)) {
             Fail("a second save would change", change.Key);
         }
@@ -87,9 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
         Fail("save and load changed values",
              config.Values().join('|') + QStringLiteral(" / ") + reloaded.Values().join('|'));
     }
-    if (!reloaded.AdjustedValues(copyName, true).isEmpty()) {
+    if (!reloaded.AdjustedValues(true).isEmpty()) {
         Fail("saved file does not state the values held",
-             reloaded.AdjustedValues(copyName, true).first().Key);
+             reloaded.AdjustedValues(true).first().Key);
     }
     QFile::remove(fileName);
     QFile::remove(copyName);

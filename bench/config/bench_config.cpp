@@ -2,11 +2,47 @@
 
 #include "config/celvariconfig.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+constexpr int SaveClickForeignKeys = 1'000;
+
+// The model's part of a Save click: the replace question's details, then the save itself.
+void SaveClick(CelvariConfig &theConfig, const QString &thePath, int theQnh)
+{
+    theConfig.QNH_Pa()->SetValue(theQnh);
+    if (!theConfig.PreviewSave(thePath, true) || !theConfig.SaveToFile(thePath, true)) {
+        qFatal("save failed: %s", qPrintable(theConfig.ErrorString()));
+    }
+}
+
+// The same change written by QSettings alone.
+void PlainWrite(const QString &thePath, int theQnh)
+{
+    QSettings settings(thePath, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("QNH_Pa"), QString::number(theQnh));
+    settings.sync();
+}
+
+qint64 Median(std::vector<qint64> theTimes)
+{
+    std::sort(theTimes.begin(), theTimes.end());
+    return theTimes[theTimes.size() / 2];
+}
+
+} // namespace
 
 class BenchConfig : public QObject
 {
@@ -18,12 +54,16 @@ private slots:
     void load();
     void save_data() { AddFiles(); }
     void save();
+    void saveClick_data();
+    void saveClick();
+    void saveClickAgainstPlainWrite();
 
 private:
     static void AddFiles();
     QString FileWith(int theForeignKeys, bool inOwnSection);
 
-    QTemporaryDir myDir;
+    // Beside the program, on a disk like the device's card, wherever the temporary folder is.
+    QTemporaryDir myDir{QCoreApplication::applicationDirPath() + QStringLiteral("/files-XXXXXX")};
     QByteArray myDeviceFile;
 };
 
@@ -94,6 +134,56 @@ void BenchConfig::save()
     {
         config.SaveToFile(path, true);
     }
+}
+
+// Each row alone, for counting the flushes to disk with strace.
+void BenchConfig::saveClick_data()
+{
+    QTest::addColumn<bool>("isPlain");
+    QTest::newRow("save click") << false;
+    QTest::newRow("plain QSettings write") << true;
+}
+
+void BenchConfig::saveClick()
+{
+    QFETCH(bool, isPlain);
+    const QString path = FileWith(SaveClickForeignKeys, false);
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    int qnh = 100000;
+    QBENCHMARK
+    {
+        ++qnh;
+        if (isPlain)
+            PlainWrite(path, qnh);
+        else
+            SaveClick(config, path, qnh);
+    }
+}
+
+// Both in turns in one run, so that the load of the shared machine meets both alike.
+void BenchConfig::saveClickAgainstPlainWrite()
+{
+    const QString clickPath = FileWith(SaveClickForeignKeys, false);
+    const QString plainPath = myDir.filePath(QStringLiteral("CVxPLAIN.cfg"));
+    QVERIFY(QFile::copy(clickPath, plainPath));
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(clickPath, true));
+    std::vector<qint64> clickTimes;
+    std::vector<qint64> plainTimes;
+    QElapsedTimer clock;
+    for (int round = 0; round < 400; ++round) {
+        clock.start();
+        SaveClick(config, clickPath, 100000 + round);
+        clickTimes.push_back(clock.nsecsElapsed());
+        clock.start();
+        PlainWrite(plainPath, 100000 + round);
+        plainTimes.push_back(clock.nsecsElapsed());
+    }
+    const qint64 click = Median(clickTimes);
+    const qint64 plain = Median(plainTimes);
+    qInfo("save click %.3f ms, plain QSettings write and sync %.3f ms: %.2f times", click / 1e6,
+          plain / 1e6, double(click) / double(plain));
 }
 
 QTEST_GUILESS_MAIN(BenchConfig)

@@ -169,9 +169,8 @@ void TestBindingRoundTrip::rangeEndsKeepTheirValues()
     MainWindow window;
     CelvariConfig &config = *window.Config();
     QVERIFY(config.LoadFromFile(path, true));
-    QVERIFY(config.LoadFromFile(path, true));
     QCOMPARE(config.Find(key)->GetInt(), value);
-    QVERIFY(config.AdjustedValues(path, true).isEmpty());
+    QVERIFY(config.AdjustedValues(true).isEmpty());
     auto *list = window.findChild<QComboBox *>(unitList);
     for (int unit = 0; unit < list->count(); ++unit) {
         list->setCurrentIndex(unit);

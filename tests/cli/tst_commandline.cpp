@@ -189,16 +189,17 @@ void TestCommandLine::check_data()
     QTest::addColumn<QString>("expected");
     const QString adjusted = "GPSMinCNO: 300 → 30\n"
                              "PilotName: Johanna Margaretha Elisabeth Schneider-Hohenberg → "
-                             "Johanna Margaretha Elisabeth Sch\n"
-                             "QNH_Pa: high → 95000\n";
+                             "Johanna Margaretha Elisabeth Sch\n";
+    const QString noNumber = "QNH_Pa: 'high' is no number; 101325 is kept\n";
     QTest::newRow("nothing adjusted")
         << QStringList{"--check", FileArgument} << "CVxCLUB1.cfg" << 0 << "";
     QTest::newRow("adjusted") << QStringList{"--check", FileArgument} << "CVxADJ01.cfg" << 1
-                              << adjusted;
+                              << adjusted + noNumber;
     QTest::newRow("adjusted, expert")
         << QStringList{"--check", "--expert", FileArgument} << "CVxADJ01.cfg" << 1
         << adjusted +
-               "AudioFilters: 10 ,300 ,6 ,4 ,8 ,11 ,13 ,14  → 10 ,255 ,6 ,4 ,8 ,11 ,13 ,14 \n";
+               "AudioFilters: \"10 ,300 ,6 ,4 ,8 ,11 ,13 ,14 \" → 10 ,255 ,6 ,4 ,8 ,11 ,13 ,14 \n" +
+               noNumber;
 }
 
 void TestCommandLine::check()
@@ -369,14 +370,24 @@ void TestCommandLine::refusedSave()
 #ifdef Q_OS_UNIX
     const QString path = Copy("CVxCLUB1.cfg");
     const QByteArray before = ReadBytes(path);
+    // A limit on the size of written files refuses the save even to root. The load still copies
+    // the file as it is; the save adds a key and so needs more room than that.
+    const QStringList growing{"--set", "CrewMember=Maximiliane Oberhuber-Lindqvist"};
+    const rlim_t limitBytes = rlim_t(before.size()) + 4;
+    QCOMPARE(RunProgram(growing + QStringList{path}).ExitCode, 0);
+    QVERIFY(ReadBytes(path).size() > qsizetype(limitBytes));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(before), qint64(before.size()));
+    }
     QProcess program;
-    // A limit on the size of written files refuses the save even to root.
-    program.setChildProcessModifier([] {
+    program.setChildProcessModifier([limitBytes] {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{64, 64};
+        const rlimit limit{limitBytes, limitBytes};
         setrlimit(RLIMIT_FSIZE, &limit);
     });
-    const Outcome outcome = RunProgram(program, {"--set", "QNH_Pa=99000", path});
+    const Outcome outcome = RunProgram(program, growing + QStringList{path});
     QCOMPARE(outcome.Err, "Cannot save " + path + ": The file could not be written.\n");
     QCOMPARE(outcome.ExitCode, 2);
     QCOMPARE(ReadBytes(path), before);

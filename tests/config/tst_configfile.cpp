@@ -1,9 +1,12 @@
 #include "filefixture.h"
 
+#include "config/confignotice.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,12 +58,31 @@ private slots:
     void pendingChangesListWhatTheSaveChanges();
     void pendingChangesSeeTheFileOnDisk();
     void pendingChangesUnknownWithoutScratchSpace();
+    void misreadFileIsRefused_data();
+    void misreadFileIsRefused();
+    void loadNoticeNamesWhatTheLinesSay_data();
+    void loadNoticeNamesWhatTheLinesSay();
+    void previewNamesLinesTheSaveDropsOrRewrites();
+    void loadAndSaveSeeTheCurrentBytes();
+    void saveRefusalNamesItsCause_data();
+    void saveRefusalNamesItsCause();
+    void writableFileKeepsItsMode();
+    void fullOrReadOnlyFileSystemIsReported_data();
+    void fullOrReadOnlyFileSystemIsReported();
+    void noticeTextsAreCut_data();
+    void noticeTextsAreCut();
 
 private:
     QString Path(const QString &theName) const { return myDir->filePath(theName); }
     QString Copy(const QString &theFixture) const;
     QString Write(const QString &theName, const QByteArray &theContent) const;
     static QStringList Texts(const QList<ConfigChange> &theChanges);
+    // The permission bits of the owner, the group and the others, as the file states them.
+    static QFile::Permissions Mode(const QString &thePath)
+    {
+        return QFileInfo(thePath).permissions() &
+               ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    }
 
     std::unique_ptr<QTemporaryDir> myDir;
 };
@@ -165,7 +187,7 @@ void TestConfigFile::roundTripKeepsEveryValue()
     QVERIFY(loaded.LoadFromFile(path, true));
 
     QCOMPARE(Values(loaded), Values(config));
-    QVERIFY(loaded.AdjustedValues(path, true).isEmpty());
+    QVERIFY(loaded.AdjustedValues(true).isEmpty());
 }
 
 void TestConfigFile::saveWritesOrRemoves_data()
@@ -247,12 +269,17 @@ void TestConfigFile::loadReadsValues_data()
                                            << "95000";
     QTest::newRow("negative for unsigned") << QByteArray("QNH_Pa=-1") << "QNH_Pa"
                                            << "95000";
-    QTest::newRow("no number reads as 0") << QByteArray("QNH_Pa=high") << "QNH_Pa"
-                                          << "95000";
-    QTest::newRow("hexadecimal is no number") << QByteArray("GPSMinCNO=0x10") << "GPSMinCNO"
-                                              << "0";
-    QTest::newRow("empty reads as 0") << QByteArray("GPSMinCNO=") << "GPSMinCNO"
-                                      << "0";
+    // A value that is no number is treated like a missing key.
+    QTest::newRow("no number") << QByteArray("QNH_Pa=high") << "QNH_Pa"
+                               << "101325";
+    QTest::newRow("hexadecimal") << QByteArray("GPSMinCNO=0x10") << "GPSMinCNO"
+                                 << "7";
+    QTest::newRow("empty") << QByteArray("GPSMinCNO=") << "GPSMinCNO"
+                           << "7";
+    QTest::newRow("exponent") << QByteArray("QNH_Pa=1e3") << "QNH_Pa"
+                              << "101325";
+    QTest::newRow("decimal comma") << QByteArray("AudioVolume=1,5") << "AudioVolume"
+                                   << "2";
     QTest::newRow("plus sign") << QByteArray("GPSMinCNO=+5") << "GPSMinCNO"
                                << "5";
     QTest::newRow("quoted blanks") << QByteArray("GPSMinCNO=\"  12 \"") << "GPSMinCNO"
@@ -397,6 +424,9 @@ void TestConfigFile::keyInAnotherFormNeverReachesAParameter_data()
     QTest::newRow("trailing slash")
         << QByteArray("[General]\nBFreqRise/=820\nOther=1\n") << true << "BFreqRise"
         << "800";
+    QTest::newRow("empty key in a section named like a parameter")
+        << QByteArray("[General]\nOther=1\nGPSMinCNO=7\n[GPSMinCNO]\n=12\n") << true << "GPSMinCNO"
+        << "7";
     QTest::newRow("expert key not admitted")
         << QByteArray("[]\nAudioFilters=\"1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 \"\n[General]\nOther=1\n") << false
         << "AudioFilters"
@@ -418,6 +448,11 @@ void TestConfigFile::keyInAnotherFormNeverReachesAParameter()
 
     QVERIFY(config.SaveToFile(path, withExpert));
 
+    // A second save has nothing left to change.
+    const SavePreview secondSave = config.PreviewSave(path, withExpert).value();
+    for (const ConfigChange &change : secondSave.Changes) {
+        QVERIFY2(change.Key != key, qPrintable(change.Key));
+    }
     const QString copy = Path("CVx00013.cfg"); // read afresh, not from what QSettings keeps
     QVERIFY(QFile::copy(path, copy));
     CelvariConfig reloaded;
@@ -458,9 +493,9 @@ void TestConfigFile::unreadableFileChangesNothing_data()
     QTest::newRow("device") << "device"
                             << "The path is not a regular file.";
     QTest::newRow("no permission") << "no permission"
-                                   << "The file cannot be read.";
+                                   << "The file cannot be read: Permission denied.";
     QTest::newRow("write-only kernel file") << "kernel"
-                                            << "The file cannot be read.";
+                                            << "The file cannot be read: Permission denied.";
 #endif
 }
 
@@ -506,16 +541,17 @@ void TestConfigFile::unwritableTargetIsReported_data()
     QTest::newRow("folder") << "folder"
                             << "The path is a folder, not a file.";
     QTest::newRow("inside a file") << "inside a file"
-                                   << "The file could not be written.";
+                                   << "The folder of the file is gone; the device may have been "
+                                      "removed. Nothing was written.";
     QTest::newRow("no name") << "no name"
                              << "The file does not exist.";
 #ifdef Q_OS_LINUX
     QTest::newRow("kernel file") << "kernel"
-                                 << "The file could not be written.";
+                                 << "The file is read-only.";
 #endif
 #ifdef Q_OS_UNIX
     QTest::newRow("unreadable file") << "unreadable"
-                                     << "The file cannot be read.";
+                                     << "The file cannot be read: Permission denied.";
     QTest::newRow("read-only folder") << "read-only folder"
                                       << "The file could not be written.";
 #endif
@@ -610,7 +646,7 @@ void TestConfigFile::failedSaveLeavesTheOldFileWhole()
     helper.start(QStringLiteral(CONFIG_SAVE_HELPER), {path, "99000", "4096"});
     QVERIFY(helper.waitForFinished(10000));
     QCOMPARE(helper.exitCode(), 2);
-    QVERIFY(helper.readAllStandardError().contains("The file could not be written."));
+    QCOMPARE(helper.readAllStandardError(), "The file could not be written: File too large.\n");
     QCOMPARE(ReadBytes(path), content);
 
     // Without the limit the same save succeeds.
@@ -627,19 +663,19 @@ void TestConfigFile::adjustedValuesListTheAdjustedKeys_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<bool>("withExpert");
-    QTest::addColumn<QStringList>("adjusted");
+    QTest::addColumn<QStringList>("notice");
 
-    const QStringList numbersAndTexts{"GPSMinCNO: 300 -> 30",
-                                      "GliderType: Schempp-Hirth Discus 2c -> Schempp-Hirth Di",
-                                      "QNH_Pa: high -> 95000"};
+    const QStringList numbersAndTexts{"GPSMinCNO: 300 → 30",
+                                      "GliderType: Schempp-Hirth Discus 2c → Schempp-Hirth Di"};
+    const QString noNumber = "QNH_Pa: 'high' is no number; 101325 is kept";
     QTest::newRow("clamped, cut, no number, byte list")
         << "adjusted.cfg" << true
-        << numbersAndTexts +
-               QStringList{
-                   "AudioFilters: 10 ,300 ,6 ,4 ,8 ,11 ,13 ,14  -> 10 ,255 ,6 ,4 ,8 ,11 ,13 ,14 ",
-                   "AudioSinkThr: 40000 -> -10"};
+        << numbersAndTexts + QStringList{"AudioFilters: \"10 ,300 ,6 ,4 ,8 ,11 ,13 ,14 \" → "
+                                         "10 ,255 ,6 ,4 ,8 ,11 ,13 ,14 ",
+                                         "AudioSinkThr: 40000 → -10", noNumber};
     QTest::newRow("expert key not read")
-        << "adjusted.cfg" << false << numbersAndTexts + QStringList{"AudioSinkThr: 40000 -> -10"};
+        << "adjusted.cfg" << false
+        << numbersAndTexts + QStringList{"AudioSinkThr: 40000 → -10", noNumber};
     QTest::newRow("clean device file") << "CVx00042.cfg" << true << QStringList();
 }
 
@@ -647,12 +683,12 @@ void TestConfigFile::adjustedValuesListTheAdjustedKeys()
 {
     QFETCH(QString, fixture);
     QFETCH(bool, withExpert);
-    QFETCH(QStringList, adjusted);
+    QFETCH(QStringList, notice);
     const QString path = Copy(fixture);
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, withExpert));
 
-    QCOMPARE(Texts(config.AdjustedValues(path, withExpert)), adjusted);
+    QCOMPARE(config.LoadNoticeLines(withExpert), notice);
 }
 
 void TestConfigFile::adjustedValuesIncludeValuesMovedAfterTheLoad()
@@ -663,7 +699,7 @@ void TestConfigFile::adjustedValuesIncludeValuesMovedAfterTheLoad()
 
     config.FlightAltLDiff()->SetValue(500); // as an editor with a narrower range would
 
-    QCOMPARE(Texts(config.AdjustedValues(path, true)), QStringList{"FlightAltLDiff: 300 -> 500"});
+    QCOMPARE(Texts(config.AdjustedValues(true)), QStringList{"FlightAltLDiff: 300 -> 500"});
 }
 
 void TestConfigFile::pendingChangesListWhatTheSaveChanges()
@@ -684,7 +720,7 @@ void TestConfigFile::pendingChangesListWhatTheSaveChanges()
     config.PilotName()->SetValue(QString());
     config.GPSMaxSVs()->SetValue(10);
 
-    const QList<ConfigChange> pending = config.PendingChanges(path, true).value();
+    const QList<ConfigChange> pending = config.PreviewSave(path, true).value().Changes;
 
     const QStringList expected{"GPSMaxSVs: (none) -> 10", "GPSMinCNO: 7 -> (removed)",
                                "PilotName: Jane -> ", "QNH_Pa: 101800 -> 102000"};
@@ -700,7 +736,7 @@ void TestConfigFile::pendingChangesListWhatTheSaveChanges()
         QCOMPARE(after.value(change.Key), change.After);
     }
     QCOMPARE(after.size(), before.size()); // one key added, one removed
-    QVERIFY(config.PendingChanges(path, true).value().isEmpty());
+    QVERIFY(config.PreviewSave(path, true).value().Changes.isEmpty());
 }
 
 void TestConfigFile::pendingChangesSeeTheFileOnDisk()
@@ -709,14 +745,14 @@ void TestConfigFile::pendingChangesSeeTheFileOnDisk()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
     QVERIFY(config.SaveToFile(path, true));
-    QVERIFY(config.PendingChanges(path, true).value().isEmpty());
+    QVERIFY(config.PreviewSave(path, true).value().Changes.isEmpty());
 
     // Another program changes the file after the load; its own key is no change of the save.
     QByteArray changed = ReadBytes(path);
     changed.replace("QNH_Pa=101800", "QNH_Pa=99000").replace("UnitAlt=0", "UnitAlt=1");
     QVERIFY(WriteBytes(path, changed + "[Contest]\nName=Rhoen 2024\n"));
 
-    QCOMPARE(Texts(config.PendingChanges(path, true).value()),
+    QCOMPARE(Texts(config.PreviewSave(path, true).value().Changes),
              (QStringList{"QNH_Pa: 99000 -> 101800", "UnitAlt: 1 -> 0"}));
 }
 
@@ -725,16 +761,314 @@ void TestConfigFile::pendingChangesUnknownWithoutScratchSpace()
     const QString path = Write("CVx00012.cfg", "[General]\nQNH_Pa=101800\n");
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
-    // No temporary folder can be made below a regular file, not even by root.
-    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
-    const QByteArray temp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(path));
-    const bool known = config.PendingChanges(path, true).has_value();
-    if (hadTemp)
-        qputenv("TMPDIR", temp);
-    else
-        qunsetenv("TMPDIR");
+    // No scratch folder can be made below a regular file, not even by root.
+    QMap<QByteArray, std::optional<QByteArray>> saved;
+    for (const QByteArray name : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
+        saved.insert(name,
+                     qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv(name, QFile::encodeName(path));
+    }
+    const bool known = config.PreviewSave(path, true).has_value();
+    for (auto entry = saved.cbegin(); entry != saved.cend(); ++entry) {
+        if (entry.value())
+            qputenv(entry.key(), *entry.value());
+        else
+            qunsetenv(entry.key());
+    }
     QVERIFY(!known);
+}
+
+void TestConfigFile::misreadFileIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("error");
+    const QString utf16 = "The file is UTF-16 text; save it as UTF-8 text and load it again.";
+    QTest::newRow("Notepad's Unicode") << ReadBytes(FixturePath("notepad-utf16.cfg")) << utf16;
+    QTest::newRow("UTF-16 big endian") << QByteArray("\xFE\xFF\0[\0G") << utf16;
+    QTest::newRow("UTF-16 without a mark")
+        << QByteArray("[\0G\0e\0n\0e\0r\0a\0l\0]\0\n\0", 20) << utf16;
+    QTest::newRow("stray quote") << ReadBytes(FixturePath("strayquote.cfg"))
+                                 << "Line 3 opens a double quote that is not closed on that line: "
+                                    "GliderType=Mini-Nimbus 15\"";
+    QTest::newRow("escaped quote does not close")
+        << QByteArray("[General]\nPilotName=\"Jane\\\"\nQNH_Pa=99000\n")
+        << "Line 2 opens a double quote that is not closed on that line: PilotName=\"Jane\\\"";
+    QTest::newRow("stray quote in a line without a key")
+        << QByteArray("[General]\nnote \"x\nQNH_Pa=99000\n")
+        << "Line 2 opens a double quote that is not closed on that line: note \"x";
+    QTest::newRow("stray quote on a section line")
+        << QByteArray("[General]x\"\nQNH_Pa=99000\n")
+        << "Line 1 opens a double quote that is not closed on that line: [General]x\"";
+    QTest::newRow("backslash at the end")
+        << QByteArray("[General]\r\nPilotName=Jane\\\r\nQNH_Pa=99000\r\n")
+        << "Line 2 ends in a backslash, which joins the next line to it: PilotName=Jane\\";
+}
+
+void TestConfigFile::misreadFileIsRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, error);
+    const QString path = Write("CVx00020.cfg", content);
+    CelvariConfig config;
+    config.QNH_Pa()->SetValue(102000);
+    const QStringList before = Values(config);
+
+    QVERIFY(!config.LoadFromFile(path, true));
+
+    QCOMPARE(config.ErrorString(), error);
+    QCOMPARE(Values(config), before);
+    QCOMPARE(ReadBytes(path), content);
+}
+
+void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QStringList>("notice");
+
+    QTest::newRow("comments and quotes in texts")
+        << ReadBytes(FixturePath("commentintext.cfg")) << "GliderType"
+        << "Zeno 2"
+        << QStringList{"PilotName: Anna;Bob → Anna", "CrewMember: Ann ; Bob → Ann",
+                       "GliderType: Zeno \"2\" → Zeno 2"};
+    QTest::newRow("NUL in a text")
+        << QByteArray("[General]\nPilotName=a\0b\n", 24) << "PilotName"
+        << QString::fromUtf8("a\0b", 3) << QStringList{"PilotName: a\\x00b → a\\x00b"};
+    QTest::newRow("list keeps its spacing")
+        << QByteArray("[General]\nPilotName=Doe,Jane\nGliderType=a,b,c,d,e,f,g,h\n") << "GliderType"
+        << "a,b,c,d,e,f,g,h" << QStringList();
+    QTest::newRow("quoted as QSettings writes it")
+        << QByteArray("[General]\nPilotName=\"Doe; \\\"Jane\\\"\"\n") << "PilotName"
+        << "Doe; \"Jane\"" << QStringList();
+    QTest::newRow("case variant and twice")
+        << ReadBytes(FixturePath("casevariant.cfg")) << "AudioVolume"
+        << "1"
+        << QStringList{"qnh_pa (line 3) is not read: the device's key is QNH_Pa",
+                       "AudioVolume stands on lines 4, 5: line 5 is read, the others are not"};
+    QTest::newRow("Latin-1") << ReadBytes(FixturePath("latin1.cfg")) << "PilotName"
+                             << "Müller"
+                             << QStringList{
+                                    "PilotName: the file is no UTF-8 text; its letters were read "
+                                    "as Latin-1",
+                                    "GliderType: the file is no UTF-8 text; its letters were read "
+                                    "as Latin-1"};
+    QTest::newRow("mark and CRLF")
+        << QByteArray("\xEF\xBB\xBF[General]\r\nQNH_Pa=99000\r\n") << "QNH_Pa"
+        << "99000" << QStringList();
+    for (const char *number : {"", "12abc", "0x10", "1e3", "12,5"}) {
+        QTest::addRow("no number '%s'", number)
+            << QByteArray("[General]\nQNH_Pa=") + number + "\n"
+            << "QNH_Pa"
+            << "101325"
+            << QStringList{QStringLiteral("QNH_Pa: '%1' is no number; 101325 is kept").arg(number)};
+    }
+    QTest::newRow("top level named in another case, key with an escape")
+        << QByteArray("[Other]\nX=1\n[general;\nAudio%56olume=9\n") << "AudioVolume"
+        << "4" << QStringList{"AudioVolume: 9 → 4"};
+    QTest::newRow("top level name ending in white space")
+        << QByteArray("[Other]\nX=1\n[General\v\nAudioVolume=9\n") << "AudioVolume"
+        << "4" << QStringList{"AudioVolume: 9 → 4"};
+    QTest::newRow("number out of range is still clamped")
+        << QByteArray("[General]\nAudioVolume=9\n") << "AudioVolume"
+        << "4" << QStringList{"AudioVolume: 9 → 4"};
+}
+
+void TestConfigFile::loadNoticeNamesWhatTheLinesSay()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, key);
+    QFETCH(QString, held);
+    QFETCH(QStringList, notice);
+    const QString path = Write("CVx00021.cfg", content);
+    CelvariConfig config;
+
+    QVERIFY2(config.LoadFromFile(path, true), qPrintable(config.ErrorString()));
+
+    QCOMPARE(Parameter(config, key)->GetFileText(), held);
+    QCOMPARE(config.LoadNoticeLines(true), notice);
+}
+
+void TestConfigFile::previewNamesLinesTheSaveDropsOrRewrites()
+{
+    const QString path = Copy("comments.cfg");
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+
+    const SavePreview preview = config.PreviewSave(path, true).value();
+
+    QCOMPARE(preview.RewrittenLines,
+             (QStringList{"Comment dropped: ; my note", "Line dropped: # by hand",
+                          "Line rewritten: Foo Bar=1", "Line rewritten: At=@foo",
+                          "Line rewritten: UnitAlt = 0", "Line rewritten: [Sub/Sec]",
+                          "Line rewritten: Key=1"}));
+    QVERIFY(!preview.IsChangedOutside);
+    QVERIFY(config.SaveToFile(path, true));
+    QCOMPARE(config.PreviewSave(path, true).value().RewrittenLines, QStringList());
+
+    // A file that is no UTF-8 text keeps its letters, and the question says it becomes UTF-8.
+    const QString latin1 = Copy("latin1.cfg");
+    QVERIFY(config.LoadFromFile(latin1, true));
+    QCOMPARE(config.PreviewSave(latin1, true).value().RewrittenLines,
+             QStringList{ConfigNotice::Latin1SaveLine()});
+    QVERIFY(config.SaveToFile(latin1, true));
+    QVERIFY(ReadBytes(latin1).contains("PilotName=M\xC3\xBCller\n"));
+}
+
+// QSettings answers from what it read of a path while the file keeps its size and time, as a
+// rewrite on FAT or with "cp -p" does.
+void TestConfigFile::loadAndSaveSeeTheCurrentBytes()
+{
+    const QString path = Write("CVx00022.cfg", "[General]\nQNH_Pa=101800\nOther=aaa\n");
+    const QDateTime time = QFileInfo(path).lastModified();
+    const auto rewrite = [&](const QByteArray &theContent) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        QCOMPARE(file.write(theContent), qint64(theContent.size()));
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+
+    rewrite("[General]\nQNH_Pa=102900\nOther=aaa\n");
+    QVERIFY(config.LoadFromFile(path, true));
+    QCOMPARE(config.QNH_Pa()->GetValueUInt32(), 102900u);
+
+    rewrite("[General]\nQNH_Pa=102900\nOther=bbb\n");
+    const SavePreview preview = config.PreviewSave(path, true).value();
+    QVERIFY(preview.IsChangedOutside);
+    QCOMPARE(Texts(preview.OutsideChanges), QStringList{"Other: aaa -> bbb"});
+    QVERIFY(config.SaveToFile(path, true));
+    QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("bbb"));
+    QVERIFY(!config.PreviewSave(path, true).value().IsChangedOutside);
+}
+
+void TestConfigFile::saveRefusalNamesItsCause_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("folder gone") << "folder gone"
+                                 << "The folder of the file is gone; the device may have been "
+                                    "removed. Nothing was written.";
+    QTest::newRow("read-only file") << "read-only"
+                                    << "The file is read-only.";
+}
+
+void TestConfigFile::saveRefusalNamesItsCause()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    const QString card = Path("card");
+    QVERIFY(QDir().mkpath(card + "/CVX"));
+    const QString path = card + "/CVX/CVxCARD1.cfg";
+    const QByteArray content = "[General]\nQNH_Pa=101800\n";
+    QVERIFY(WriteBytes(path, content));
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+    if (kind == "folder gone") {
+        QVERIFY(QDir(card).removeRecursively());
+    } else {
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+
+    QVERIFY(!config.SaveToFile(path, true));
+
+    QCOMPARE(config.ErrorString(), error);
+    if (kind == "folder gone") {
+        QVERIFY(!QFileInfo::exists(card));
+    } else {
+        QCOMPARE(ReadBytes(path), content);
+        QCOMPARE(Mode(path), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+}
+
+void TestConfigFile::writableFileKeepsItsMode()
+{
+    const QString path = Write("CVx00023.cfg", "[General]\nQNH_Pa=101800\n");
+    const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, mode));
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+
+    QVERIFY(config.SaveToFile(path, true));
+
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+    QCOMPARE(Mode(path), mode);
+    QVERIFY(!QFileInfo::exists(path + ".lock"));
+}
+
+void TestConfigFile::fullOrReadOnlyFileSystemIsReported_data()
+{
+    QTest::addColumn<QString>("remount");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no space left") << QString() << "No space left on device";
+    QTest::newRow("read-only file system") << "remount,ro"
+                                           << "Read-only file system";
+}
+
+void TestConfigFile::fullOrReadOnlyFileSystemIsReported()
+{
+    QFETCH(QString, remount);
+    QFETCH(QString, error);
+    const QString card = Path("card");
+    QVERIFY(QDir().mkpath(card));
+    const auto mount = [&card](const QString &theOptions) {
+        return QProcess::execute("mount", {"-t", "tmpfs", "-o", theOptions, "tmpfs", card}) == 0;
+    };
+    // A card of 64 kB, too small for the new file beside the old one.
+    if (!mount("size=64k")) {
+        QSKIP("no small file system can be mounted here (needs root and mount rights)");
+    }
+    const auto unmount = qScopeGuard([&card] { QProcess::execute("umount", {card}); });
+    QByteArray content = "[General]\nQNH_Pa=101800\n";
+    while (content.size() < 40'000) {
+        content += "Flight" + QByteArray::number(content.size()) + "=2024-06-01 Wasserkuppe\n";
+    }
+    const QString path = card + "/CVxCARD1.cfg";
+    QVERIFY(WriteBytes(path, content));
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+    if (!remount.isNull()) {
+        QVERIFY(mount(remount));
+    }
+
+    QVERIFY(!config.SaveToFile(path, true));
+
+    QCOMPARE(config.ErrorString(), QStringLiteral("The file could not be written: %1.").arg(error));
+    QCOMPARE(ReadBytes(path), content);
+}
+
+void TestConfigFile::noticeTextsAreCut_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("shownEnd");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("lastLine");
+    QTest::newRow("short") << 3 << "xxx" << 30 << "line";
+    QTest::newRow("at the limit") << 60 << "xx" << 1 << "line";
+    QTest::newRow("one beyond") << 61 << "xx…" << 31 << "and 1 more";
+    QTest::newRow("a megabyte") << 1'000'000 << "xx…" << 1000 << "and 970 more";
+}
+
+void TestConfigFile::noticeTextsAreCut()
+{
+    QFETCH(int, length);
+    QFETCH(QString, shownEnd);
+    QFETCH(int, lines);
+    QFETCH(QString, lastLine);
+
+    const QString shown = ConfigNotice::Shown(QString(length, QLatin1Char('x')));
+    const QStringList joined =
+        ConfigNotice::Joined(QStringList(lines, QStringLiteral("line"))).split(QLatin1Char('\n'));
+
+    QCOMPARE(shown.size(), qMin(length, ConfigNotice::MaxTextLength) + int(length > 60));
+    QVERIFY(shown.endsWith(shownEnd));
+    QCOMPARE(joined.size(), qMin(lines, ConfigNotice::MaxLines + 1));
+    QCOMPARE(joined.constLast(), lastLine);
 }
 
 QTEST_GUILESS_MAIN(TestConfigFile)

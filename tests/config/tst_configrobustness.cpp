@@ -36,7 +36,7 @@ void TestConfigRobustness::oddFileLoadsQuickly_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("loads");
     QTest::newRow("10 MB") << "10 MB" << true;
-    QTest::newRow("binary garbage") << "garbage" << true;
+    QTest::newRow("binary garbage") << "garbage" << false; // a stray quote
     QTest::newRow("100,000 sections") << "sections" << true;
     QTest::newRow("empty") << "empty" << true;
     QTest::newRow("folder") << "folder" << false;

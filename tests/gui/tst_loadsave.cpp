@@ -137,7 +137,7 @@ void TestLoadSave::loadShowsFileAndEnablesPages()
     QVERIFY(window.findChild<QAction *>("action_Save")->isEnabled());
     QCOMPARE(window.findChild<QLineEdit *>("edtName")->text(), QStringLiteral("Jane Doe"));
     QCOMPARE(window.findChild<QDoubleSpinBox *>("edtQnh")->value(), 1018.0);
-    QCOMPARE(window.findChild<QSpinBox *>("edtAltiStop")->value(), 29);
+    QCOMPARE(window.findChild<QSpinBox *>("edtAltiStop")->value(), 30);
     QCOMPARE(window.Config()->FlightAltLDiff()->GetValueUInt32(), 2987u);
 }
 
@@ -284,9 +284,15 @@ void TestLoadSave::replaceQuestionSeesOutsideChanges()
     MainWindow window;
     LoadThroughDialog(window, file.Path());
     QSettings(file.Path(), QSettings::IniFormat).setValue("QNH_Pa", 99000);
+    const QByteArray changed = file.Content();
+    QString question;
     QString details;
-    SaveAnswering(window, QMessageBox::Cancel, nullptr, &details);
-    QCOMPARE(details, QStringLiteral("QNH_Pa: 99000 → 101800"));
+    SaveAnswering(window, QMessageBox::Cancel, &question, &details);
+    QVERIFY(question.startsWith("File exists\nThe file was changed by another program since it "
+                                "was opened.\n\nA file with the name CVxPILOT.cfg"));
+    QCOMPARE(details, QStringLiteral("Changed by the other program:\nQNH_Pa: 101800 → 99000\n\n"
+                                     "This save changes:\nQNH_Pa: 99000 → 101800"));
+    QCOMPARE(file.Content(), changed);
 }
 
 void TestLoadSave::deletedFileIsWrittenWithoutQuestion()
@@ -451,7 +457,8 @@ void TestLoadSave::adjustedValuesAreReported()
     QStringList expected = {"GPSMinCNO: 300 → 30",
                             "PilotName: Jonathan Maximilian Doe-Fitzgerald III → "
                             "Jonathan Maximilian Doe-Fitzgera",
-                            "QNH_Pa: abc → 95000", "FlightAltHDiff: 1000 → 3000"};
+                            "QNH_Pa: 'abc' is no number; 101325 is kept",
+                            "FlightAltHDiff: 1000 → 3000"};
     QStringList sortedShown = shown;
     sortedShown.sort();
     expected.sort();

@@ -64,7 +64,7 @@ void TestRobustness::hostileDeviceFile_data()
     QTest::addColumn<bool>("isFolder");
     QTest::addColumn<bool>("loads");
     QTest::newRow("10 MB") << TenMegabytes() << false << true;
-    QTest::newRow("binary garbage") << BinaryGarbage() << false << true;
+    QTest::newRow("binary garbage") << BinaryGarbage() << false << false; // a stray quote
     QTest::newRow("100,000 sections") << ManySections() << false << true;
     QTest::newRow("empty") << QByteArray() << false << true;
     QTest::newRow("folder") << QByteArray() << true << false;

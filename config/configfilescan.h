@@ -1,0 +1,53 @@
+#ifndef CONFIGFILESCAN_H
+#define CONFIGFILESCAN_H
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The lines of a configuration file as they stand, looked at before QSettings reads them: the
+// faults that would make QSettings misread the whole file, the text on each parameter's line,
+// and the keys that mean a parameter but that QSettings does not read as one.
+class ConfigFileScan
+{
+public:
+    ConfigFileScan(const QByteArray &theContent, const QStringList &theParameterKeys);
+
+    // theText without the blanks that QSettings takes off a line or a value (spaces and tabs),
+    // or with isKey, off a key (all ASCII white space).
+    static QString Trimmed(const QString &theText, bool isKey = false);
+
+    // The name of the section that theTrimmedLine, a line starting with '[', opens.
+    static QString SectionName(const QString &theTrimmedLine);
+
+    // Why the file must not be read, one sentence naming the cause, or a null text.
+    QString Problem() const { return myProblem; }
+    // The content for QSettings: the bytes themselves, or their Latin-1 reading as UTF-8.
+    QByteArray ContentForReading() const;
+    // Whether the file is no UTF-8 text and is read as Latin-1.
+    bool IsLatin1() const { return myIsLatin1; }
+    // The value of theKey's line that QSettings reads, as it stands there (blanks around it
+    // taken off), or a null text when no line has the key.
+    QString LineText(const QString &theKey) const;
+    // One line per key that stands twice or in another case.
+    QStringList Remarks() const { return myRemarks; }
+    // Whether a key or a section name has a character that QSettings reads as a separator or an
+    // escape: only then can a key of the file stand in another form than QSettings writes it.
+    bool HasKeysInOtherForms() const { return myHasKeysInOtherForms; }
+    // The lines of the file, without line ends.
+    QStringList Lines() const { return myLines; }
+
+private:
+    void ScanLines(const QStringList &theParameterKeys);
+
+    QByteArray myContent;
+    QString myProblem;
+    bool myIsLatin1 = false;
+    bool myHasKeysInOtherForms = false;
+    QStringList myLines;
+    QMap<QString, QString> myLineTexts;
+    QStringList myRemarks;
+};
+
+#endif // CONFIGFILESCAN_H

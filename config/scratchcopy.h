@@ -1,0 +1,32 @@
+#ifndef SCRATCHCOPY_H
+#define SCRATCHCOPY_H
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+class QFileDevice;
+
+// A copy of a file's bytes under a new name in a new scratch folder, off the device, so that
+// QSettings reads it as it has never seen it. The folder goes with the object.
+class ScratchCopy
+{
+public:
+    explicit ScratchCopy(const QByteArray &theContent);
+
+    QString FileName() const;
+    // Why the copy could not be made, or a null text.
+    QString Error() const { return myError; }
+
+    // Writes all of theContent and flushes it; a short write is retried, so that a failure
+    // names the system's reason.
+    static bool WriteAll(QFileDevice &theFile, const QByteArray &theContent);
+
+private:
+    static QString FolderTemplate();
+
+    QTemporaryDir myFolder;
+    QString myError;
+};
+
+#endif // SCRATCHCOPY_H

@@ -1,0 +1,187 @@
+// Files on real storage through the window: a removed card, a read-only file, a huge value.
+#include "app/appsettings.h"
+#include "app/mainwindow.h"
+#include "config/celvariconfig.h"
+#include "guitest.h"
+
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace
+{
+
+// Set in the child process that runs readOnlyFileIsRefused as an ordinary user.
+const char *const OrdinaryUserFolder = "CELVARI_ORDINARY_USER_FOLDER";
+const uid_t OrdinaryUser = 65534;
+
+QByteArray ReadBytes(const QString &thePath)
+{
+    QFile file(thePath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString CopyFixture(const QString &theFolder)
+{
+    const QString path = theFolder + "/CVxCARD1.cfg";
+    QDir().mkpath(theFolder);
+    QFile::copy(QFINDTESTDATA("data/CVxPILOT.cfg"), path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+void LoadAndEdit(MainWindow &theWindow, const QString &thePath)
+{
+    GuiTest::AnswerFileDialog(thePath);
+    theWindow.findChild<QPushButton *>("btnOpen")->click();
+    theWindow.findChild<QDoubleSpinBox *>("edtQnh")->setValue(1000.0);
+}
+
+// The permission bits of the owner, the group and the others.
+QFile::Permissions Mode(const QString &thePath)
+{
+    return QFileInfo(thePath).permissions() &
+           ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
+} // namespace
+
+class TestFileSafety : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init();
+    void cleanup() { QFile::remove(AppSettings::FilePath()); }
+
+    void removedCardIsRefused();
+    void readOnlyFileIsRefused();
+    void readOnlyFileIsRefusedForAnOrdinaryUser();
+    void hugeValueGivesAShortNotice();
+};
+
+void TestFileSafety::init()
+{
+    QFile file(AppSettings::FilePath());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write("[Global]\nLanguage=en\n");
+}
+
+void TestFileSafety::removedCardIsRefused()
+{
+    QTemporaryDir dir;
+    const QString card = dir.filePath("card");
+    const QString path = CopyFixture(card + "/CVX");
+    MainWindow window;
+    LoadAndEdit(window, path);
+    QVERIFY(QDir(card).removeRecursively());
+
+    QString warning;
+    GuiTest::AnswerMessageBox(QMessageBox::Ok, &warning);
+    window.findChild<QPushButton *>("btnSave")->click();
+
+    QCOMPARE(warning, QStringLiteral("Save configuration\nThe file %1 could not be saved.\n\nThe "
+                                     "folder of the file is gone; the device may have been "
+                                     "removed. Nothing was written.")
+                          .arg(QDir::toNativeSeparators(path)));
+    QVERIFY(!QFileInfo::exists(card));
+}
+
+void TestFileSafety::readOnlyFileIsRefused()
+{
+    QTemporaryDir dir;
+    const QString folder = qEnvironmentVariableIsSet(OrdinaryUserFolder)
+                               ? qEnvironmentVariable(OrdinaryUserFolder)
+                               : dir.path();
+    const QString path = CopyFixture(folder);
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QByteArray before = ReadBytes(path);
+    MainWindow window;
+    LoadAndEdit(window, path);
+
+    QString warning;
+    GuiTest::AnswerNextModal([&warning](QWidget *theQuestion) {
+        GuiTest::AnswerMessageBox(QMessageBox::Ok, &warning);
+        qobject_cast<QMessageBox *>(theQuestion)->button(QMessageBox::Save)->click();
+    });
+    window.findChild<QPushButton *>("btnSave")->click();
+
+    QTRY_VERIFY(!warning.isEmpty());
+    QVERIFY2(warning.endsWith("could not be saved.\n\nThe file is read-only."),
+             qPrintable(warning));
+    QCOMPARE(ReadBytes(path), before);
+    QCOMPARE(Mode(path), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+// Root may replace any file, so the editor itself must refuse; an ordinary user in a folder of
+// its own could replace the file too, through a rename. Both must see the same refusal.
+void TestFileSafety::readOnlyFileIsRefusedForAnOrdinaryUser()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("needs a process that runs as another user");
+#else
+    if (qEnvironmentVariableIsSet(OrdinaryUserFolder))
+        QSKIP("this is the child process");
+    if (geteuid() != 0)
+        QSKIP("the tests run as an ordinary user already: readOnlyFileIsRefused covers it");
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (setpriv.isEmpty())
+        QSKIP("no setpriv to run the child process as an ordinary user");
+    QTemporaryDir dir;
+    QVERIFY(chown(QFile::encodeName(dir.path()).constData(), OrdinaryUser, OrdinaryUser) == 0);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(OrdinaryUserFolder, dir.path() + "/card");
+    environment.insert("HOME", dir.path());
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.remove("XDG_CONFIG_HOME");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                          QCoreApplication::applicationFilePath(), "readOnlyFileIsRefused"});
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    if (output.contains("setpriv:"))
+        QSKIP(qPrintable("cannot run as an ordinary user: " + QString::fromLocal8Bit(output)));
+    QVERIFY2(child.exitCode() == 0, output.constData());
+    QVERIFY2(output.contains("PASS   : TestFileSafety::readOnlyFileIsRefused()"),
+             output.constData());
+    const QString path = dir.path() + "/card/CVxCARD1.cfg";
+    QCOMPARE(QFileInfo(path).ownerId(), OrdinaryUser);
+    QCOMPARE(ReadBytes(path), ReadBytes(QFINDTESTDATA("data/CVxPILOT.cfg")));
+#endif
+}
+
+void TestFileSafety::hugeValueGivesAShortNotice()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("CVxHUGE1.cfg");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nPilotName=" + QByteArray(1'000'000, 'x') + "\nQNH_Pa=101800\n");
+    file.close();
+    MainWindow window;
+
+    QString notice;
+    GuiTest::AnswerMessageBox(QMessageBox::Ok, &notice);
+    QElapsedTimer clock;
+    clock.start();
+    window.OpenFile(path);
+
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    QVERIFY2(notice.endsWith("\n\nPilotName: " + QString(60, 'x') + "… → " + QString(32, 'x')),
+             qPrintable(notice.right(200)));
+}
+
+QTEST_MAIN(TestFileSafety)
+#include "tst_filesafety.moc"
