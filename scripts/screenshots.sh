@@ -1,12 +1,19 @@
 #!/bin/sh
-# Redraws the README's pictures headless: the window on the fixture device file, and two pages.
+# Redraws the README's pictures headless from the real window on the fixture device file: the
+# logging page at the top, the units and acoustics pages, and those two pages in German and French.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/build.sh
-cmake --build build --target celvari_windowshot celvari_screenshots
+cmake --build build --target celvari_screenshots
 export QT_QPA_PLATFORM=offscreen
-build/tools/windowshot/celvari_windowshot tests/gui/data/CVxPILOT.cfg docs/images/mainwindow.png 6
+device=tests/gui/data/CVxPILOT.cfg
 pages=$(mktemp -d)
-build/tools/screenshots/celvari_screenshots "$pages"
+trap 'rm -r "$pages"' EXIT
+for language in en de fr; do
+    build/tools/screenshots/celvari_screenshots "$device" "$pages" "$language"
+done
+cp "$pages/page-logging.png" docs/images/mainwindow.png
 cp "$pages/page-units.png" "$pages/page-acoustics.png" docs/images/
-rm -r "$pages"
+for language in de fr; do
+    cp "$pages/lang-$language-acoustics.png" "$pages/lang-$language-logging.png" docs/images/
+done

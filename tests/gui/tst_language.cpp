@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -155,29 +157,79 @@ int TitleRoom(const QAbstractButton *theEntry)
            12;
 }
 
-// Visible widgets of the window whose text does not fit the room they have.
+// The height a label's text takes at the label's width.
+int TextHeight(const QLabel *theLabel)
+{
+    const int height = theLabel->heightForWidth(theLabel->width());
+    return height >= 0 ? height : theLabel->sizeHint().height();
+}
+
+// Visible widgets of the window whose text does not fit the room they have, and scrolled pages
+// wider than their view (they scroll only vertically).
 QStringList CutTexts(const MainWindow &theWindow)
 {
     QStringList cut;
-    const auto check = [&cut](const QWidget *theWidget, int theRoom, int theNeeded) {
-        if (theWidget->isVisible() && theRoom < theNeeded)
-            cut << QStringLiteral("%1 \"%2\" (%3 < %4)")
+    const auto check = [&cut](const QWidget *theWidget, QSize theRoom, QSize theNeeded) {
+        if (theWidget->isVisible() &&
+            (theRoom.width() < theNeeded.width() || theRoom.height() < theNeeded.height()))
+            cut << QStringLiteral("%1 \"%2\" (%3x%4 < %5x%6)")
                        .arg(theWidget->objectName(), theWidget->property("text").toString())
-                       .arg(theRoom)
-                       .arg(theNeeded);
+                       .arg(theRoom.width())
+                       .arg(theRoom.height())
+                       .arg(theNeeded.width())
+                       .arg(theNeeded.height());
     };
     for (const QLabel *label : theWindow.findChildren<QLabel *>())
-        check(label, label->width(), label->sizeHint().width());
-    for (const QAbstractButton *button : theWindow.findChildren<QAbstractButton *>())
-        check(button, button->width(), button->sizeHint().width());
-    for (const QAbstractButton *entry :
-         theWindow.findChild<QToolBox *>("toolBox")->findChildren<QAbstractButton *>())
-        check(entry, TitleRoom(entry), entry->fontMetrics().horizontalAdvance(entry->text()));
+        check(label, label->size(), {label->sizeHint().width(), TextHeight(label)});
+    const auto *toolBox = theWindow.findChild<QToolBox *>("toolBox");
+    for (const QAbstractButton *button : theWindow.findChildren<QAbstractButton *>()) {
+        // A page list entry may lose some of its padding, not its title.
+        if (button->parent() == toolBox)
+            check(button, {TitleRoom(button), button->height()},
+                  button->fontMetrics().size(Qt::TextSingleLine, button->text()));
+        else
+            check(button, button->size(), button->sizeHint());
+    }
     for (const QComboBox *combo : theWindow.findChildren<QComboBox *>())
-        check(combo, combo->width(), combo->sizeHint().width());
+        check(combo, combo->size(), combo->sizeHint());
     // A group box's preferred width counts its spacers too; its title and editors need the least.
     for (const QGroupBox *group : theWindow.findChildren<QGroupBox *>())
-        check(group, group->width(), group->minimumSizeHint().width());
+        check(group, group->size(), group->minimumSizeHint());
+    for (const QScrollArea *area :
+         theWindow.findChild<QStackedWidget *>("stackedWidget")->findChildren<QScrollArea *>())
+        check(area->widget(), area->viewport()->size(), {area->widget()->width(), 0});
+    return cut;
+}
+
+// Opens the window with its pages enabled, as after a load.
+bool ShowEditable(MainWindow &theWindow)
+{
+    theWindow.findChild<QToolBox *>("toolBox")->setEnabled(true);
+    theWindow.findChild<QStackedWidget *>("stackedWidget")->setEnabled(true);
+    theWindow.show();
+    return QTest::qWaitForWindowExposed(&theWindow);
+}
+
+// Shows each page in turn (answering the advanced page's question) and lists the texts cut on
+// it; theAtPage runs while the page is shown.
+QStringList CutTextsOnEveryPage(MainWindow &theWindow,
+                                const std::function<void(int)> &theAtPage = {})
+{
+    QStringList cut;
+    auto *toolBox = theWindow.findChild<QToolBox *>("toolBox");
+    const auto *stack = theWindow.findChild<QStackedWidget *>("stackedWidget");
+    for (int page = 0; page < toolBox->count(); ++page) {
+        if (page == 7)
+            GuiTest::AnswerMessageBox(QMessageBox::Ok);
+        toolBox->setCurrentIndex(page);
+        QApplication::processEvents();
+        if (stack->currentIndex() != page)
+            cut << QStringLiteral("page %1 not shown").arg(page);
+        for (const QString &text : CutTexts(theWindow))
+            cut << QStringLiteral("page %1: %2").arg(page).arg(text);
+        if (theAtPage)
+            theAtPage(page);
+    }
     return cut;
 }
 
@@ -207,6 +259,9 @@ private slots:
     void mnemonicsDoNotCollide();
     void textsFitAtMinimumSize_data();
     void textsFitAtMinimumSize();
+    void textsFitAtStartSize_data();
+    void textsFitAtStartSize();
+    void startSizeKeepsToScreen();
     void replaceQuestionInLanguage_data();
     void replaceQuestionInLanguage();
 };
@@ -418,29 +473,61 @@ void TestLanguage::textsFitAtMinimumSize()
                                       {6, QStringLiteral("logging")}};
 
     MainWindow window;
-    auto *toolBox = window.findChild<QToolBox *>("toolBox");
-    toolBox->setEnabled(true);
-    window.findChild<QStackedWidget *>("stackedWidget")->setEnabled(true);
     window.resize(window.minimumSize());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(ShowEditable(window));
     QCOMPARE(window.size(), QSize(708, 477));
+    const QStringList cut = CutTextsOnEveryPage(window, [&](int thePage) {
+        if (shotDir.isEmpty() || !shots.contains(thePage))
+            return;
+        const QString file = QStringLiteral("%1/lang-%2-%3.png")
+                                 .arg(shotDir, QString::fromLatin1(language), shots[thePage]);
+        QVERIFY2(window.grab().save(file), qPrintable(file));
+    });
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+}
 
-    for (int page = 0; page < toolBox->count(); ++page) {
-        if (page == 7)
-            GuiTest::AnswerMessageBox(QMessageBox::Ok);
-        toolBox->setCurrentIndex(page);
-        QCOMPARE(window.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), page);
-        QApplication::processEvents();
-        const QStringList cut = CutTexts(window);
-        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) +
-                                           cut.join(QStringLiteral(", "))));
-        if (!shotDir.isEmpty() && shots.contains(page)) {
-            const QString file = QStringLiteral("%1/lang-%2-%3.png")
-                                     .arg(shotDir, QString::fromLatin1(language), shots[page]);
-            QVERIFY2(window.grab().save(file), qPrintable(file));
-        }
+void TestLanguage::textsFitAtStartSize_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<bool>("expertMode");
+    for (const bool expert : {false, true}) {
+        const char *mode = expert ? ", expert mode" : "";
+        QTest::addRow("English%s", mode) << QByteArray("en") << expert;
+        QTest::addRow("German%s", mode) << QByteArray("de") << expert;
+        QTest::addRow("French%s", mode) << QByteArray("fr") << expert;
     }
+}
+
+// Every page of the window as it opens. CTest runs this once more with a large font
+// (QT_FONT_DPI=144), at which the form's own size cuts texts on every page.
+void TestLanguage::textsFitAtStartSize()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(bool, expertMode);
+    GuiTest::WriteAppSettings("[Global]\nLanguage=" + language + "\n\n[ExpertMode]\nExpertMode=" +
+                              (expertMode ? "true" : "false") + "\n");
+    MainWindow window;
+    QVERIFY(ShowEditable(window));
+    QCOMPARE(window.minimumSize(), QSize(708, 477));
+    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        QCOMPARE(window.size(), QSize(740, 477));
+    const QStringList cut = CutTextsOnEveryPage(window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+}
+
+// Meant for a font too large for the screen (CTest's small-screen run): the window takes the
+// screen's room and no more.
+void TestLanguage::startSizeKeepsToScreen()
+{
+    GuiTest::WriteAppSettings("[Global]\nLanguage=en\n");
+    const MainWindow window;
+    const QSize room = window.screen()->availableSize();
+    QVERIFY2(window.width() <= room.width() && window.height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2 on a screen of %3x%4")
+                            .arg(window.width())
+                            .arg(window.height())
+                            .arg(room.width())
+                            .arg(room.height())));
 }
 
 void TestLanguage::replaceQuestionInLanguage_data()
