@@ -2,6 +2,7 @@
 
 #include "app/appsettings.h"
 #include "app/languagecatalogues.h"
+#include "app/windowsizing.h"
 #include "binding/parameterbinding.h"
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
@@ -12,7 +13,6 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -20,21 +20,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSettings>
 #include <QSpacerItem>
-#include <QStackedWidget>
-#include <QStyleOption>
 #include <QTimer>
-#include <QToolBox>
 
 #include <algorithm>
 
@@ -73,98 +66,6 @@ QString SaveDetails(const SavePreview &thePreview)
     return sections.join(QStringLiteral("\n\n"));
 }
 
-// Qt's tool box asks for the width of its titles alone, but its style draws a title in a narrower
-// part of the tab: less the tab's slanted end and a padding of 4 + 8 pixels.
-int ToolBoxWidthForTitles(const QToolBox &theToolBox)
-{
-    QStyleOptionToolBox option;
-    option.initFrom(&theToolBox);
-    option.rect.setWidth(1000);
-    const int textWidth = theToolBox.style()
-                              ->subElementRect(QStyle::SE_ToolBoxTabContents, &option, &theToolBox)
-                              .width();
-    int widest = 0;
-    for (int i = 0; i < theToolBox.count(); ++i)
-        widest = std::max(
-            widest,
-            theToolBox.fontMetrics().size(Qt::TextSingleLine, theToolBox.itemText(i)).width());
-    return widest + option.rect.width() - textWidth + 12;
-}
-
-// A list that sizes itself on first show still has the width it measured while the form was being
-// built, before its items had their texts: this measures them as the list will.
-int ComboWidthForItems(const QComboBox &theCombo)
-{
-    const QFontMetrics metrics = theCombo.fontMetrics();
-    int widest = 0;
-    for (int i = 0; i < theCombo.count(); ++i)
-        widest = std::max(widest, metrics.boundingRect(theCombo.itemText(i)).width());
-    QStyleOptionComboBox option;
-    option.initFrom(&theCombo);
-    return theCombo.style()
-        ->sizeFromContents(QStyle::CT_ComboBox, &option, {widest, metrics.height()}, &theCombo)
-        .width();
-}
-
-// Where the form sets a minimum width or height (above 0), it becomes at least what the widget's
-// contents need.
-template <typename Widget> void RaiseSetMinimums(const QWidget &theArea)
-{
-    for (Widget *widget : theArea.findChildren<Widget *>()) {
-        const QSize set = widget->minimumSize();
-        if (set.isNull())
-            continue;
-        const QSize needed = widget->minimumSizeHint();
-        widget->setMinimumSize(set.width() > 0 ? std::max(set.width(), needed.width()) : 0,
-                               set.height() > 0 ? std::max(set.height(), needed.height()) : 0);
-    }
-}
-
-// Qt brings a layout up to date with its children's new minimums through events it handles once
-// the window is shown; the start size is measured before, so this does it from the innermost out.
-void UpdateLayouts(QWidget &theWidget)
-{
-    for (QWidget *child : theWidget.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        UpdateLayouts(*child);
-    if (QLayout *layout = theWidget.layout()) {
-        layout->invalidate();
-        layout->activate();
-    }
-}
-
-// The form's sizes in pixels suit the normal font. With a larger one, the layout's minimum becomes
-// a size at which every text is whole: captions, lists and group boxes keep what their contents
-// need (a squeezed grid column would cut a caption at the form's width), the tool box the width
-// of its titles, and the acoustics page, which scrolls only vertically, that of its contents.
-void WidenToTexts(QMainWindow &theWindow, Ui_MainWindow &theUi)
-{
-    const QWidget &pages = *theUi.stackedWidget;
-    RaiseSetMinimums<QLabel>(pages);
-    for (QComboBox *combo : pages.findChildren<QComboBox *>())
-        combo->setMinimumWidth(std::max(combo->minimumWidth(), ComboWidthForItems(*combo)));
-    RaiseSetMinimums<QGroupBox>(pages);
-    theUi.toolBox->setMinimumWidth(ToolBoxWidthForTitles(*theUi.toolBox));
-    QScrollArea &area = *theUi.scrollArea;
-    UpdateLayouts(*area.widget());
-    area.setMinimumWidth(area.widget()->minimumSizeHint().width() +
-                         area.verticalScrollBar()->sizeHint().width() + 2 * area.frameWidth());
-    UpdateLayouts(theWindow);
-}
-
-// The form's size, or larger where the current font needs it, but never larger than the screen.
-QSize StartSize(QMainWindow &theWindow, Ui_MainWindow &theUi)
-{
-    // What the style sets when it polishes a widget (fonts, margins) counts as well.
-    theWindow.ensurePolished();
-    WidenToTexts(theWindow, theUi);
-    // The tool box's page area is empty and may shrink: the pages alone set the height.
-    const QMargins margins = theUi.horizontalLayout->contentsMargins();
-    const int height = theUi.menuBar->sizeHint().height() + margins.top() + margins.bottom() +
-                       theUi.stackedWidget->minimumSizeHint().height();
-    const QSize needed(theWindow.minimumSizeHint().width(), height);
-    return theWindow.size().expandedTo(needed).boundedTo(theWindow.screen()->availableSize());
-}
-
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -179,7 +80,7 @@ MainWindow::MainWindow(QWidget *parent)
     BindParameters();
     ShowFirstPage();
     // After the expert groups are hidden or shown, which the start size depends on.
-    resize(StartSize(*this, *ui));
+    resize(WindowSizing::StartSize(*this, *ui));
     ConnectCommands();
     setAcceptDrops(true);
     myInitializing = false;
