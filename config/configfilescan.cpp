@@ -134,12 +134,10 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
         myIsLatin1 = true;
         text = QString::fromLatin1(theContent);
     }
-    myLines = text.split(QLatin1Char('\n'));
-    for (QString &line : myLines) {
-        if (line.endsWith(QLatin1Char('\r'))) {
-            line.chop(1);
-        }
-    }
+    // QSettings ends a line at a carriage return too, not only at CRLF or LF.
+    myLines = text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                  .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                  .split(QLatin1Char('\n'));
     ScanLines(theParameterKeys);
 }
 

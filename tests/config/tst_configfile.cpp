@@ -853,6 +853,9 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
                                     "as Latin-1",
                                     "GliderType: the file is no UTF-8 text; its letters were read "
                                     "as Latin-1"};
+    QTest::newRow("carriage return alone ends a line")
+        << QByteArray("[General]\rqnh_pa=99000\rQNH_Pa=99000\r") << "QNH_Pa"
+        << "99000" << QStringList{"qnh_pa (line 2) is not read: the device's key is QNH_Pa"};
     QTest::newRow("mark and CRLF")
         << QByteArray("\xEF\xBB\xBF[General]\r\nQNH_Pa=99000\r\n") << "QNH_Pa"
         << "99000" << QStringList();
