@@ -76,6 +76,7 @@ void ParameterBinding::ApplyUnit(UnitConversion::Quantity theQuantity, int theUn
 
 void ParameterBinding::BindText(QLineEdit *theEditor, ConfigValue *theParameter)
 {
+    myEditors.push_back({theEditor, theParameter});
     theEditor->setToolTip(ValueToolTip::ForPlainEditor(theEditor, theParameter));
     theEditor->setMaxLength(theParameter->GetMaxLength());
     theEditor->setText(theParameter->GetValueString());
@@ -87,6 +88,7 @@ void ParameterBinding::BindText(QLineEdit *theEditor, ConfigValue *theParameter)
 
 void ParameterBinding::BindList(QComboBox *theList, ConfigValue *theParameter, Shower theUnitSlot)
 {
+    myEditors.push_back({theList, theParameter});
     const QVector<int> codes =
         theParameter == myConfig.GPSDynModel() ? DynamicModelCodes : QVector<int>();
     auto *binding = new ListBinding(theList, theParameter, codes);
@@ -101,6 +103,7 @@ void ParameterBinding::BindList(QComboBox *theList, ConfigValue *theParameter, S
 template <typename Editor>
 void ParameterBinding::BindNumber(Editor *theEditor, ConfigValue *theParameter)
 {
+    myEditors.push_back({theEditor, theParameter});
     theEditor->setToolTip(ValueToolTip::ForPlainEditor(theEditor, theParameter));
     connect(theParameter, qOverload<int>(&ConfigValue::ValueChanged), theEditor, &Editor::setValue);
     connect(theEditor, &Editor::valueChanged, theParameter, qOverload<int>(&ConfigValue::SetValue));
@@ -111,6 +114,7 @@ template <typename Editor, typename Value>
 void ParameterBinding::BindConverted(Editor *theEditor, ConfigValue *theParameter,
                                      Shower theCfgSlot, void (ParameterBinding::*theGuiSlot)(Value))
 {
+    myEditors.push_back({theEditor, theParameter});
     connect(theParameter, qOverload<int>(&ConfigValue::ValueChanged), this, theCfgSlot);
     if constexpr (std::is_same_v<Editor, QComboBox>)
         connect(theEditor, &QComboBox::currentIndexChanged, this, theGuiSlot);
@@ -139,6 +143,7 @@ void ParameterBinding::BindFilters()
         {ui.edtAudioTreshFact_03, &ParameterBinding::AudioRsTrFactB3ChangedGui},
     };
     for (const auto &editor : editors) {
+        myEditors.push_back({editor.Editor, filters});
         editor.Editor->setToolTip(ValueToolTip::ForPlainEditor(editor.Editor, filters));
         connect(editor.Editor, &QLineEdit::textEdited, this, editor.Slot);
     }
@@ -160,8 +165,10 @@ void ParameterBinding::BindFlags()
     for (QWidget *widget : {static_cast<QWidget *>(ui.cbxRaiseAcousticEnabled),
                             static_cast<QWidget *>(ui.cbxSinkAlarmEnabled),
                             static_cast<QWidget *>(ui.cbxPreThermEnabled),
-                            static_cast<QWidget *>(ui.cobRaiseModulationMode)})
+                            static_cast<QWidget *>(ui.cobRaiseModulationMode)}) {
+        myEditors.push_back({widget, flags});
         widget->setToolTip(ValueToolTip::ForPlainEditor(widget, flags));
+    }
     AudioFlagsChangedCfg(flags->GetValueUInt8());
 }
 
