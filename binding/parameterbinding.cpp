@@ -77,7 +77,7 @@ void ParameterBinding::ApplyUnit(UnitConversion::Quantity theQuantity, int theUn
 void ParameterBinding::BindText(QLineEdit *theEditor, ConfigValue *theParameter)
 {
     myEditors.push_back({theEditor, theParameter});
-    theEditor->setToolTip(ValueToolTip::ForPlainEditor(theEditor, theParameter));
+    theEditor->setToolTip(ValueToolTip::ForPlainEditor(theEditor, theParameter, QString()));
     theEditor->setMaxLength(theParameter->GetMaxLength());
     theEditor->setText(theParameter->GetValueString());
     connect(theParameter, qOverload<QString>(&ConfigValue::ValueChanged), theEditor,
@@ -104,7 +104,8 @@ template <typename Editor>
 void ParameterBinding::BindNumber(Editor *theEditor, ConfigValue *theParameter)
 {
     myEditors.push_back({theEditor, theParameter});
-    theEditor->setToolTip(ValueToolTip::ForPlainEditor(theEditor, theParameter));
+    theEditor->setToolTip(ValueToolTip::ForPlainEditor(
+        theEditor, theParameter, QString::number(theParameter->GetDefaultInt())));
     connect(theParameter, qOverload<int>(&ConfigValue::ValueChanged), theEditor, &Editor::setValue);
     connect(theEditor, &Editor::valueChanged, theParameter, qOverload<int>(&ConfigValue::SetValue));
     theEditor->setValue(theParameter->GetInt());
@@ -144,7 +145,11 @@ void ParameterBinding::BindFilters()
     };
     for (const auto &editor : editors) {
         myEditors.push_back({editor.Editor, filters});
-        editor.Editor->setToolTip(ValueToolTip::ForPlainEditor(editor.Editor, filters));
+        const int byte = 7 - int(&editor - editors);
+        const uint defaultByte = (filters->GetDefaultUInt64() >> (8 * byte)) & 0xFF;
+        editor.Editor->setToolTip(ValueToolTip::ForPlainEditor(
+            editor.Editor, filters,
+            QStringLiteral("%1").arg(defaultByte, 2, 16, QLatin1Char('0'))));
         connect(editor.Editor, &QLineEdit::textEdited, this, editor.Slot);
     }
 }
@@ -167,9 +172,22 @@ void ParameterBinding::BindFlags()
                             static_cast<QWidget *>(ui.cbxPreThermEnabled),
                             static_cast<QWidget *>(ui.cobRaiseModulationMode)}) {
         myEditors.push_back({widget, flags});
-        widget->setToolTip(ValueToolTip::ForPlainEditor(widget, flags));
+        widget->setToolTip(ValueToolTip::ForPlainEditor(widget, flags, FlagsDefaultShown(widget)));
     }
     AudioFlagsChangedCfg(flags->GetValueUInt8());
+}
+
+QString ParameterBinding::FlagsDefaultShown(const QWidget *theEditor) const
+{
+    const int flags = myConfig.AudioVarioFlags()->GetDefaultInt();
+    const std::pair<const QWidget *, quint8> switches[] = {{ui.cbxRaiseAcousticEnabled, RaiseBit},
+                                                           {ui.cbxSinkAlarmEnabled, SinkAlarmBit},
+                                                           {ui.cbxPreThermEnabled, PreThermBit}};
+    for (const auto &[widget, bit] : switches) {
+        if (widget == theEditor)
+            return flags & bit ? QObject::tr("on") : QObject::tr("off");
+    }
+    return ui.cobRaiseModulationMode->itemText(flags & ModulationLinearBit);
 }
 
 void ParameterBinding::Bind()
@@ -196,7 +214,9 @@ void ParameterBinding::Bind()
                   &B::AudioRaisePitchChangedGui);
     // The other converted editors keep a fuller tool tip of their own up to date; every pitch
     // the parameter allows is an item of the list, so its tool tip never changes.
-    ui.cbxRaisePitch->setToolTip(ValueToolTip::ForPlainEditor(ui.cbxRaisePitch, c.PitchGainRise()));
+    ui.cbxRaisePitch->setToolTip(ValueToolTip::ForPlainEditor(
+        ui.cbxRaisePitch, c.PitchGainRise(),
+        ui.cbxRaisePitch->itemText(c.PitchGainRise()->GetDefaultInt() - 1)));
     BindConverted(ui.edtSinkTreshold, c.AudioSinkThr(), &B::AudioSinkTresholdChangedCfg,
                   &B::AudioSinkTresholdChangedGui);
     BindNumber(ui.edtSinkBeep, c.BFreqSink());
@@ -404,9 +424,11 @@ void ParameterBinding::UtcOffsetChangedCfg(int theValue)
     if (myUtcToolTipSource == source)
         return;
     myUtcToolTipSource = source;
-    ui.cobUtcOffset->setToolTip(ValueToolTip::ForTimeZone(ui.cobUtcOffset->objectName(), stored,
-                                                          TimeZoneTable::IndexOf(stored) >= 0,
-                                                          ui.cobUtcOffset->currentText()));
+    ui.cobUtcOffset->setToolTip(ValueToolTip::ForTimeZone(
+        ui.cobUtcOffset->objectName(), stored, TimeZoneTable::IndexOf(stored) >= 0,
+        ui.cobUtcOffset->currentText(),
+        ui.cobUtcOffset->itemText(
+            TimeZoneTable::ShownIndex(myConfig.TimeUTCOffset()->GetDefaultInt()))));
 }
 
 void ParameterBinding::AudioHystB0ChangedGui(const QString &theValue)

@@ -100,6 +100,8 @@ private:
                        void (ParameterBinding::*theGuiSlot)(Value));
     void BindFilters();
     void BindFlags();
+    // What a tone switch or the modulation list shows for the default flags.
+    QString FlagsDefaultShown(const QWidget *theEditor) const;
     void StoreFilterByte(int theByte, const QString &theText);
     // The editors that convert units, by ConvertedEditor::Id, made with the form: until Bind()
     // they show no parameter, so that the unit switches before it set only ranges and labels.
