@@ -409,7 +409,7 @@ void MainWindow::MenuOpenDeviceActivated()
     if (found.size() > 1) {
         QStringList items;
         for (const DeviceFinder::DeviceFile &file : found)
-            items << tr("%1: %2").arg(file.VolumeName, QDir::toNativeSeparators(file.FilePath));
+            items << tr("%1 (%2)").arg(file.VolumeName, QDir::toNativeSeparators(file.FilePath));
         bool isChosen = false;
         const QString item = QInputDialog::getItem(
             this, tr("Open from instrument"),
