@@ -1,12 +1,15 @@
 #include "app/mainwindow.h"
 
 #include "app/appsettings.h"
+#include "app/devicefinder.h"
 #include "app/languagecatalogues.h"
 #include "app/windowsizing.h"
+#include "binding/edithistory.h"
 #include "binding/parameterbinding.h"
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
 #include "config/confignotice.h"
+#include "config/configsnapshot.h"
 #include "config/configvalue.h"
 #include "config/savepreview.h"
 #include "ui_mainwindow.h"
@@ -20,6 +23,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -35,6 +39,17 @@ namespace
 {
 
 const int AdvancedPageIdx = 7;
+
+QString DeviceFilters()
+{
+    return QStringLiteral("%1;; %2").arg(QObject::tr("Celvari config (CVx?????.cfg)"),
+                                         QObject::tr("Force config (CVxforce.cfg)"));
+}
+
+QString NativeAbsolutePath(const QString &theFileName)
+{
+    return QDir::toNativeSeparators(QFileInfo(theFileName).absoluteFilePath());
+}
 
 // The one local file of a drag, or an empty text.
 QString DraggedFile(const QMimeData *theMimeData)
@@ -71,7 +86,8 @@ QString SaveDetails(const SavePreview &thePreview)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui_MainWindow>()),
       myConfig(std::make_unique<CelvariConfig>()),
-      myBinding(std::make_unique<ParameterBinding>(*ui, *myConfig))
+      myBinding(std::make_unique<ParameterBinding>(*ui, *myConfig)),
+      myHistory(std::make_unique<EditHistory>(*myConfig, *myBinding))
 {
     ReadAppSettings();
     InstallTranslator();
@@ -82,6 +98,7 @@ MainWindow::MainWindow(QWidget *parent)
     // After the expert groups are hidden or shown, which the start size depends on.
     resize(WindowSizing::StartSize(*this, *ui));
     ConnectCommands();
+    ConnectWorkflowCommands();
     setAcceptDrops(true);
     myInitializing = false;
 }
@@ -157,6 +174,10 @@ void MainWindow::ShowFirstPage()
     ui->stackedWidget->setEnabled(false);
     ui->btnSave->setEnabled(false);
     ui->action_Save->setEnabled(false);
+    ui->action_SaveAs->setEnabled(false);
+    ui->action_RestoreDefaults->setEnabled(false);
+    ui->action_Undo->setEnabled(false);
+    ui->action_Redo->setEnabled(false);
 }
 
 void MainWindow::ConnectCommands()
@@ -171,6 +192,27 @@ void MainWindow::ConnectCommands()
     connect(ui->toolBox, &QToolBox::currentChanged, this, &MainWindow::CurrentToolTabChanged);
     connect(ui->stackedWidget, &QStackedWidget::currentChanged, this,
             &MainWindow::CurrentPageTabChanged);
+}
+
+void MainWindow::ConnectWorkflowCommands()
+{
+    connect(ui->action_OpenDevice, &QAction::triggered, this, &MainWindow::MenuOpenDeviceActivated);
+    connect(ui->action_SaveAs, &QAction::triggered, this, &MainWindow::MenuSaveAsActivated);
+    connect(ui->action_RestoreDefaults, &QAction::triggered, this,
+            &MainWindow::MenuRestoreDefaultsActivated);
+    connect(ui->action_Undo, &QAction::triggered, myHistory.get(), &EditHistory::Undo);
+    connect(ui->action_Redo, &QAction::triggered, myHistory.get(), &EditHistory::Redo);
+    QUndoStack &stack = myHistory->Stack();
+    connect(&stack, &QUndoStack::canUndoChanged, ui->action_Undo, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::canRedoChanged, ui->action_Redo, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::undoTextChanged, this, [this](const QString &theStepName) {
+        ui->action_Undo->setText(theStepName.isEmpty() ? tr("&Undo")
+                                                       : tr("&Undo %1").arg(theStepName));
+    });
+    connect(&stack, &QUndoStack::redoTextChanged, this, [this](const QString &theStepName) {
+        ui->action_Redo->setText(theStepName.isEmpty() ? tr("&Redo")
+                                                       : tr("&Redo %1").arg(theStepName));
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -220,10 +262,9 @@ void MainWindow::OpenFileFromArguments(const QStringList &theArguments)
 
 void MainWindow::MenuLoadActivated()
 {
-    const QString filter = QStringLiteral("%1;; %2").arg(
-        QObject::tr("Celvari config (CVx?????.cfg)"), QObject::tr("Force config (CVxforce.cfg)"));
-    const QString fileName = QFileDialog::getOpenFileName(
-        this, QObject::tr("load configuration"), QFileInfo(myDirectory).absoluteFilePath(), filter);
+    const QString fileName =
+        QFileDialog::getOpenFileName(this, QObject::tr("load configuration"),
+                                     QFileInfo(myDirectory).absoluteFilePath(), DeviceFilters());
     if (fileName.isEmpty())
         return;
     OpenFile(fileName);
@@ -233,7 +274,7 @@ void MainWindow::OpenFile(const QString &theFileName)
 {
     if (!ConfirmUnsavedChanges())
         return;
-    const QString fileName = QDir::toNativeSeparators(QFileInfo(theFileName).absoluteFilePath());
+    const QString fileName = NativeAbsolutePath(theFileName);
     if (!myConfig->LoadFromFile(fileName, myExpertMode)) {
         QMessageBox::warning(this, QObject::tr("Load configuration"),
                              QObject::tr("The file %1 could not be loaded.\n\n%2")
@@ -247,7 +288,10 @@ void MainWindow::OpenFile(const QString &theFileName)
     ui->stackedWidget->setEnabled(true);
     ui->btnSave->setEnabled(true);
     ui->action_Save->setEnabled(true);
+    ui->action_SaveAs->setEnabled(true);
+    ui->action_RestoreDefaults->setEnabled(true);
     mySavedValues = myConfig->Values();
+    myHistory->Restart();
     ReportAdjustedValues();
 }
 
@@ -268,36 +312,65 @@ void MainWindow::MenuSaveActivated()
 {
     const QFileInfo file(myFileName);
     myDirectory = QDir::toNativeSeparators(file.absolutePath()) + QDir::separator();
-    if (file.exists()) {
-        const std::optional<SavePreview> preview = myConfig->PreviewSave(myFileName, myExpertMode);
-        QString text = QObject::tr("A file with the name %1 already exists in folder\n%2"
-                                   "\n\nreplace it?")
-                           .arg(file.fileName(), myDirectory);
-        if (preview && preview->IsChangedOutside)
-            text.prepend(QObject::tr("The file was changed by another program since it was "
-                                     "opened.") +
-                         QStringLiteral("\n\n"));
-        QMessageBox question(QMessageBox::Question, QObject::tr("File exists"), text,
-                             QMessageBox::Save | QMessageBox::Cancel, this);
-        question.setDefaultButton(QMessageBox::Cancel);
-        question.setDetailedText(preview ? SaveDetails(*preview)
-                                         : QObject::tr("The changes could not be determined."));
-        if (question.exec() != QMessageBox::Save)
-            return;
-    }
-    WriteFile();
+    if (file.exists() && !ConfirmReplace(myFileName))
+        return;
+    WriteFile(myFileName);
 }
 
-bool MainWindow::WriteFile()
+void MainWindow::MenuSaveAsActivated()
 {
-    SetTitleFileName(myFileName);
-    if (!myConfig->SaveToFile(myFileName, myExpertMode)) {
+    const QString filter = QStringLiteral("%1;; %2").arg(DeviceFilters(), tr("All files (*)"));
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, tr("Save configuration as"), myFileName, filter, nullptr,
+        // The replace question below says more than the dialog's own one.
+        QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty())
+        return;
+    const QString fileName = NativeAbsolutePath(chosen);
+    if (QFileInfo::exists(fileName) && !ConfirmReplace(fileName))
+        return;
+    if (WriteFile(fileName))
+        myDirectory =
+            QDir::toNativeSeparators(QFileInfo(fileName).absolutePath()) + QDir::separator();
+}
+
+bool MainWindow::ConfirmReplace(const QString &theFileName)
+{
+    const QFileInfo file(theFileName);
+    std::optional<SavePreview> preview = myConfig->PreviewSave(theFileName, myExpertMode);
+    // What the file held when it was opened says nothing about another file.
+    if (preview && theFileName != myFileName) {
+        preview->IsChangedOutside = false;
+        preview->OutsideChanges.clear();
+    }
+    QString text = QObject::tr("A file with the name %1 already exists in folder\n%2"
+                               "\n\nreplace it?")
+                       .arg(file.fileName(),
+                            QDir::toNativeSeparators(file.absolutePath()) + QDir::separator());
+    if (preview && preview->IsChangedOutside)
+        text.prepend(QObject::tr("The file was changed by another program since it was "
+                                 "opened.") +
+                     QStringLiteral("\n\n"));
+    QMessageBox question(QMessageBox::Question, QObject::tr("File exists"), text,
+                         QMessageBox::Save | QMessageBox::Cancel, this);
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.setDetailedText(preview ? SaveDetails(*preview)
+                                     : QObject::tr("The changes could not be determined."));
+    return question.exec() == QMessageBox::Save;
+}
+
+bool MainWindow::WriteFile(const QString &theFileName)
+{
+    if (!myConfig->SaveToFile(theFileName, myExpertMode)) {
         QMessageBox::warning(this, QObject::tr("Save configuration"),
                              QObject::tr("The file %1 could not be saved.\n\n%2")
-                                 .arg(myFileName, myConfig->ErrorString()));
+                                 .arg(theFileName, myConfig->ErrorString()));
         return false;
     }
+    myFileName = theFileName;
+    SetTitleFileName(theFileName);
     mySavedValues = myConfig->Values();
+    myHistory->MarkSaved();
     return true;
 }
 
@@ -310,7 +383,7 @@ bool MainWindow::ConfirmUnsavedChanges()
         QObject::tr("Save changes to %1?").arg(QFileInfo(myFileName).fileName()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer == QMessageBox::Save)
-        return WriteFile();
+        return WriteFile(myFileName);
     return answer == QMessageBox::Discard;
 }
 
@@ -321,6 +394,74 @@ void MainWindow::SetTitleFileName(const QString &theFileName)
     if (suffixStart >= 0)
         title.truncate(suffixStart);
     setWindowTitle(title + QStringLiteral(" <%1>").arg(QFileInfo(theFileName).fileName()));
+}
+
+void MainWindow::MenuOpenDeviceActivated()
+{
+    const QList<DeviceFinder::DeviceFile> found = DeviceFinder::Find();
+    if (found.isEmpty()) {
+        QMessageBox::information(
+            this, tr("Open from instrument"),
+            tr("No instrument was found.\n\nConnect the Celvari to the computer with its USB "
+               "cable and switch it on. Its storage then appears as a drive that holds its "
+               "settings file (CVx?????.cfg); wait until the computer shows the drive, then try "
+               "again."));
+        return;
+    }
+    int chosen = 0;
+    if (found.size() > 1) {
+        QStringList items;
+        for (const DeviceFinder::DeviceFile &file : found)
+            items << tr("%1 (%2)").arg(file.VolumeName, QDir::toNativeSeparators(file.FilePath));
+        bool isChosen = false;
+        const QString item = QInputDialog::getItem(
+            this, tr("Open from instrument"),
+            tr("Several instrument files were found. Which one shall be opened?"), items, 0, false,
+            &isChosen);
+        if (!isChosen)
+            return;
+        chosen = items.indexOf(item);
+    }
+    OpenFile(found.at(chosen).FilePath);
+}
+
+void MainWindow::MenuRestoreDefaultsActivated()
+{
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Restore device defaults"),
+        tr("Set every value shown on the pages to the device's default? The units stay as they "
+           "are. Undo gives the values back."),
+        QMessageBox::RestoreDefaults | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer != QMessageBox::RestoreDefaults)
+        return;
+    myHistory->Settle();
+    const CelvariConfig defaults;
+    ConfigSnapshot(defaults).Restore(*myConfig, [this](const ConfigValue *theParameter) {
+        return IsShownOnPages(theParameter);
+    });
+    myHistory->Settle(tr("Restore device defaults"));
+}
+
+bool MainWindow::IsShownOnPages(const ConfigValue *theParameter) const
+{
+    const ConfigValue *const units[] = {myConfig->UnitAlt(), myConfig->UnitVario(),
+                                        myConfig->UnitPressure(), myConfig->UnitTime(),
+                                        myConfig->UnitSpeed()};
+    if (std::find(std::begin(units), std::end(units), theParameter) != std::end(units) ||
+        (theParameter->IsExpert() && !myExpertMode))
+        return false;
+    for (const ParameterBinding::BoundEditor &bound : myBinding->Editors()) {
+        if (bound.Parameter != theParameter)
+            continue;
+        // The pages themselves are hidden but for the current one; a hidden group is not shown.
+        bool isHidden = false;
+        for (const QWidget *widget = bound.Editor; widget->parentWidget() != ui->stackedWidget;
+             widget = widget->parentWidget())
+            isHidden = isHidden || widget->isHidden();
+        if (!isHidden)
+            return true;
+    }
+    return false;
 }
 
 void MainWindow::CurrentToolTabChanged(int theNewIdx)

@@ -9,6 +9,8 @@
 #include <memory>
 
 class CelvariConfig;
+class ConfigValue;
+class EditHistory;
 class ParameterBinding;
 class QActionGroup;
 class Ui_MainWindow;
@@ -110,8 +112,18 @@ private:
     void SelectLanguageAction();
     void ShowRestartNotice();
 
+    // The commands beyond Load and Save.
+    void ConnectWorkflowCommands();
+    void MenuOpenDeviceActivated();
+    void MenuSaveAsActivated();
+    void MenuRestoreDefaultsActivated();
+
     bool ConfirmUnsavedChanges();
-    bool WriteFile();
+    // The replace question for theFileName; false when the pilot cancels.
+    bool ConfirmReplace(const QString &theFileName);
+    // Saves to theFileName, which then is the open file; warns and changes nothing on failure.
+    bool WriteFile(const QString &theFileName);
+    bool IsShownOnPages(const ConfigValue *theParameter) const;
     void SetTitleFileName(const QString &theFileName);
     void ReportAdjustedValues();
 
@@ -128,6 +140,7 @@ private:
     std::unique_ptr<Ui_MainWindow> ui;
     std::unique_ptr<CelvariConfig> myConfig;
     std::unique_ptr<ParameterBinding> myBinding;
+    std::unique_ptr<EditHistory> myHistory;
     QActionGroup *myLanguageGroup = nullptr;
     // The values as last loaded or saved; empty until the first load.
     QStringList mySavedValues;

@@ -254,5 +254,6 @@ void ConvertedEditor::UpdateToolTip()
                                           std::min(range.Maximum, highest), range.Decimals};
     QWidget *editor = myDoubleEditor ? static_cast<QWidget *>(myDoubleEditor) : myIntEditor;
     editor->setToolTip(ValueToolTip::ForConvertedEditor(
-        editor->objectName(), myQuantity, unit, accepted, myParameter->GetInt(), EditorValue()));
+        editor->objectName(), myQuantity, unit, accepted, myParameter->GetInt(), EditorValue(),
+        myParameter->GetDefaultInt()));
 }

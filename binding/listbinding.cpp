@@ -18,7 +18,10 @@ void ListBinding::ShowValue(int theValue)
     if (myToolTipValue == theValue)
         return;
     myToolTipValue = theValue;
-    myList->setToolTip(ValueToolTip::ForPlainEditor(myList, myParameter));
+    const int defaultValue = myParameter->GetDefaultInt();
+    const int defaultItem = myCodes.isEmpty() ? defaultValue : myCodes.indexOf(defaultValue);
+    myList->setToolTip(
+        ValueToolTip::ForPlainEditor(myList, myParameter, myList->itemText(defaultItem)));
 }
 
 void ListBinding::StoreIndex(int theIndex)

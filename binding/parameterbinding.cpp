@@ -76,7 +76,8 @@ void ParameterBinding::ApplyUnit(UnitConversion::Quantity theQuantity, int theUn
 
 void ParameterBinding::BindText(QLineEdit *theEditor, ConfigValue *theParameter)
 {
-    theEditor->setToolTip(ValueToolTip::ForPlainEditor(theEditor, theParameter));
+    myEditors.push_back({theEditor, theParameter});
+    theEditor->setToolTip(ValueToolTip::ForPlainEditor(theEditor, theParameter, QString()));
     theEditor->setMaxLength(theParameter->GetMaxLength());
     theEditor->setText(theParameter->GetValueString());
     connect(theParameter, qOverload<QString>(&ConfigValue::ValueChanged), theEditor,
@@ -87,6 +88,7 @@ void ParameterBinding::BindText(QLineEdit *theEditor, ConfigValue *theParameter)
 
 void ParameterBinding::BindList(QComboBox *theList, ConfigValue *theParameter, Shower theUnitSlot)
 {
+    myEditors.push_back({theList, theParameter});
     const QVector<int> codes =
         theParameter == myConfig.GPSDynModel() ? DynamicModelCodes : QVector<int>();
     auto *binding = new ListBinding(theList, theParameter, codes);
@@ -101,7 +103,9 @@ void ParameterBinding::BindList(QComboBox *theList, ConfigValue *theParameter, S
 template <typename Editor>
 void ParameterBinding::BindNumber(Editor *theEditor, ConfigValue *theParameter)
 {
-    theEditor->setToolTip(ValueToolTip::ForPlainEditor(theEditor, theParameter));
+    myEditors.push_back({theEditor, theParameter});
+    theEditor->setToolTip(ValueToolTip::ForPlainEditor(
+        theEditor, theParameter, QString::number(theParameter->GetDefaultInt())));
     connect(theParameter, qOverload<int>(&ConfigValue::ValueChanged), theEditor, &Editor::setValue);
     connect(theEditor, &Editor::valueChanged, theParameter, qOverload<int>(&ConfigValue::SetValue));
     theEditor->setValue(theParameter->GetInt());
@@ -111,6 +115,7 @@ template <typename Editor, typename Value>
 void ParameterBinding::BindConverted(Editor *theEditor, ConfigValue *theParameter,
                                      Shower theCfgSlot, void (ParameterBinding::*theGuiSlot)(Value))
 {
+    myEditors.push_back({theEditor, theParameter});
     connect(theParameter, qOverload<int>(&ConfigValue::ValueChanged), this, theCfgSlot);
     if constexpr (std::is_same_v<Editor, QComboBox>)
         connect(theEditor, &QComboBox::currentIndexChanged, this, theGuiSlot);
@@ -139,7 +144,12 @@ void ParameterBinding::BindFilters()
         {ui.edtAudioTreshFact_03, &ParameterBinding::AudioRsTrFactB3ChangedGui},
     };
     for (const auto &editor : editors) {
-        editor.Editor->setToolTip(ValueToolTip::ForPlainEditor(editor.Editor, filters));
+        myEditors.push_back({editor.Editor, filters});
+        const int byte = 7 - int(&editor - editors);
+        const uint defaultByte = (filters->GetDefaultUInt64() >> (8 * byte)) & 0xFF;
+        editor.Editor->setToolTip(ValueToolTip::ForPlainEditor(
+            editor.Editor, filters,
+            QStringLiteral("%1").arg(defaultByte, 2, 16, QLatin1Char('0'))));
         connect(editor.Editor, &QLineEdit::textEdited, this, editor.Slot);
     }
 }
@@ -160,9 +170,24 @@ void ParameterBinding::BindFlags()
     for (QWidget *widget : {static_cast<QWidget *>(ui.cbxRaiseAcousticEnabled),
                             static_cast<QWidget *>(ui.cbxSinkAlarmEnabled),
                             static_cast<QWidget *>(ui.cbxPreThermEnabled),
-                            static_cast<QWidget *>(ui.cobRaiseModulationMode)})
-        widget->setToolTip(ValueToolTip::ForPlainEditor(widget, flags));
+                            static_cast<QWidget *>(ui.cobRaiseModulationMode)}) {
+        myEditors.push_back({widget, flags});
+        widget->setToolTip(ValueToolTip::ForPlainEditor(widget, flags, FlagsDefaultShown(widget)));
+    }
     AudioFlagsChangedCfg(flags->GetValueUInt8());
+}
+
+QString ParameterBinding::FlagsDefaultShown(const QWidget *theEditor) const
+{
+    const int flags = myConfig.AudioVarioFlags()->GetDefaultInt();
+    const std::pair<const QWidget *, quint8> switches[] = {{ui.cbxRaiseAcousticEnabled, RaiseBit},
+                                                           {ui.cbxSinkAlarmEnabled, SinkAlarmBit},
+                                                           {ui.cbxPreThermEnabled, PreThermBit}};
+    for (const auto &[widget, bit] : switches) {
+        if (widget == theEditor)
+            return flags & bit ? QObject::tr("on") : QObject::tr("off");
+    }
+    return ui.cobRaiseModulationMode->itemText(flags & ModulationLinearBit);
 }
 
 void ParameterBinding::Bind()
@@ -189,7 +214,9 @@ void ParameterBinding::Bind()
                   &B::AudioRaisePitchChangedGui);
     // The other converted editors keep a fuller tool tip of their own up to date; every pitch
     // the parameter allows is an item of the list, so its tool tip never changes.
-    ui.cbxRaisePitch->setToolTip(ValueToolTip::ForPlainEditor(ui.cbxRaisePitch, c.PitchGainRise()));
+    ui.cbxRaisePitch->setToolTip(ValueToolTip::ForPlainEditor(
+        ui.cbxRaisePitch, c.PitchGainRise(),
+        ui.cbxRaisePitch->itemText(c.PitchGainRise()->GetDefaultInt() - 1)));
     BindConverted(ui.edtSinkTreshold, c.AudioSinkThr(), &B::AudioSinkTresholdChangedCfg,
                   &B::AudioSinkTresholdChangedGui);
     BindNumber(ui.edtSinkBeep, c.BFreqSink());
@@ -397,9 +424,11 @@ void ParameterBinding::UtcOffsetChangedCfg(int theValue)
     if (myUtcToolTipSource == source)
         return;
     myUtcToolTipSource = source;
-    ui.cobUtcOffset->setToolTip(ValueToolTip::ForTimeZone(ui.cobUtcOffset->objectName(), stored,
-                                                          TimeZoneTable::IndexOf(stored) >= 0,
-                                                          ui.cobUtcOffset->currentText()));
+    ui.cobUtcOffset->setToolTip(ValueToolTip::ForTimeZone(
+        ui.cobUtcOffset->objectName(), stored, TimeZoneTable::IndexOf(stored) >= 0,
+        ui.cobUtcOffset->currentText(),
+        ui.cobUtcOffset->itemText(
+            TimeZoneTable::ShownIndex(myConfig.TimeUTCOffset()->GetDefaultInt()))));
 }
 
 void ParameterBinding::AudioHystB0ChangedGui(const QString &theValue)

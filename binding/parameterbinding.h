@@ -14,6 +14,7 @@ class CelvariConfig;
 class ConfigValue;
 class QComboBox;
 class QLineEdit;
+class QWidget;
 class Ui_MainWindow;
 
 // Ties the editors of the form to the parameter set, both ways: the start-up fill, the unit
@@ -27,6 +28,15 @@ public:
 
     // Connects every editor to its parameter and shows its value; once, with the form built.
     void Bind();
+
+    // An editor of the pages and the parameter it edits; a parameter may have several editors
+    // (the filter bytes, the tone switches).
+    struct BoundEditor {
+        QWidget *Editor;
+        ConfigValue *Parameter;
+    };
+    // In the order of the pages, empty until Bind().
+    const std::vector<BoundEditor> &Editors() const { return myEditors; }
 
     void UnitAltiChanged(int theNewUnitIdx);
     void UnitSpeedChanged(int theNewUnitIdx);
@@ -90,6 +100,8 @@ private:
                        void (ParameterBinding::*theGuiSlot)(Value));
     void BindFilters();
     void BindFlags();
+    // What a tone switch or the modulation list shows for the default flags.
+    QString FlagsDefaultShown(const QWidget *theEditor) const;
     void StoreFilterByte(int theByte, const QString &theText);
     // The editors that convert units, by ConvertedEditor::Id, made with the form: until Bind()
     // they show no parameter, so that the unit switches before it set only ranges and labels.
@@ -100,6 +112,7 @@ private:
     Ui_MainWindow &ui;
     CelvariConfig &myConfig;
     std::vector<ConvertedEditor> myConvertedEditors;
+    std::vector<BoundEditor> myEditors;
     // The stored offset and the item the time-zone list's tool tip was last written for.
     std::optional<std::pair<int, int>> myUtcToolTipSource;
 };

@@ -211,6 +211,13 @@ QString RangeText(double theMinimum, double theMaximum, int theDecimals, const Q
     return QObject::tr("Range: %1 to %2 %3.").arg(minimum, maximum, theUnit);
 }
 
+QString DefaultLine(const QString &theDefaultShown)
+{
+    if (theDefaultShown.isEmpty())
+        return QObject::tr("Device default: empty.");
+    return QObject::tr("Device default: %1.").arg(theDefaultShown);
+}
+
 QString Lines(const QStringList &theLines)
 {
     return theLines.join(QLatin1Char('\n'));
@@ -218,7 +225,8 @@ QString Lines(const QStringList &theLines)
 
 } // namespace
 
-QString ValueToolTip::ForPlainEditor(const QWidget *theEditor, const ConfigValue *theParameter)
+QString ValueToolTip::ForPlainEditor(const QWidget *theEditor, const ConfigValue *theParameter,
+                                     const QString &theDefaultShown)
 {
     const Purpose *purpose = PurposeOf(theEditor->objectName());
     if (!purpose)
@@ -241,13 +249,16 @@ QString ValueToolTip::ForPlainEditor(const QWidget *theEditor, const ConfigValue
                          .arg(theParameter->GetValueUInt32());
         }
     }
+    const bool isWithUnit = purpose->Unit && qobject_cast<const QSpinBox *>(theEditor);
+    lines << DefaultLine(isWithUnit ? theDefaultShown + QLatin1Char(' ') + Translated(purpose->Unit)
+                                    : theDefaultShown);
     return Lines(lines);
 }
 
 QString ValueToolTip::ForConvertedEditor(const QString &theEditorName,
                                          UnitConversion::Quantity theQuantity, int theUnit,
                                          const Range &theRange, int theDeviceValue,
-                                         double theShownValue)
+                                         double theShownValue, int theDefaultValue)
 {
     const QString symbol = UnitConversion::UnitSymbol(theQuantity, theUnit);
     QStringList lines;
@@ -268,11 +279,14 @@ QString ValueToolTip::ForConvertedEditor(const QString &theEditorName,
                              "file keeps the stored value.")
                      .arg(Number(theShownValue, theRange.Decimals), symbol);
     }
+    const double shownDefault =
+        UnitConversion::Shown(theQuantity, theUnit, theDefaultValue, theRange.Decimals);
+    lines << DefaultLine(Number(shownDefault, theRange.Decimals) + QLatin1Char(' ') + symbol);
     return Lines(lines);
 }
 
 QString ValueToolTip::ForTimeZone(const QString &theEditorName, int theOffset, bool isListed,
-                                  const QString &theShownItem)
+                                  const QString &theShownItem, const QString &theDefaultItem)
 {
     QStringList lines;
     if (const Purpose *purpose = PurposeOf(theEditorName))
@@ -285,5 +299,6 @@ QString ValueToolTip::ForTimeZone(const QString &theEditorName, int theOffset, b
                      .arg(theOffset)
                      .arg(theShownItem.trimmed());
     }
+    lines << DefaultLine(QObject::tr("%1 h").arg(theDefaultItem.trimmed()));
     return Lines(lines);
 }

@@ -21,16 +21,19 @@ public:
     };
 
     // An editor that shows its parameter's value as it is (a text, a list, a plain number, a
-    // switch, a byte): purpose, and the length or range it accepts.
-    static QString ForPlainEditor(const QWidget *theEditor, const ConfigValue *theParameter);
-    // An editor that shows theDeviceValue in theUnit within theRange, as theShownValue.
+    // switch, a byte): purpose, the length or range it accepts, and the device default as the
+    // editor shows it (theDefaultShown; empty for an empty text).
+    static QString ForPlainEditor(const QWidget *theEditor, const ConfigValue *theParameter,
+                                  const QString &theDefaultShown);
+    // An editor that shows theDeviceValue in theUnit within theRange, as theShownValue; the
+    // device default in the same unit.
     static QString ForConvertedEditor(const QString &theEditorName,
                                       UnitConversion::Quantity theQuantity, int theUnit,
                                       const Range &theRange, int theDeviceValue,
-                                      double theShownValue);
+                                      double theShownValue, int theDefaultValue);
     // The time-zone list holding theOffset in seconds; theShownItem is what the list shows.
     static QString ForTimeZone(const QString &theEditorName, int theOffset, bool isListed,
-                               const QString &theShownItem);
+                               const QString &theShownItem, const QString &theDefaultItem);
 };
 
 #endif // VALUETOOLTIP_H

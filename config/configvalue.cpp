@@ -135,6 +135,11 @@ int ConfigValue::GetInt() const
     return ClampToInt(IntegerAt(Value));
 }
 
+int ConfigValue::GetDefaultInt() const
+{
+    return ClampToInt(IntegerAt(DefaultValue));
+}
+
 int ConfigValue::GetMinInt() const
 {
     return ClampToInt(IntegerAt(MinValue));

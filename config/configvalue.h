@@ -51,6 +51,9 @@ public:
     int GetInt() const;
     int GetMinInt() const;
     int GetMaxInt() const;
+    // The catalogue default, read as GetInt() reads the value.
+    int GetDefaultInt() const;
+    quint64 GetDefaultUInt64() const { return DefaultValue; }
     // The upper limit's bits as held: the limit itself for an unsigned parameter.
     quint64 GetMaxUInt64() const;
     double GetMinDouble() const;

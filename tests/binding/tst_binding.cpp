@@ -554,10 +554,11 @@ void TestBinding::valueTheListDoesNotOfferIsKept()
     QCOMPARE(list->toolTip(),
              QStringLiteral("Volume of the acoustic signals.\nStored as 4, which the "
                             "list does not offer; unless you choose an item, the "
-                            "file keeps 4."));
+                            "file keeps 4.\nDevice default: 66 %."));
     list->setCurrentIndex(3);
     QCOMPARE(int(window.Config()->AudioVolume()->GetValueUInt8()), 3);
-    QCOMPARE(list->toolTip(), QStringLiteral("Volume of the acoustic signals."));
+    QCOMPARE(list->toolTip(),
+             QStringLiteral("Volume of the acoustic signals.\nDevice default: 66 %."));
 }
 
 void TestBinding::audioFlagsShown_data()
@@ -766,20 +767,23 @@ void TestBinding::convertedToolTipFollowsValueAndUnit()
     QCOMPARE(editor->toolTip(),
              QStringList({purpose, "Range: 3 to 1000 m.", stored,
                           "The editor shows it rounded to 30 m; unless you change it, the file "
-                          "keeps the stored value."})
+                          "keeps the stored value.",
+                          "Device default: 3 m."})
                  .join('\n'));
 
     SelectUnit(window, "cobAlti", 1);
     QCOMPARE(editor->toolTip(),
              QStringList({purpose, "Range: 9 to 3281 ft.", stored,
                           "The editor shows it rounded to 98 ft; unless you change it, the file "
-                          "keeps the stored value."})
+                          "keeps the stored value.",
+                          "Device default: 10 ft."})
                  .join('\n'));
 
     editor->setValue(100);
-    QCOMPARE(editor->toolTip(), QStringList({purpose, "Range: 9 to 3281 ft.",
-                                             "Stored as 3048 cm (30.48 m, 100.0 ft)."})
-                                    .join('\n'));
+    QCOMPARE(editor->toolTip(),
+             QStringList({purpose, "Range: 9 to 3281 ft.", "Stored as 3048 cm (30.48 m, 100.0 ft).",
+                          "Device default: 10 ft."})
+                 .join('\n'));
 
     auto *speed = window.findChild<QDoubleSpinBox *>("edtSpeedStart");
     QVERIFY2(speed->toolTip().contains("Stored as 278 cm/s (10.01 km/h, 6.22 mph, 5.40 kts, "
@@ -850,22 +854,22 @@ void TestBinding::plainToolTips_data()
     QTest::addColumn<QString>("toolTip");
     QTest::newRow("text") << "edtGliderId"
                           << "Identification of the glider, kept by the device.\n"
-                             "At most 16 characters.";
+                             "At most 16 characters.\nDevice default: empty.";
     QTest::newRow("number with unit")
         << "edtRaiseBeep"
-        << "Beep frequency of the climb tone.\nRange: 600 to 1400 Hz.";
+        << "Beep frequency of the climb tone.\nRange: 600 to 1400 Hz.\nDevice default: 800 Hz.";
     QTest::newRow("limited by the parameter")
         << "edtMinElevation"
         << "Minimum elevation of a satellite for the GPS receiver (expert setting).\n"
-           "Range: 1 to 60.";
+           "Range: 1 to 60.\nDevice default: 5.";
     QTest::newRow("list") << "cobVarioFilter"
                           << "How strongly the variometer is filtered: slight for quiet air, "
-                             "strong for turbulent air.";
+                             "strong for turbulent air.\nDevice default: 1 - slight.";
     QTest::newRow("switch") << "cbxSinkAlarmEnabled"
-                            << "Switches the sink alarm on.";
+                            << "Switches the sink alarm on.\nDevice default: on.";
     QTest::newRow("byte") << "edtAudioHyst_00"
                           << "Byte B0 of the audio hysteresis (expert setting).\n"
-                             "Two hexadecimal digits, 00 to ef.";
+                             "Two hexadecimal digits, 00 to ef.\nDevice default: 0a.";
 }
 
 void TestBinding::plainToolTips()
@@ -881,12 +885,12 @@ void TestBinding::timeZoneToolTip()
     MainWindow window;
     auto *list = window.findChild<QComboBox *>("cobUtcOffset");
     window.Config()->TimeUTCOffset()->SetValue(19800);
-    QVERIFY2(list->toolTip().endsWith("\nStored as 19800 s (+05:30 h)."),
+    QVERIFY2(list->toolTip().endsWith("\nStored as 19800 s (+05:30 h).\nDevice default: 00:00 h."),
              qPrintable(list->toolTip()));
     window.Config()->TimeUTCOffset()->SetValue(3601);
     QVERIFY2(list->toolTip().endsWith("\nStored as 3601 s, an offset the list does not offer; the "
                                       "list shows 00:00 h, and unless you choose an offset the "
-                                      "file keeps 3601 s."),
+                                      "file keeps 3601 s.\nDevice default: 00:00 h."),
              qPrintable(list->toolTip()));
 }
 

@@ -1,0 +1,171 @@
+#include "binding/edithistory.h"
+
+#include "config/celvariconfig.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QUndoCommand>
+
+namespace
+{
+
+// One settled edit: the values before and after it.
+class EditStep : public QUndoCommand
+{
+public:
+    EditStep(EditHistory &theHistory, const ConfigSnapshot &theBefore,
+             const ConfigSnapshot &theAfter, const QString &theName, QWidget *theEditor,
+             int theFocusSpell)
+        : QUndoCommand(theName), myHistory(theHistory), myBefore(theBefore), myAfter(theAfter),
+          myEditor(theEditor), myFocusSpell(theFocusSpell)
+    {
+    }
+
+    void undo() override { myHistory.Restore(myBefore); }
+    void redo() override { myHistory.Restore(myAfter); }
+    int id() const override { return 1; }
+
+    bool mergeWith(const QUndoCommand *theOther) override
+    {
+        const auto *other = static_cast<const EditStep *>(theOther);
+        if (!myEditor || myEditor != other->myEditor || myFocusSpell != other->myFocusSpell)
+            return false;
+        myAfter = other->myAfter;
+        // Typed back to where it began: nothing left to undo.
+        setObsolete(myAfter == myBefore);
+        return true;
+    }
+
+private:
+    EditHistory &myHistory;
+    ConfigSnapshot myBefore;
+    ConfigSnapshot myAfter;
+    QPointer<QWidget> myEditor;
+    int myFocusSpell;
+};
+
+QString WithoutMnemonic(QString theText)
+{
+    theText.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    theText.remove(QLatin1Char('&'));
+    theText.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return theText.trimmed();
+}
+
+// What the pilot reads beside an editor: its caption, a switch's own text, else its name.
+QString CaptionOf(const QWidget *theEditor)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(theEditor))
+        return WithoutMnemonic(button->text());
+    if (theEditor->parentWidget()) {
+        const QList<QLabel *> labels = theEditor->parentWidget()->findChildren<QLabel *>();
+        for (const QLabel *label : labels) {
+            if (label->buddy() == theEditor)
+                return WithoutMnemonic(label->text());
+        }
+    }
+    return theEditor->accessibleName();
+}
+
+} // namespace
+
+EditHistory::EditHistory(CelvariConfig &theConfig, const ParameterBinding &theBinding)
+    : myConfig(theConfig), myBinding(theBinding), myValues(theConfig)
+{
+    for (ConfigValue *parameter : std::as_const(myConfig.Parameters)) {
+        connect(parameter, qOverload<int>(&ConfigValue::ValueChanged), this,
+                &EditHistory::ParameterChanged);
+        connect(parameter, qOverload<quint64>(&ConfigValue::ValueChanged), this,
+                &EditHistory::ParameterChanged);
+        connect(parameter, qOverload<double>(&ConfigValue::ValueChanged), this,
+                &EditHistory::ParameterChanged);
+        connect(parameter, qOverload<QString>(&ConfigValue::ValueChanged), this,
+                &EditHistory::ParameterChanged);
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this] { ++myFocusSpell; });
+}
+
+void EditHistory::ParameterChanged()
+{
+    if (myIsRestoring || myIsPending)
+        return;
+    myIsPending = true;
+    myPendingEditor = EditorOf(QApplication::focusWidget());
+    // One edit can move several parameters (a clamp, a unit's editors): all make one step.
+    QTimer::singleShot(0, this, [this] { Settle(); });
+}
+
+QWidget *EditHistory::EditorOf(QWidget *theWidget) const
+{
+    for (QWidget *widget = theWidget; widget; widget = widget->parentWidget()) {
+        for (const ParameterBinding::BoundEditor &bound : myBinding.Editors()) {
+            if (bound.Editor == widget)
+                return widget;
+        }
+    }
+    return nullptr;
+}
+
+void EditHistory::Settle(const QString &theName)
+{
+    myIsPending = false;
+    const ConfigSnapshot after(myConfig);
+    if (after == myValues)
+        return;
+    const bool isNamed = !theName.isEmpty();
+    auto *step = new EditStep(*this, myValues, after, isNamed ? theName : StepName(after),
+                              isNamed ? nullptr : myPendingEditor.data(), myFocusSpell);
+    myValues = after;
+    myStack.push(step);
+}
+
+QString EditHistory::StepName(const ConfigSnapshot &theAfter) const
+{
+    // The editor in the focus, else the first one whose parameter changed.
+    const ParameterBinding::BoundEditor *named = nullptr;
+    for (const ParameterBinding::BoundEditor &bound : myBinding.Editors()) {
+        if (bound.Editor == myPendingEditor)
+            return CaptionOf(bound.Editor);
+        if (!named && !myValues.IsSame(theAfter, myConfig.Parameters.indexOf(bound.Parameter)))
+            named = &bound;
+    }
+    return named ? CaptionOf(named->Editor) : QString();
+}
+
+void EditHistory::Restore(const ConfigSnapshot &theSnapshot)
+{
+    myIsRestoring = true;
+    theSnapshot.Restore(myConfig);
+    myIsRestoring = false;
+    myValues = ConfigSnapshot(myConfig);
+}
+
+void EditHistory::Restart()
+{
+    myIsPending = false;
+    myValues = ConfigSnapshot(myConfig);
+    myStack.clear();
+    ++myFocusSpell;
+}
+
+void EditHistory::MarkSaved()
+{
+    Settle();
+    myStack.setClean();
+}
+
+void EditHistory::Undo()
+{
+    Settle();
+    ++myFocusSpell;
+    myStack.undo();
+}
+
+void EditHistory::Redo()
+{
+    Settle();
+    ++myFocusSpell;
+    myStack.redo();
+}
