@@ -336,6 +336,28 @@ QMap<QString, QString> KeyTexts(const QSettings &theSettings, const QStringList 
     return texts;
 }
 
+// QSettings takes a write that the system cut short (a full disk, a size limit) for a whole one,
+// so its copy must read back, under a name it has not seen, with every key it was given and the
+// parameters' texts.
+bool IsWholeCopy(const QByteArray &theContent, QStringList theKeys,
+                 const QMap<QString, QString> &theParameterTexts)
+{
+    if (!theContent.isEmpty() && !theContent.endsWith('\n')) {
+        return false;
+    }
+    const ScratchCopy copy(theContent);
+    if (!copy.Error().isNull()) {
+        return false;
+    }
+    const QSettings reread(copy.FileName(), QSettings::IniFormat);
+    QStringList readKeys = reread.allKeys();
+    for (QStringList *keys : {&theKeys, &readKeys}) {
+        keys->removeAll(QString());
+        keys->sort();
+    }
+    return readKeys == theKeys && KeyTexts(reread, theParameterTexts.keys()) == theParameterTexts;
+}
+
 } // namespace
 
 CelvariConfig::CelvariConfig()
@@ -449,8 +471,9 @@ bool CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert)
         return false;
     }
     QSaveFile file(theFileName);
-    if (!file.open(QIODevice::WriteOnly) || !ScratchCopy::WriteAll(file, trial->SavedContent) ||
-        !file.commit()) {
+    // Unbuffered, so that a failed write names the system's reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        !ScratchCopy::WriteAll(file, trial->SavedContent) || !file.commit()) {
         myErrorString = QObject::tr("The file could not be written: %1.").arg(file.errorString());
         return false;
     }
@@ -541,6 +564,8 @@ const CelvariConfig::TrialSave *CelvariConfig::SaveOnCopy(const QByteArray &theC
         return nullptr;
     }
     TrialSave trial{theContent, values, withExpert, {}, scan.Lines(), scan.IsLatin1(), {}, {}};
+    QStringList writtenKeys;
+    QMap<QString, QString> parameterTexts;
     {
         QSettings settings(copy.FileName(), QSettings::IniFormat);
         // The copy lies in the temporary folder, off the device: a torn copy is never committed.
@@ -561,6 +586,8 @@ const CelvariConfig::TrialSave *CelvariConfig::SaveOnCopy(const QByteArray &theC
             }
         }
         trial.After = isNormalizing ? KeyTexts(settings) : KeyTexts(settings, parameterKeys);
+        writtenKeys = settings.allKeys();
+        parameterTexts = KeyTexts(settings, parameterKeys);
         settings.sync();
         // status() keeps only its first error, so after a parse error it cannot tell a failed
         // write; the copy is read back below in any case.
@@ -575,6 +602,11 @@ const CelvariConfig::TrialSave *CelvariConfig::SaveOnCopy(const QByteArray &theC
         return nullptr;
     }
     trial.SavedContent = saved.readAll();
+    if (!IsWholeCopy(trial.SavedContent, writtenKeys, parameterTexts)) {
+        theError = QObject::tr("The file could not be written: the temporary copy is incomplete "
+                               "(is the disk full?).");
+        return nullptr;
+    }
     myTrialSave = trial;
     return &*myTrialSave;
 }

@@ -11,7 +11,8 @@ ScratchCopy::ScratchCopy(const QByteArray &theContent) : myFolder(FolderTemplate
         return;
     }
     QFile file(FileName());
-    if (!file.open(QIODevice::WriteOnly) || !WriteAll(file, theContent)) {
+    // Unbuffered, so that a failed write names the system's reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, theContent)) {
         myError = file.errorString();
     }
 }

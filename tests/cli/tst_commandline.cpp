@@ -388,7 +388,9 @@ void TestCommandLine::refusedSave()
         setrlimit(RLIMIT_FSIZE, &limit);
     });
     const Outcome outcome = RunProgram(program, growing + QStringList{path});
-    QCOMPARE(outcome.Err, "Cannot save " + path + ": The file could not be written.\n");
+    QCOMPARE(outcome.Err, "Cannot save " + path +
+                              ": The file could not be written: the temporary copy is incomplete "
+                              "(is the disk full?).\n");
     QCOMPARE(outcome.ExitCode, 2);
     QCOMPARE(ReadBytes(path), before);
 #else

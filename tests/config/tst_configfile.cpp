@@ -625,8 +625,19 @@ void TestConfigFile::strayLineFileLoadsAndSaves()
 void TestConfigFile::failedSaveLeavesTheOldFileWhole_data()
 {
     QTest::addColumn<QByteArray>("firstLine");
-    QTest::newRow("clean file") << QByteArray("[General]\n");
-    QTest::newRow("file with a stray line") << QByteArray("# by hand\n[General]\n");
+    QTest::addColumn<int>("foreignKeys");
+    QTest::addColumn<QString>("maxBytes");
+    QTest::addColumn<QByteArray>("error");
+    const QByteArray tooLarge = "The file could not be written: File too large.\n";
+    QTest::newRow("clean file") << QByteArray("[General]\n") << 2000 << "4096" << tooLarge;
+    QTest::newRow("file with a stray line")
+        << QByteArray("# by hand\n[General]\n") << 2000 << "4096" << tooLarge;
+    // The copy of the small file fits, the longer one QSettings writes does not; QSettings does
+    // not notice that its write was cut short.
+    QTest::newRow("cut rewrite")
+        << QByteArray("[General]\n") << 0 << "64"
+        << QByteArray("The file could not be written: the temporary copy is incomplete (is the "
+                      "disk full?).\n");
 }
 
 void TestConfigFile::failedSaveLeavesTheOldFileWhole()
@@ -635,18 +646,21 @@ void TestConfigFile::failedSaveLeavesTheOldFileWhole()
     QSKIP("needs a limit on the size of written files");
 #else
     QFETCH(QByteArray, firstLine);
+    QFETCH(int, foreignKeys);
+    QFETCH(QString, maxBytes);
+    QFETCH(QByteArray, error);
     QByteArray content = firstLine + "QNH_Pa=102000\n";
-    for (int index = 0; index < 2000; ++index) {
+    for (int index = 0; index < foreignKeys; ++index) {
         content += "Foreign" + QByteArray::number(index) + "=kept value\n";
     }
     const QString path = Write("CVx0000F.cfg", content);
     QProcess helper;
 
-    // As on a full disk: no file may grow beyond 4 kB while the editor saves.
-    helper.start(QStringLiteral(CONFIG_SAVE_HELPER), {path, "99000", "4096"});
+    // As on a full disk: no file may grow beyond maxBytes while the editor saves.
+    helper.start(QStringLiteral(CONFIG_SAVE_HELPER), {path, "99000", maxBytes});
     QVERIFY(helper.waitForFinished(10000));
     QCOMPARE(helper.exitCode(), 2);
-    QCOMPARE(helper.readAllStandardError(), "The file could not be written: File too large.\n");
+    QCOMPARE(helper.readAllStandardError(), error);
     QCOMPARE(ReadBytes(path), content);
 
     // Without the limit the same save succeeds.
@@ -655,7 +669,10 @@ void TestConfigFile::failedSaveLeavesTheOldFileWhole()
     QCOMPARE(helper.exitCode(), 0);
     const QMap<QString, QString> saved = KeyTexts(path);
     QCOMPARE(saved.value("QNH_Pa"), QStringLiteral("99000"));
-    QCOMPARE(saved.value("Foreign1999"), QStringLiteral("kept value"));
+    if (foreignKeys > 0) {
+        QCOMPARE(saved.value("Foreign" + QString::number(foreignKeys - 1)),
+                 QStringLiteral("kept value"));
+    }
 #endif
 }
 
