@@ -351,9 +351,12 @@ bool IsWholeCopy(const QByteArray &theContent, QStringList theKeys,
     }
     const QSettings reread(copy.FileName(), QSettings::IniFormat);
     QStringList readKeys = reread.allKeys();
+    // Keys such as "/Note" read back in their normal form.
     for (QStringList *keys : {&theKeys, &readKeys}) {
+        std::transform(keys->begin(), keys->end(), keys->begin(), NormalForm);
         keys->removeAll(QString());
         keys->sort();
+        keys->removeDuplicates();
     }
     return readKeys == theKeys && KeyTexts(reread, theParameterTexts.keys()) == theParameterTexts;
 }
