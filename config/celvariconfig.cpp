@@ -336,9 +336,10 @@ QMap<QString, QString> KeyTexts(const QSettings &theSettings, const QStringList 
     return texts;
 }
 
-// QSettings takes a write that the system cut short (a full disk, a size limit) for a whole one,
-// so its copy must read back, under a name it has not seen, with every key it was given and the
-// parameters' texts.
+// QSettings takes a write that the system cut short (a full disk, a size limit) for a whole one;
+// what it loses is the end of the file. So its copy must end with a whole line and read back,
+// under a name QSettings has not seen, with as many keys as it was given and the parameters'
+// texts. (Key names alone do not tell: QSettings writes some foreign names in another form.)
 bool IsWholeCopy(const QByteArray &theContent, QStringList theKeys,
                  const QMap<QString, QString> &theParameterTexts)
 {
@@ -351,14 +352,16 @@ bool IsWholeCopy(const QByteArray &theContent, QStringList theKeys,
     }
     const QSettings reread(copy.FileName(), QSettings::IniFormat);
     QStringList readKeys = reread.allKeys();
-    // Keys such as "/Note" read back in their normal form.
+    // Keys such as "/Note" read back in their normal form; an empty key ("Sec/") not at all.
     for (QStringList *keys : {&theKeys, &readKeys}) {
+        keys->removeIf([](const QString &theKey) {
+            return theKey.isEmpty() || theKey.endsWith(QLatin1Char('/'));
+        });
         std::transform(keys->begin(), keys->end(), keys->begin(), NormalForm);
-        keys->removeAll(QString());
-        keys->sort();
         keys->removeDuplicates();
     }
-    return readKeys == theKeys && KeyTexts(reread, theParameterTexts.keys()) == theParameterTexts;
+    return readKeys.size() >= theKeys.size() &&
+           KeyTexts(reread, theParameterTexts.keys()) == theParameterTexts;
 }
 
 } // namespace
