@@ -109,14 +109,7 @@ void TestFileSafety::readOnlyFileIsRefused()
     MainWindow window;
     LoadAndEdit(window, path);
 
-    QString warning;
-    GuiTest::AnswerNextModal([&warning](QWidget *theQuestion) {
-        GuiTest::AnswerMessageBox(QMessageBox::Ok, &warning);
-        qobject_cast<QMessageBox *>(theQuestion)->button(QMessageBox::Save)->click();
-    });
-    window.findChild<QPushButton *>("btnSave")->click();
-
-    QTRY_VERIFY(!warning.isEmpty());
+    const QString warning = GuiTest::SaveForWarning(window);
     QVERIFY2(warning.endsWith("could not be saved.\n\nThe file is read-only."),
              qPrintable(warning));
     QCOMPARE(ReadBytes(path), before);

@@ -363,13 +363,7 @@ void TestLoadSave::unwritableFileWarns()
     // A folder in the file's place cannot be replaced by a file, not even by root.
     QVERIFY(QFile::remove(file.Path()));
     QVERIFY(QDir().mkpath(file.Path() + "/inside"));
-    QString warning;
-    GuiTest::AnswerNextModal([&warning](QWidget *theQuestion) {
-        GuiTest::AnswerMessageBox(QMessageBox::Ok, &warning);
-        qobject_cast<QMessageBox *>(theQuestion)->button(QMessageBox::Save)->click();
-    });
-    window.findChild<QPushButton *>("btnSave")->click();
-    QTRY_VERIFY(!warning.isEmpty());
+    const QString warning = GuiTest::SaveForWarning(window);
     QVERIFY2(warning.contains("could not be saved"), qPrintable(warning));
     QVERIFY(QFileInfo(file.Path() + "/inside").isDir());
 }

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -123,6 +124,20 @@ inline void AnswerFileDialog(const QString &theFileName, QString *theStartDir = 
             dialog->reject();
         });
     });
+}
+
+// Clicks Save, answers the replace question with Save and returns the title and text of the
+// warning that follows.
+inline QString SaveForWarning(QWidget &theWindow)
+{
+    QString warning;
+    AnswerNextModal([&warning](QWidget *theQuestion) {
+        AnswerMessageBox(QMessageBox::Ok, &warning);
+        qobject_cast<QMessageBox *>(theQuestion)->button(QMessageBox::Save)->click();
+    });
+    // Both boxes are answered in the click's own loops.
+    theWindow.findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
+    return warning;
 }
 
 } // namespace GuiTest
