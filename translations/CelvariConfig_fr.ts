@@ -2,6 +2,198 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>CelvariConfig</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The path is a folder, not a file.</source>
+        <translation>Le chemin est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The path is not a regular file.</source>
+        <translation>Le chemin n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder of the file is gone; the device may have been removed. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints every parameter as Key=value, in device units as a save writes them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints each value that loading the file adjusts; exit code 1 when there is one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the value of KEY in device units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets KEY to VALUE in device units, then saves the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY=VALUE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admits the expert parameter AudioFilters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows, checks and changes the settings file of a Celvari instrument. Without these options the editor&apos;s window opens, with the file if one is given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s settings file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give one of --dump, --check, --get and --set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give exactly one file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not of the form KEY=VALUE: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a list of eight bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot load %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown key: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is an expert parameter: add --expert to use it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFileScan</name>
+    <message>
+        <source>The file is UTF-16 text; save it as UTF-8 text and load it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 opens a double quote that is not closed on that line: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 ends in a backslash, which joins the next line to it: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigNotice</name>
+    <message>
+        <source>and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: removed</source>
+        <translation>%1&#xa0;: supprimé</translation>
+    </message>
+    <message>
+        <source>%1: added, %2</source>
+        <translation>%1&#xa0;: ajouté, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1&#xa0;: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is no number; %3 is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (line %2) is not read: the device&apos;s key is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands on lines %2: line %3 is read, the others are not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file is no UTF-8 text; its letters were read as Latin-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is no UTF-8 text: it was read as Latin-1 and is written as UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment dropped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line dropped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line rewritten: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>CelvariConfig</source>
@@ -655,20 +847,101 @@
         <source>Français</source>
         <translation>Français</translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
     <message>
-        <source>%1: removed</source>
-        <translation>%1&#xa0;: supprimé</translation>
+        <source>Modulation mode</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: added, %2</source>
-        <translation>%1&#xa0;: ajouté, %2</translation>
+        <source>Audio hysteresis B0</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2 → %3</source>
-        <translation>%1&#xa0;: %2 → %3</translation>
+        <source>Audio tresh Fact. B3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio tresh Fact. B0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio hysteresis B3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio hysteresis B2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio hysteresis B1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio tresh Fact. B2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio tresh Fact. B1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open from &amp;instrument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the settings file of the connected instrument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save configuration to another file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore device &amp;defaults...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the values of the pages to the device&apos;s defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Celvari config (CVx?????.cfg)</source>
@@ -707,8 +980,12 @@
 %1</translation>
     </message>
     <message>
-        <source>File exists</source>
-        <translation>Le fichier existe</translation>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save configuration as</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A file with the name %1 already exists in folder
@@ -721,8 +998,28 @@ replace it?</source>
 Le remplacer&#x202f;?</translation>
     </message>
     <message>
+        <source>The file was changed by another program since it was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Le fichier existe</translation>
+    </message>
+    <message>
+        <source>The changes could not be determined.</source>
+        <translation>Impossible de déterminer les modifications.</translation>
+    </message>
+    <message>
         <source>No value changes.</source>
         <translation>Aucune valeur modifiée.</translation>
+    </message>
+    <message>
+        <source>Changed by the other program:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This save changes:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save configuration</source>
@@ -745,6 +1042,32 @@ Le remplacer&#x202f;?</translation>
         <translation>Enregistrer les modifications de %1&#x202f;?</translation>
     </message>
     <message>
+        <source>Open from instrument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No instrument was found.
+
+Connect the Celvari to the computer with its USB cable and switch it on. Its storage then appears as a drive that holds its settings file (CVx?????.cfg); wait until the computer shows the drive, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several instrument files were found. Which one shall be opened?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore device defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set every value shown on the pages to the device&apos;s default? The units stay as they are. Undo gives the values back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>potentially dangerous settings</source>
         <translation>Réglages potentiellement dangereux</translation>
     </message>
@@ -756,26 +1079,20 @@ You should consult the user manual of the Celvari, and be absolutely sure what y
 
 Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que si vous êtes absolument sûr de ce que vous faites.</translation>
     </message>
+</context>
+<context>
+    <name>ParameterBinding</name>
     <message>
-        <source>The file does not exist.</source>
-        <translation>Le fichier n&apos;existe pas.</translation>
+        <source>on</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The path is a folder, not a file.</source>
-        <translation>Le chemin est un dossier, pas un fichier.</translation>
+        <source>off</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The path is not a regular file.</source>
-        <translation>Le chemin n&apos;est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>Le fichier ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
-    </message>
+</context>
+<context>
+    <name>UnitConversion</name>
     <message>
         <source>[m]</source>
         <translation>[m]</translation>
@@ -848,6 +1165,9 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
         <source>inHg</source>
         <translation>inHg</translation>
     </message>
+</context>
+<context>
+    <name>ValueToolTip</name>
     <message>
         <source>Name of the pilot, kept by the device.</source>
         <translation>Nom du pilote, conservé par l&apos;appareil.</translation>
@@ -1053,6 +1373,10 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
         <translation>Seuil static hold du récepteur GPS (réglage expert).</translation>
     </message>
     <message>
+        <source>Dynamic model of the GPS receiver: portable device (code 0) or airborne up to 4 g (code 8).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Minimum elevation of a satellite for the GPS receiver (expert setting).</source>
         <translation>Élévation minimale d&apos;un satellite pour le récepteur GPS (réglage expert).</translation>
     </message>
@@ -1085,8 +1409,20 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
         <translation>Plage&#xa0;: %1 à %2 %3.</translation>
     </message>
     <message>
+        <source>Device default: empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device default: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>At most %1 characters.</source>
         <translation>%1 caractères au maximum.</translation>
+    </message>
+    <message>
+        <source>Stored as %1, which the list does not offer; unless you choose an item, the file keeps %1.</source>
+        <translation>Valeur stockée&#xa0;: %1, absente de la liste&#x202f;; tant que vous ne choisissez pas d&apos;élément, le fichier conserve %1.</translation>
     </message>
     <message>
         <source>The editor shows it rounded to %1 %2; unless you change it, the file keeps the stored value.</source>
@@ -1101,12 +1437,8 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
         <translation>Valeur stockée&#xa0;: %1 s, un décalage absent de la liste&#x202f;; la liste affiche %2 h et, tant que vous ne choisissez pas de décalage, le fichier conserve %1 s.</translation>
     </message>
     <message>
-        <source>Stored as %1, which the list does not offer; unless you choose an item, the file keeps %1.</source>
-        <translation>Valeur stockée&#xa0;: %1, absente de la liste&#x202f;; tant que vous ne choisissez pas d&apos;élément, le fichier conserve %1.</translation>
-    </message>
-    <message>
-        <source>The changes could not be determined.</source>
-        <translation>Impossible de déterminer les modifications.</translation>
+        <source>%1 h</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
