@@ -17,19 +17,19 @@
     </message>
     <message>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>The folder of the file is gone; the device may have been removed. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner der Datei ist nicht mehr vorhanden; das Gerät wurde vielleicht abgezogen. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>The file could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geschrieben werden: %1.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
@@ -44,109 +44,109 @@
     <name>CommandLine</name>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Version.</translation>
     </message>
     <message>
         <source>Prints every parameter as Key=value, in device units as a save writes them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt jeden Parameter als Key=value aus, in den Einheiten des Geräts, wie das Speichern sie schreibt.</translation>
     </message>
     <message>
         <source>Prints each value that loading the file adjusts; exit code 1 when there is one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt jeden Wert aus, den das Laden der Datei anpasst; Exit-Code 1, wenn es einen gibt.</translation>
     </message>
     <message>
         <source>Prints the value of KEY in device units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt den Wert von SCHLÜSSEL in den Einheiten des Geräts aus.</translation>
     </message>
     <message>
         <source>KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHLÜSSEL</translation>
     </message>
     <message>
         <source>Sets KEY to VALUE in device units, then saves the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt SCHLÜSSEL auf WERT in den Einheiten des Geräts und speichert dann die Datei.</translation>
     </message>
     <message>
         <source>KEY=VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHLÜSSEL=WERT</translation>
     </message>
     <message>
         <source>Admits the expert parameter AudioFilters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt den Expertenparameter AudioFilters zu.</translation>
     </message>
     <message>
         <source>Shows, checks and changes the settings file of a Celvari instrument. Without these options the editor&apos;s window opens, with the file if one is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt, prüft und ändert die Einstellungsdatei eines Celvari-Geräts. Ohne diese Optionen öffnet sich das Fenster des Editors, mit der Datei, falls eine angegeben ist.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI</translation>
     </message>
     <message>
         <source>The instrument&apos;s settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei des Geräts.</translation>
     </message>
     <message>
         <source>Give one of --dump, --check, --get and --set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine der Optionen --dump, --check, --get und --set an.</translation>
     </message>
     <message>
         <source>Give exactly one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie genau eine Datei an.</translation>
     </message>
     <message>
         <source>Not of the form KEY=VALUE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in der Form SCHLÜSSEL=WERT: %1</translation>
     </message>
     <message>
         <source>%1: %2 is not a list of eight bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ist keine Liste von acht Bytes</translation>
     </message>
     <message>
         <source>%1: %2 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ist keine Zahl</translation>
     </message>
     <message>
         <source>Cannot save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Cannot load %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geladen werden: %2</translation>
     </message>
     <message>
         <source>Unknown key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Schlüssel: %1</translation>
     </message>
     <message>
         <source>%1 is an expert parameter: add --expert to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Expertenparameter: Fügen Sie --expert hinzu, um ihn zu verwenden.</translation>
     </message>
 </context>
 <context>
     <name>ConfigFileScan</name>
     <message>
         <source>The file is UTF-16 text; save it as UTF-8 text and load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist UTF-16-Text; speichern Sie sie als UTF-8-Text und laden Sie sie erneut.</translation>
     </message>
     <message>
         <source>Line %1 opens a double quote that is not closed on that line: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 öffnet ein doppeltes Anführungszeichen, das in dieser Zeile nicht geschlossen wird: %2</translation>
     </message>
     <message>
         <source>Line %1 ends in a backslash, which joins the next line to it: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 endet mit einem Backslash, der die nächste Zeile an sie anhängt: %2</translation>
     </message>
 </context>
 <context>
     <name>ConfigNotice</name>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>%1: removed</source>
@@ -162,35 +162,35 @@
     </message>
     <message>
         <source>%1: &apos;%2&apos; is no number; %3 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ ist keine Zahl; %3 bleibt erhalten</translation>
     </message>
     <message>
         <source>%1 (line %2) is not read: the device&apos;s key is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Zeile %2) wird nicht gelesen: Der Schlüssel des Geräts ist %3</translation>
     </message>
     <message>
         <source>%1 stands on lines %2: line %3 is read, the others are not</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht in den Zeilen %2: Zeile %3 wird gelesen, die anderen nicht</translation>
     </message>
     <message>
         <source>%1: the file is no UTF-8 text; its letters were read as Latin-1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Datei ist kein UTF-8-Text; ihre Buchstaben wurden als Latin-1 gelesen</translation>
     </message>
     <message>
         <source>The file is no UTF-8 text: it was read as Latin-1 and is written as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein UTF-8-Text: Sie wurde als Latin-1 gelesen und wird als UTF-8 geschrieben.</translation>
     </message>
     <message>
         <source>Comment dropped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar entfernt: %1</translation>
     </message>
     <message>
         <source>Line dropped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile entfernt: %1</translation>
     </message>
     <message>
         <source>Line rewritten: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile umgeschrieben: %1</translation>
     </message>
 </context>
 <context>
@@ -849,99 +849,99 @@
     </message>
     <message>
         <source>Modulation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulationsart</translation>
     </message>
     <message>
         <source>Audio hysteresis B0</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Hysterese B0</translation>
     </message>
     <message>
         <source>Audio tresh Fact. B3</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Schwellfaktor B3</translation>
     </message>
     <message>
         <source>Audio tresh Fact. B0</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Schwellfaktor B0</translation>
     </message>
     <message>
         <source>Audio hysteresis B3</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Hysterese B3</translation>
     </message>
     <message>
         <source>Audio hysteresis B2</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Hysterese B2</translation>
     </message>
     <message>
         <source>Audio hysteresis B1</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Hysterese B1</translation>
     </message>
     <message>
         <source>Audio tresh Fact. B2</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Schwellfaktor B2</translation>
     </message>
     <message>
         <source>Audio tresh Fact. B1</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Schwellfaktor B1</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Open from &amp;instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom &amp;Gerät öffnen</translation>
     </message>
     <message>
         <source>Open the settings file of the connected instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei des angeschlossenen Geräts öffnen</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Save configuration to another file</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration in eine andere Datei speichern</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>Restore device &amp;defaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte&amp;vorgaben wiederherstellen...</translation>
     </message>
     <message>
         <source>Set the values of the pages to the device&apos;s defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte der Seiten auf die Gerätevorgaben setzen</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
         <source>Celvari config (CVx?????.cfg)</source>
@@ -981,11 +981,11 @@
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Save configuration as</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration speichern unter</translation>
     </message>
     <message>
         <source>A file with the name %1 already exists in folder
@@ -999,7 +999,7 @@ Soll sie ersetzt werden?</translation>
     </message>
     <message>
         <source>The file was changed by another program since it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde seit dem Öffnen von einem anderen Programm geändert.</translation>
     </message>
     <message>
         <source>File exists</source>
@@ -1015,11 +1015,11 @@ Soll sie ersetzt werden?</translation>
     </message>
     <message>
         <source>Changed by the other program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom anderen Programm geändert:</translation>
     </message>
     <message>
         <source>This save changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Speichern ändert:</translation>
     </message>
     <message>
         <source>Save configuration</source>
@@ -1043,29 +1043,31 @@ Soll sie ersetzt werden?</translation>
     </message>
     <message>
         <source>Open from instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Gerät öffnen</translation>
     </message>
     <message>
         <source>No instrument was found.
 
 Connect the Celvari to the computer with its USB cable and switch it on. Its storage then appears as a drive that holds its settings file (CVx?????.cfg); wait until the computer shows the drive, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Gerät gefunden.
+
+Verbinden Sie den Celvari mit seinem USB-Kabel mit dem Computer und schalten Sie ihn ein. Sein Speicher erscheint dann als Laufwerk, das seine Einstellungsdatei (CVx?????.cfg) enthält; warten Sie, bis der Computer das Laufwerk anzeigt, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Several instrument files were found. Which one shall be opened?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden mehrere Gerätedateien gefunden. Welche soll geöffnet werden?</translation>
     </message>
     <message>
         <source>Restore device defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätevorgaben wiederherstellen</translation>
     </message>
     <message>
         <source>Set every value shown on the pages to the device&apos;s default? The units stay as they are. Undo gives the values back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden auf den Seiten angezeigten Wert auf die Gerätevorgabe setzen? Die Einheiten bleiben, wie sie sind. „Rückgängig“ stellt die Werte wieder her.</translation>
     </message>
     <message>
         <source>potentially dangerous settings</source>
@@ -1084,11 +1086,11 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     <name>ParameterBinding</name>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>ein</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
 </context>
 <context>
@@ -1374,7 +1376,7 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Dynamic model of the GPS receiver: portable device (code 0) or airborne up to 4 g (code 8).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamikmodell des GPS-Empfängers: tragbar (Code 0) oder im Flug bis 4 g (Code 8).</translation>
     </message>
     <message>
         <source>Minimum elevation of a satellite for the GPS receiver (expert setting).</source>
@@ -1410,11 +1412,11 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Device default: empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätevorgabe: leer.</translation>
     </message>
     <message>
         <source>Device default: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätevorgabe: %1.</translation>
     </message>
     <message>
         <source>At most %1 characters.</source>
@@ -1438,7 +1440,7 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
 </context>
 </TS>

@@ -17,19 +17,19 @@
     </message>
     <message>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The folder of the file is gone; the device may have been removed. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier du fichier a disparu&#x202f;; l&apos;appareil a peut-être été débranché. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est en lecture seule.</translation>
     </message>
     <message>
         <source>The file could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
@@ -44,109 +44,109 @@
     <name>CommandLine</name>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la version.</translation>
     </message>
     <message>
         <source>Prints every parameter as Key=value, in device units as a save writes them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche chaque paramètre sous la forme Key=value, dans les unités de l&apos;appareil, comme un enregistrement les écrit.</translation>
     </message>
     <message>
         <source>Prints each value that loading the file adjusts; exit code 1 when there is one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche chaque valeur que le chargement du fichier ajuste&#x202f;; code de sortie 1 s&apos;il y en a une.</translation>
     </message>
     <message>
         <source>Prints the value of KEY in device units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la valeur de CLÉ dans les unités de l&apos;appareil.</translation>
     </message>
     <message>
         <source>KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>CLÉ</translation>
     </message>
     <message>
         <source>Sets KEY to VALUE in device units, then saves the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle CLÉ sur VALEUR dans les unités de l&apos;appareil, puis enregistre le fichier.</translation>
     </message>
     <message>
         <source>KEY=VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>CLÉ=VALEUR</translation>
     </message>
     <message>
         <source>Admits the expert parameter AudioFilters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorise le paramètre expert AudioFilters.</translation>
     </message>
     <message>
         <source>Shows, checks and changes the settings file of a Celvari instrument. Without these options the editor&apos;s window opens, with the file if one is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche, vérifie et modifie le fichier de réglages d&apos;un appareil Celvari. Sans ces options, la fenêtre de l&apos;éditeur s&apos;ouvre, avec le fichier s&apos;il est indiqué.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER</translation>
     </message>
     <message>
         <source>The instrument&apos;s settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Give one of --dump, --check, --get and --set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez une des options --dump, --check, --get et --set.</translation>
     </message>
     <message>
         <source>Give exactly one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez exactement un fichier.</translation>
     </message>
     <message>
         <source>Not of the form KEY=VALUE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;a pas la forme CLÉ=VALEUR&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2 is not a list of eight bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 n&apos;est pas une liste de huit octets</translation>
     </message>
     <message>
         <source>%1: %2 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>Cannot save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot load %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Unknown key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé inconnue&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is an expert parameter: add --expert to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un paramètre expert&#xa0;: ajoutez --expert pour l&apos;utiliser.</translation>
     </message>
 </context>
 <context>
     <name>ConfigFileScan</name>
     <message>
         <source>The file is UTF-16 text; save it as UTF-8 text and load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est un texte UTF-16&#x202f;; enregistrez-le en texte UTF-8 et chargez-le de nouveau.</translation>
     </message>
     <message>
         <source>Line %1 opens a double quote that is not closed on that line: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 ouvre un guillemet double qui n&apos;est pas fermé sur cette ligne&#xa0;: %2</translation>
     </message>
     <message>
         <source>Line %1 ends in a backslash, which joins the next line to it: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 se termine par une barre oblique inverse, qui lui joint la ligne suivante&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>ConfigNotice</name>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 de plus</translation>
     </message>
     <message>
         <source>%1: removed</source>
@@ -162,35 +162,35 @@
     </message>
     <message>
         <source>%1: &apos;%2&apos; is no number; %3 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre&#x202f;; %3 est conservé</translation>
     </message>
     <message>
         <source>%1 (line %2) is not read: the device&apos;s key is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ligne %2) n&apos;est pas lu&#xa0;: la clé de l&apos;appareil est %3</translation>
     </message>
     <message>
         <source>%1 stands on lines %2: line %3 is read, the others are not</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figure aux lignes %2&#xa0;: la ligne %3 est lue, les autres non</translation>
     </message>
     <message>
         <source>%1: the file is no UTF-8 text; its letters were read as Latin-1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le fichier n&apos;est pas un texte UTF-8&#x202f;; ses lettres ont été lues en Latin-1</translation>
     </message>
     <message>
         <source>The file is no UTF-8 text: it was read as Latin-1 and is written as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un texte UTF-8&#xa0;: il a été lu en Latin-1 et sera écrit en UTF-8.</translation>
     </message>
     <message>
         <source>Comment dropped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire supprimé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Line dropped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne supprimée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Line rewritten: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne réécrite&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -849,99 +849,99 @@
     </message>
     <message>
         <source>Modulation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de modulation</translation>
     </message>
     <message>
         <source>Audio hysteresis B0</source>
-        <translation type="unfinished"></translation>
+        <translation>Hystérésis audio B0</translation>
     </message>
     <message>
         <source>Audio tresh Fact. B3</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de seuil audio B3</translation>
     </message>
     <message>
         <source>Audio tresh Fact. B0</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de seuil audio B0</translation>
     </message>
     <message>
         <source>Audio hysteresis B3</source>
-        <translation type="unfinished"></translation>
+        <translation>Hystérésis audio B3</translation>
     </message>
     <message>
         <source>Audio hysteresis B2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hystérésis audio B2</translation>
     </message>
     <message>
         <source>Audio hysteresis B1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hystérésis audio B1</translation>
     </message>
     <message>
         <source>Audio tresh Fact. B2</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de seuil audio B2</translation>
     </message>
     <message>
         <source>Audio tresh Fact. B1</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de seuil audio B1</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>Open from &amp;instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir depuis l&apos;&amp;appareil</translation>
     </message>
     <message>
         <source>Open the settings file of the connected instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le fichier de réglages de l&apos;appareil connecté</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Save configuration to another file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la configuration dans un autre fichier</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>Restore device &amp;defaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre les valeurs par &amp;défaut de l&apos;appareil...</translation>
     </message>
     <message>
         <source>Set the values of the pages to the device&apos;s defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre les valeurs des pages aux valeurs par défaut de l&apos;appareil</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Celvari config (CVx?????.cfg)</source>
@@ -981,11 +981,11 @@
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Save configuration as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la configuration sous</translation>
     </message>
     <message>
         <source>A file with the name %1 already exists in folder
@@ -999,7 +999,7 @@ Le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>The file was changed by another program since it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été modifié par un autre programme depuis son ouverture.</translation>
     </message>
     <message>
         <source>File exists</source>
@@ -1015,11 +1015,11 @@ Le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Changed by the other program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié par l&apos;autre programme&#xa0;:</translation>
     </message>
     <message>
         <source>This save changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement modifie&#xa0;:</translation>
     </message>
     <message>
         <source>Save configuration</source>
@@ -1043,29 +1043,31 @@ Le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Open from instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir depuis l&apos;appareil</translation>
     </message>
     <message>
         <source>No instrument was found.
 
 Connect the Celvari to the computer with its USB cable and switch it on. Its storage then appears as a drive that holds its settings file (CVx?????.cfg); wait until the computer shows the drive, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil n&apos;a été trouvé.
+
+Branchez le Celvari à l&apos;ordinateur avec son câble USB et allumez-le. Sa mémoire apparaît alors comme un lecteur qui contient son fichier de réglages (CVx?????.cfg)&#x202f;; attendez que l&apos;ordinateur affiche le lecteur, puis réessayez.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Several instrument files were found. Which one shall be opened?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs fichiers d&apos;appareil ont été trouvés. Lequel faut-il ouvrir&#x202f;?</translation>
     </message>
     <message>
         <source>Restore device defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre les valeurs par défaut de l&apos;appareil</translation>
     </message>
     <message>
         <source>Set every value shown on the pages to the device&apos;s default? The units stay as they are. Undo gives the values back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre chaque valeur affichée sur les pages à sa valeur par défaut de l&apos;appareil&#x202f;? Les unités restent inchangées. «&#xa0;Annuler&#xa0;» rétablit les valeurs.</translation>
     </message>
     <message>
         <source>potentially dangerous settings</source>
@@ -1084,11 +1086,11 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     <name>ParameterBinding</name>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>activé</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
 </context>
 <context>
@@ -1374,7 +1376,7 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     </message>
     <message>
         <source>Dynamic model of the GPS receiver: portable device (code 0) or airborne up to 4 g (code 8).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle dynamique du récepteur GPS&#xa0;: portable (code 0) ou en vol jusqu&apos;à 4 g (code 8).</translation>
     </message>
     <message>
         <source>Minimum elevation of a satellite for the GPS receiver (expert setting).</source>
@@ -1410,11 +1412,11 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     </message>
     <message>
         <source>Device default: empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur par défaut de l&apos;appareil&#xa0;: vide.</translation>
     </message>
     <message>
         <source>Device default: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur par défaut de l&apos;appareil&#xa0;: %1.</translation>
     </message>
     <message>
         <source>At most %1 characters.</source>
@@ -1438,7 +1440,7 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
 </context>
 </TS>
