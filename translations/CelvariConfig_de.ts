@@ -929,11 +929,11 @@
     </message>
     <message>
         <source>Restore device &amp;defaults...</source>
-        <translation>Geräte&amp;vorgaben wiederherstellen...</translation>
+        <translation>&amp;Voreinstellungen des Geräts wiederherstellen...</translation>
     </message>
     <message>
         <source>Set the values of the pages to the device&apos;s defaults</source>
-        <translation>Die Werte der Seiten auf die Gerätevorgaben setzen</translation>
+        <translation>Die Werte der Seiten auf die Voreinstellungen des Geräts setzen</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
@@ -1063,11 +1063,11 @@ Verbinden Sie den Celvari mit seinem USB-Kabel mit dem Computer und schalten Sie
     </message>
     <message>
         <source>Restore device defaults</source>
-        <translation>Gerätevorgaben wiederherstellen</translation>
+        <translation>Voreinstellungen des Geräts wiederherstellen</translation>
     </message>
     <message>
         <source>Set every value shown on the pages to the device&apos;s default? The units stay as they are. Undo gives the values back.</source>
-        <translation>Jeden auf den Seiten angezeigten Wert auf die Gerätevorgabe setzen? Die Einheiten bleiben, wie sie sind. „Rückgängig“ stellt die Werte wieder her.</translation>
+        <translation>Jeden auf den Seiten angezeigten Wert auf die Voreinstellung des Geräts setzen? Die Einheiten bleiben, wie sie sind. „Rückgängig“ im Menü „Bearbeiten“ gibt die Werte zurück.</translation>
     </message>
     <message>
         <source>potentially dangerous settings</source>
@@ -1412,11 +1412,11 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Device default: empty.</source>
-        <translation>Gerätevorgabe: leer.</translation>
+        <translation>Voreinstellung des Geräts: leer.</translation>
     </message>
     <message>
         <source>Device default: %1.</source>
-        <translation>Gerätevorgabe: %1.</translation>
+        <translation>Voreinstellung des Geräts: %1.</translation>
     </message>
     <message>
         <source>At most %1 characters.</source>

@@ -929,11 +929,11 @@
     </message>
     <message>
         <source>Restore device &amp;defaults...</source>
-        <translation>Remettre les valeurs par &amp;défaut de l&apos;appareil...</translation>
+        <translation>Restaurer les valeurs par &amp;défaut de l&apos;appareil...</translation>
     </message>
     <message>
         <source>Set the values of the pages to the device&apos;s defaults</source>
-        <translation>Remettre les valeurs des pages aux valeurs par défaut de l&apos;appareil</translation>
+        <translation>Restaurer les valeurs par défaut de l&apos;appareil sur les pages</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
@@ -1063,11 +1063,11 @@ Branchez le Celvari à l&apos;ordinateur avec son câble USB et allumez-le. Sa m
     </message>
     <message>
         <source>Restore device defaults</source>
-        <translation>Remettre les valeurs par défaut de l&apos;appareil</translation>
+        <translation>Restaurer les valeurs par défaut de l&apos;appareil</translation>
     </message>
     <message>
         <source>Set every value shown on the pages to the device&apos;s default? The units stay as they are. Undo gives the values back.</source>
-        <translation>Remettre chaque valeur affichée sur les pages à sa valeur par défaut de l&apos;appareil&#x202f;? Les unités restent inchangées. «&#xa0;Annuler&#xa0;» rétablit les valeurs.</translation>
+        <translation>Remettre chaque valeur affichée sur les pages à sa valeur par défaut de l&apos;appareil&#x202f;? Les unités restent inchangées. La commande «&#xa0;Annuler&#xa0;» du menu Édition redonne les valeurs.</translation>
     </message>
     <message>
         <source>potentially dangerous settings</source>
