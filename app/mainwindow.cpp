@@ -40,12 +40,6 @@ namespace
 
 const int AdvancedPageIdx = 7;
 
-QString DeviceFilters()
-{
-    return QStringLiteral("%1;; %2").arg(QObject::tr("Celvari config (CVx?????.cfg)"),
-                                         QObject::tr("Force config (CVxforce.cfg)"));
-}
-
 QString NativeAbsolutePath(const QString &theFileName)
 {
     return QDir::toNativeSeparators(QFileInfo(theFileName).absoluteFilePath());
@@ -58,27 +52,6 @@ QString DraggedFile(const QMimeData *theMimeData)
     if (urls.size() != 1 || !urls.first().isLocalFile())
         return QString();
     return urls.first().toLocalFile();
-}
-
-// The details of the replace question: what another program changed, what the save changes.
-QString SaveDetails(const SavePreview &thePreview)
-{
-    const auto listed = [](const QList<ConfigChange> &theChanges) {
-        return theChanges.isEmpty() ? QObject::tr("No value changes.")
-                                    : ConfigNotice::Joined(ConfigNotice::ChangeLines(theChanges));
-    };
-    QStringList sections;
-    if (thePreview.IsChangedOutside) {
-        sections << QObject::tr("Changed by the other program:") + QLatin1Char('\n') +
-                        listed(thePreview.OutsideChanges);
-        sections << QObject::tr("This save changes:") + QLatin1Char('\n') +
-                        listed(thePreview.Changes);
-    } else {
-        sections << listed(thePreview.Changes);
-    }
-    if (!thePreview.RewrittenLines.isEmpty())
-        sections << ConfigNotice::Joined(thePreview.RewrittenLines);
-    return sections.join(QStringLiteral("\n\n"));
 }
 
 } // namespace
@@ -260,11 +233,16 @@ void MainWindow::OpenFileFromArguments(const QStringList &theArguments)
     }
 }
 
+QString MainWindow::DeviceFilters()
+{
+    return QStringLiteral("%1;; %2").arg(tr("Celvari config (CVx?????.cfg)"),
+                                         tr("Force config (CVxforce.cfg)"));
+}
+
 void MainWindow::MenuLoadActivated()
 {
-    const QString fileName =
-        QFileDialog::getOpenFileName(this, QObject::tr("load configuration"),
-                                     QFileInfo(myDirectory).absoluteFilePath(), DeviceFilters());
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, tr("load configuration"), QFileInfo(myDirectory).absoluteFilePath(), DeviceFilters());
     if (fileName.isEmpty())
         return;
     OpenFile(fileName);
@@ -276,9 +254,9 @@ void MainWindow::OpenFile(const QString &theFileName)
         return;
     const QString fileName = NativeAbsolutePath(theFileName);
     if (!myConfig->LoadFromFile(fileName, myExpertMode)) {
-        QMessageBox::warning(this, QObject::tr("Load configuration"),
-                             QObject::tr("The file %1 could not be loaded.\n\n%2")
-                                 .arg(fileName, myConfig->ErrorString()));
+        QMessageBox::warning(
+            this, tr("Load configuration"),
+            tr("The file %1 could not be loaded.\n\n%2").arg(fileName, myConfig->ErrorString()));
         return;
     }
     myFileName = fileName;
@@ -301,10 +279,10 @@ void MainWindow::ReportAdjustedValues()
     const QStringList lines = myConfig->LoadNoticeLines(myExpertMode);
     if (lines.isEmpty())
         return;
-    QMessageBox::warning(this, QObject::tr("Values adjusted"),
-                         QObject::tr("These values of the file are outside what the device or "
-                                     "the editor allows and were adjusted. The next save writes "
-                                     "the adjusted values.\n\n%1")
+    QMessageBox::warning(this, tr("Values adjusted"),
+                         tr("These values of the file are outside what the device or "
+                            "the editor allows and were adjusted. The next save writes "
+                            "the adjusted values.\n\n%1")
                              .arg(ConfigNotice::Joined(lines)));
 }
 
@@ -343,28 +321,47 @@ bool MainWindow::ConfirmReplace(const QString &theFileName)
         preview->IsChangedOutside = false;
         preview->OutsideChanges.clear();
     }
-    QString text = QObject::tr("A file with the name %1 already exists in folder\n%2"
-                               "\n\nreplace it?")
+    QString text = tr("A file with the name %1 already exists in folder\n%2"
+                      "\n\nreplace it?")
                        .arg(file.fileName(),
                             QDir::toNativeSeparators(file.absolutePath()) + QDir::separator());
     if (preview && preview->IsChangedOutside)
-        text.prepend(QObject::tr("The file was changed by another program since it was "
-                                 "opened.") +
+        text.prepend(tr("The file was changed by another program since it was "
+                        "opened.") +
                      QStringLiteral("\n\n"));
-    QMessageBox question(QMessageBox::Question, QObject::tr("File exists"), text,
+    QMessageBox question(QMessageBox::Question, tr("File exists"), text,
                          QMessageBox::Save | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Cancel);
     question.setDetailedText(preview ? SaveDetails(*preview)
-                                     : QObject::tr("The changes could not be determined."));
+                                     : tr("The changes could not be determined."));
     return question.exec() == QMessageBox::Save;
+}
+
+QString MainWindow::SaveDetails(const SavePreview &thePreview)
+{
+    const auto listed = [](const QList<ConfigChange> &theChanges) {
+        return theChanges.isEmpty() ? tr("No value changes.")
+                                    : ConfigNotice::Joined(ConfigNotice::ChangeLines(theChanges));
+    };
+    QStringList sections;
+    if (thePreview.IsChangedOutside) {
+        sections << tr("Changed by the other program:") + QLatin1Char('\n') +
+                        listed(thePreview.OutsideChanges);
+        sections << tr("This save changes:") + QLatin1Char('\n') + listed(thePreview.Changes);
+    } else {
+        sections << listed(thePreview.Changes);
+    }
+    if (!thePreview.RewrittenLines.isEmpty())
+        sections << ConfigNotice::Joined(thePreview.RewrittenLines);
+    return sections.join(QStringLiteral("\n\n"));
 }
 
 bool MainWindow::WriteFile(const QString &theFileName)
 {
     if (!myConfig->SaveToFile(theFileName, myExpertMode)) {
-        QMessageBox::warning(this, QObject::tr("Save configuration"),
-                             QObject::tr("The file %1 could not be saved.\n\n%2")
-                                 .arg(theFileName, myConfig->ErrorString()));
+        QMessageBox::warning(
+            this, tr("Save configuration"),
+            tr("The file %1 could not be saved.\n\n%2").arg(theFileName, myConfig->ErrorString()));
         return false;
     }
     myFileName = theFileName;
@@ -379,8 +376,8 @@ bool MainWindow::ConfirmUnsavedChanges()
     if (mySavedValues.isEmpty() || mySavedValues == myConfig->Values())
         return true;
     const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, QObject::tr("Unsaved changes"),
-        QObject::tr("Save changes to %1?").arg(QFileInfo(myFileName).fileName()),
+        this, tr("Unsaved changes"),
+        tr("Save changes to %1?").arg(QFileInfo(myFileName).fileName()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer == QMessageBox::Save)
         return WriteFile(myFileName);
@@ -472,10 +469,10 @@ void MainWindow::CurrentToolTabChanged(int theNewIdx)
         return;
     }
     const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, QObject::tr("potentially dangerous settings"),
-        QObject::tr("Changing any settings on this page might be dangerous.\n\nYou should consult "
-                    "the user manual of the Celvari, and be absolutely sure what you do, by "
-                    "changing any of this values."),
+        this, tr("potentially dangerous settings"),
+        tr("Changing any settings on this page might be dangerous.\n\nYou should consult "
+           "the user manual of the Celvari, and be absolutely sure what you do, by "
+           "changing any of this values."),
         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer != QMessageBox::Ok) {
         ui->toolBox->setCurrentIndex(myCurrentPageIdx);

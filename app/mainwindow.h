@@ -14,6 +14,7 @@ class EditHistory;
 class ParameterBinding;
 class QActionGroup;
 class Ui_MainWindow;
+struct SavePreview;
 
 // The editor's one window: the pages of the form, bound to the parameter set.
 class MainWindow : public QMainWindow
@@ -126,6 +127,9 @@ private:
     bool IsShownOnPages(const ConfigValue *theParameter) const;
     void SetTitleFileName(const QString &theFileName);
     void ReportAdjustedValues();
+    static QString DeviceFilters();
+    // The details of the replace question: what another program changed, what the save changes.
+    static QString SaveDetails(const SavePreview &thePreview);
 
     bool myExpertMode = false;
     bool myInitializing = true;

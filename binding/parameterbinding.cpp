@@ -185,7 +185,7 @@ QString ParameterBinding::FlagsDefaultShown(const QWidget *theEditor) const
                                                            {ui.cbxPreThermEnabled, PreThermBit}};
     for (const auto &[widget, bit] : switches) {
         if (widget == theEditor)
-            return flags & bit ? QObject::tr("on") : QObject::tr("off");
+            return flags & bit ? tr("on") : tr("off");
     }
     return ui.cobRaiseModulationMode->itemText(flags & ModulationLinearBit);
 }

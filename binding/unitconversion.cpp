@@ -2,8 +2,6 @@
 
 #include "binding/roundhalfaway.h"
 
-#include <QCoreApplication>
-
 namespace
 {
 
@@ -30,29 +28,34 @@ struct QuantityUnits {
 
 const QuantityUnits Quantities[] = {
     {2,
-     {{QT_TRANSLATE_NOOP("QObject", "[m]"), QT_TRANSLATE_NOOP("QObject", "m"), 100, 1, 2},
-      {QT_TRANSLATE_NOOP("QObject", "[ft]"), QT_TRANSLATE_NOOP("QObject", "ft"), 100, FeetPerMetre,
-       1}}},
+     {{QT_TRANSLATE_NOOP("UnitConversion", "[m]"), QT_TRANSLATE_NOOP("UnitConversion", "m"), 100, 1,
+       2},
+      {QT_TRANSLATE_NOOP("UnitConversion", "[ft]"), QT_TRANSLATE_NOOP("UnitConversion", "ft"), 100,
+       FeetPerMetre, 1}}},
     {2,
-     {{QT_TRANSLATE_NOOP("QObject", "[m/s]"), QT_TRANSLATE_NOOP("QObject", "m/s"), 100, 1, 2},
-      {QT_TRANSLATE_NOOP("QObject", "[ft/min]"), QT_TRANSLATE_NOOP("QObject", "ft/min"), 100,
-       FeetPerMinutePerMetrePerSecond, 1}}},
+     {{QT_TRANSLATE_NOOP("UnitConversion", "[m/s]"), QT_TRANSLATE_NOOP("UnitConversion", "m/s"),
+       100, 1, 2},
+      {QT_TRANSLATE_NOOP("UnitConversion", "[ft/min]"),
+       QT_TRANSLATE_NOOP("UnitConversion", "ft/min"), 100, FeetPerMinutePerMetrePerSecond, 1}}},
     {4,
-     {{QT_TRANSLATE_NOOP("QObject", "[km/h]"), QT_TRANSLATE_NOOP("QObject", "km/h"),
+     {{QT_TRANSLATE_NOOP("UnitConversion", "[km/h]"), QT_TRANSLATE_NOOP("UnitConversion", "km/h"),
        CentimetresPerSecondPerKmh, 1, 2},
-      {QT_TRANSLATE_NOOP("QObject", "[mph]"), QT_TRANSLATE_NOOP("QObject", "mph"),
+      {QT_TRANSLATE_NOOP("UnitConversion", "[mph]"), QT_TRANSLATE_NOOP("UnitConversion", "mph"),
        CentimetresPerSecondPerKmh, MphPerKmh, 2},
-      {QT_TRANSLATE_NOOP("QObject", "[kts]"), QT_TRANSLATE_NOOP("QObject", "kts"),
+      {QT_TRANSLATE_NOOP("UnitConversion", "[kts]"), QT_TRANSLATE_NOOP("UnitConversion", "kts"),
        CentimetresPerSecondPerKmh, KnotsPerKmh, 2},
-      {QT_TRANSLATE_NOOP("QObject", "[m/s]"), QT_TRANSLATE_NOOP("QObject", "m/s"), 100, 1, 2}}},
+      {QT_TRANSLATE_NOOP("UnitConversion", "[m/s]"), QT_TRANSLATE_NOOP("UnitConversion", "m/s"),
+       100, 1, 2}}},
     {2,
-     {{QT_TRANSLATE_NOOP("QObject", "[hPa]"), QT_TRANSLATE_NOOP("QObject", "hPa"), 100, 1, 2},
-      {QT_TRANSLATE_NOOP("QObject", "[inHg]"), QT_TRANSLATE_NOOP("QObject", "inHg"), 100,
-       InHgPerHPa, 3}}},
+     {{QT_TRANSLATE_NOOP("UnitConversion", "[hPa]"), QT_TRANSLATE_NOOP("UnitConversion", "hPa"),
+       100, 1, 2},
+      {QT_TRANSLATE_NOOP("UnitConversion", "[inHg]"), QT_TRANSLATE_NOOP("UnitConversion", "inHg"),
+       100, InHgPerHPa, 3}}},
     {2,
-     {{QT_TRANSLATE_NOOP("QObject", "[hPa]"), QT_TRANSLATE_NOOP("QObject", "hPa"), 1000, 1, 3},
-      {QT_TRANSLATE_NOOP("QObject", "[inHg]"), QT_TRANSLATE_NOOP("QObject", "inHg"), 1000,
-       InHgPerHPa, 4}}},
+     {{QT_TRANSLATE_NOOP("UnitConversion", "[hPa]"), QT_TRANSLATE_NOOP("UnitConversion", "hPa"),
+       1000, 1, 3},
+      {QT_TRANSLATE_NOOP("UnitConversion", "[inHg]"), QT_TRANSLATE_NOOP("UnitConversion", "inHg"),
+       1000, InHgPerHPa, 4}}},
 };
 
 const Unit &UnitRow(UnitConversion::Quantity theQuantity, int theUnit)
@@ -75,12 +78,12 @@ int UnitConversion::UnitCount(Quantity theQuantity)
 
 QString UnitConversion::UnitLabel(Quantity theQuantity, int theUnit)
 {
-    return QCoreApplication::translate("QObject", UnitRow(theQuantity, theUnit).Label);
+    return tr(UnitRow(theQuantity, theUnit).Label);
 }
 
 QString UnitConversion::UnitSymbol(Quantity theQuantity, int theUnit)
 {
-    return QCoreApplication::translate("QObject", UnitRow(theQuantity, theUnit).Symbol);
+    return tr(UnitRow(theQuantity, theUnit).Symbol);
 }
 
 int UnitConversion::ExactDecimals(Quantity theQuantity, int theUnit)

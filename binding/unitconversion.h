@@ -1,12 +1,15 @@
 #ifndef UNITCONVERSION_H
 #define UNITCONVERSION_H
 
+#include <QCoreApplication>
 #include <QString>
 
 // Conversions between the device's integer units (cm, cm/s, Pa, 1/1000 hPa) and the display units
 // the pilot picks on the units page.
 class UnitConversion
 {
+    Q_DECLARE_TR_FUNCTIONS(UnitConversion)
+
 public:
     enum Quantity { Altitude, VerticalSpeed, Speed, Qnh, PressureOffset };
 

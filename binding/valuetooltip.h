@@ -3,6 +3,7 @@
 
 #include "binding/unitconversion.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class ConfigValue;
@@ -12,6 +13,8 @@ class QWidget;
 // and, where the editor converts or rounds, the exact value that goes into the file.
 class ValueToolTip
 {
+    Q_DECLARE_TR_FUNCTIONS(ValueToolTip)
+
 public:
     // The range an editor accepts in the unit it shows.
     struct Range {
@@ -34,6 +37,11 @@ public:
     // The time-zone list holding theOffset in seconds; theShownItem is what the list shows.
     static QString ForTimeZone(const QString &theEditorName, int theOffset, bool isListed,
                                const QString &theShownItem, const QString &theDefaultItem);
+
+private:
+    static QString RangeText(double theMinimum, double theMaximum, int theDecimals,
+                             const QString &theUnit);
+    static QString DefaultLine(const QString &theDefaultShown);
 };
 
 #endif // VALUETOOLTIP_H

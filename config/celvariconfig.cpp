@@ -108,63 +108,6 @@ bool IsUnitKey(const QString &theKey)
                        [&theKey](const char *theUnitKey) { return theKey == theUnitKey; });
 }
 
-// Why theFileName cannot be read, or a null text when it can; its bytes go to theContent.
-QString ReadFile(const QString &theFileName, bool mayBeMissing, QByteArray &theContent)
-{
-    theContent.clear();
-    const QFileInfo info(theFileName);
-    if (!info.exists()) {
-        return mayBeMissing && !theFileName.isEmpty() ? QString()
-                                                      : QObject::tr("The file does not exist.");
-    }
-    if (info.isDir()) {
-        return QObject::tr("The path is a folder, not a file.");
-    }
-    if (!info.isFile()) {
-        return QObject::tr("The path is not a regular file.");
-    }
-    QFile file(theFileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QObject::tr("The file cannot be read: %1.").arg(file.errorString());
-    }
-    theContent = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return QObject::tr("The file cannot be read: %1.").arg(file.errorString());
-    }
-    return QString();
-}
-
-// Why theFileName must not be replaced, or a null text. Root passes every permission check of
-// the system, so the owner's write bit is looked at here.
-QString WriteProblem(const QString &theFileName)
-{
-    const QFileInfo info(theFileName);
-    if (theFileName.isEmpty()) {
-        return QObject::tr("The file does not exist.");
-    }
-    if (!info.absoluteDir().exists()) {
-        return QObject::tr("The folder of the file is gone; the device may have been removed. "
-                           "Nothing was written.");
-    }
-    if (!info.exists()) {
-        return QString();
-    }
-    if (info.isDir()) {
-        return QObject::tr("The path is a folder, not a file.");
-    }
-    if (!info.isFile()) {
-        return QObject::tr("The path is not a regular file.");
-    }
-    if (!info.permissions().testFlag(QFileDevice::WriteOwner)) {
-        return QObject::tr("The file is read-only.");
-    }
-    QFile file(theFileName);
-    if (!file.open(QIODevice::ReadWrite)) { // neither truncates nor touches the file
-        return QObject::tr("The file could not be written: %1.").arg(file.errorString());
-    }
-    return QString();
-}
-
 QMap<QString, QString> KeyTexts(const QSettings &theSettings)
 {
     QMap<QString, QString> texts;
@@ -366,6 +309,61 @@ bool IsWholeCopy(const QByteArray &theContent, QStringList theKeys,
 
 } // namespace
 
+QString CelvariConfig::ReadFile(const QString &theFileName, bool mayBeMissing,
+                                QByteArray &theContent)
+{
+    theContent.clear();
+    const QFileInfo info(theFileName);
+    if (!info.exists()) {
+        return mayBeMissing && !theFileName.isEmpty() ? QString() : tr("The file does not exist.");
+    }
+    if (info.isDir()) {
+        return tr("The path is a folder, not a file.");
+    }
+    if (!info.isFile()) {
+        return tr("The path is not a regular file.");
+    }
+    QFile file(theFileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return tr("The file cannot be read: %1.").arg(file.errorString());
+    }
+    theContent = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return tr("The file cannot be read: %1.").arg(file.errorString());
+    }
+    return QString();
+}
+
+// Root passes every permission check of the system, so the owner's write bit is looked at here.
+QString CelvariConfig::WriteProblem(const QString &theFileName)
+{
+    const QFileInfo info(theFileName);
+    if (theFileName.isEmpty()) {
+        return tr("The file does not exist.");
+    }
+    if (!info.absoluteDir().exists()) {
+        return tr("The folder of the file is gone; the device may have been removed. "
+                  "Nothing was written.");
+    }
+    if (!info.exists()) {
+        return QString();
+    }
+    if (info.isDir()) {
+        return tr("The path is a folder, not a file.");
+    }
+    if (!info.isFile()) {
+        return tr("The path is not a regular file.");
+    }
+    if (!info.permissions().testFlag(QFileDevice::WriteOwner)) {
+        return tr("The file is read-only.");
+    }
+    QFile file(theFileName);
+    if (!file.open(QIODevice::ReadWrite)) { // neither truncates nor touches the file
+        return tr("The file could not be written: %1.").arg(file.errorString());
+    }
+    return QString();
+}
+
 CelvariConfig::CelvariConfig()
 {
     for (const CatalogueEntry &entry : Catalogue) {
@@ -420,12 +418,12 @@ bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
     }
     const ScratchCopy copy(scan.ContentForReading());
     if (!copy.Error().isNull()) {
-        myErrorString = QObject::tr("The file cannot be read: %1.").arg(copy.Error());
+        myErrorString = tr("The file cannot be read: %1.").arg(copy.Error());
         return false;
     }
     QSettings settings(copy.FileName(), QSettings::IniFormat);
     if (settings.status() == QSettings::AccessError) {
-        myErrorString = QObject::tr("The file cannot be read.");
+        myErrorString = tr("The file cannot be read.");
         return false;
     }
     QVector<ConfigValue *> order;
@@ -480,7 +478,7 @@ bool CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert)
     // Unbuffered, so that a failed write names the system's reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         !ScratchCopy::WriteAll(file, trial->SavedContent) || !file.commit()) {
-        myErrorString = QObject::tr("The file could not be written: %1.").arg(file.errorString());
+        myErrorString = tr("The file could not be written: %1.").arg(file.errorString());
         return false;
     }
     myFileContent = trial->SavedContent;
@@ -566,7 +564,7 @@ const CelvariConfig::TrialSave *CelvariConfig::SaveOnCopy(const QByteArray &theC
     }
     const ScratchCopy copy(scan.ContentForReading());
     if (!copy.Error().isNull()) {
-        theError = QObject::tr("The file could not be written: %1.").arg(copy.Error());
+        theError = tr("The file could not be written: %1.").arg(copy.Error());
         return nullptr;
     }
     TrialSave trial{theContent, values, withExpert, {}, scan.Lines(), scan.IsLatin1(), {}, {}};
@@ -598,19 +596,19 @@ const CelvariConfig::TrialSave *CelvariConfig::SaveOnCopy(const QByteArray &theC
         // status() keeps only its first error, so after a parse error it cannot tell a failed
         // write; the copy is read back below in any case.
         if (settings.status() == QSettings::AccessError) {
-            theError = QObject::tr("The file could not be written.");
+            theError = tr("The file could not be written.");
             return nullptr;
         }
     }
     QFile saved(copy.FileName());
     if (!saved.open(QIODevice::ReadOnly)) {
-        theError = QObject::tr("The file could not be written: %1.").arg(saved.errorString());
+        theError = tr("The file could not be written: %1.").arg(saved.errorString());
         return nullptr;
     }
     trial.SavedContent = saved.readAll();
     if (!IsWholeCopy(trial.SavedContent, writtenKeys, parameterTexts)) {
-        theError = QObject::tr("The file could not be written: the temporary copy is incomplete "
-                               "(is the disk full?).");
+        theError = tr("The file could not be written: the temporary copy is incomplete "
+                      "(is the disk full?).");
         return nullptr;
     }
     myTrialSave = trial;

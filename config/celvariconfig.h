@@ -109,6 +109,10 @@ private:
                                 QString &theError) const;
     QStringList ParameterKeys() const;
     QStringList FileTexts() const;
+    // Why theFileName cannot be read, or a null text when it can; its bytes go to theContent.
+    static QString ReadFile(const QString &theFileName, bool mayBeMissing, QByteArray &theContent);
+    // Why theFileName must not be replaced, or a null text.
+    static QString WriteProblem(const QString &theFileName);
 
     QString myErrorString;
     // The file's bytes as last loaded or saved, to tell another program's change.

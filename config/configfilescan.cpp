@@ -3,7 +3,6 @@
 #include "confignotice.h"
 
 #include <QHash>
-#include <QObject>
 #include <QStringDecoder>
 
 namespace
@@ -124,8 +123,7 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
     : myContent(theContent)
 {
     if (IsUtf16(theContent)) {
-        myProblem =
-            QObject::tr("The file is UTF-16 text; save it as UTF-8 text and load it again.");
+        myProblem = tr("The file is UTF-16 text; save it as UTF-8 text and load it again.");
         return;
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -169,10 +167,10 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
         const LineEnd end = EndOf(line);
         if (end != LineEnd::Closed) {
             myProblem = (end == LineEnd::OpenQuote
-                             ? QObject::tr("Line %1 opens a double quote that is not closed on "
-                                           "that line: %2")
-                             : QObject::tr("Line %1 ends in a backslash, which joins the next "
-                                           "line to it: %2"))
+                             ? tr("Line %1 opens a double quote that is not closed on "
+                                  "that line: %2")
+                             : tr("Line %1 ends in a backslash, which joins the next "
+                                  "line to it: %2"))
                             .arg(number)
                             .arg(ConfigNotice::Shown(line));
             return;

@@ -2,6 +2,7 @@
 #define CONFIGFILESCAN_H
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@
 // and the keys that mean a parameter but that QSettings does not read as one.
 class ConfigFileScan
 {
+    Q_DECLARE_TR_FUNCTIONS(ConfigFileScan)
+
 public:
     ConfigFileScan(const QByteArray &theContent, const QStringList &theParameterKeys);
 

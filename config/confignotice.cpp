@@ -1,7 +1,5 @@
 #include "confignotice.h"
 
-#include <QObject>
-
 QString ConfigNotice::Shown(const QString &theText)
 {
     QString shown;
@@ -24,7 +22,7 @@ QString ConfigNotice::Joined(const QStringList &theLines)
         return theLines.join(QLatin1Char('\n'));
     }
     return (theLines.mid(0, MaxLines) +
-            QStringList{QObject::tr("and %1 more").arg(theLines.size() - MaxLines)})
+            QStringList{tr("and %1 more").arg(theLines.size() - MaxLines)})
         .join(QLatin1Char('\n'));
 }
 
@@ -32,10 +30,10 @@ QString ConfigNotice::ChangeLine(const ConfigChange &theChange)
 {
     const QString key = Shown(theChange.Key);
     if (theChange.After.isNull())
-        return QObject::tr("%1: removed").arg(key);
+        return tr("%1: removed").arg(key);
     if (theChange.Before.isNull())
-        return QObject::tr("%1: added, %2").arg(key, Shown(theChange.After));
-    return QObject::tr("%1: %2 → %3").arg(key, Shown(theChange.Before), Shown(theChange.After));
+        return tr("%1: added, %2").arg(key, Shown(theChange.After));
+    return tr("%1: %2 → %3").arg(key, Shown(theChange.Before), Shown(theChange.After));
 }
 
 QStringList ConfigNotice::ChangeLines(const QList<ConfigChange> &theChanges)
@@ -49,14 +47,13 @@ QStringList ConfigNotice::ChangeLines(const QList<ConfigChange> &theChanges)
 QString ConfigNotice::NoNumberLine(const QString &theKey, const QString &theFileText,
                                    const QString &theKept)
 {
-    return QObject::tr("%1: '%2' is no number; %3 is kept")
-        .arg(theKey, Shown(theFileText), theKept);
+    return tr("%1: '%2' is no number; %3 is kept").arg(theKey, Shown(theFileText), theKept);
 }
 
 QString ConfigNotice::CaseVariantLine(const QString &theLineKey, int theLineNumber,
                                       const QString &theParameterKey)
 {
-    return QObject::tr("%1 (line %2) is not read: the device's key is %3")
+    return tr("%1 (line %2) is not read: the device's key is %3")
         .arg(Shown(theLineKey))
         .arg(theLineNumber)
         .arg(theParameterKey);
@@ -67,33 +64,31 @@ QString ConfigNotice::DuplicateLine(const QString &theKey, const QList<int> &the
     QStringList numbers;
     for (const int number : theLineNumbers)
         numbers << QString::number(number);
-    return QObject::tr("%1 stands on lines %2: line %3 is read, the others are not")
+    return tr("%1 stands on lines %2: line %3 is read, the others are not")
         .arg(theKey, numbers.join(QStringLiteral(", ")), numbers.constLast());
 }
 
 QString ConfigNotice::Latin1Line(const QString &theKey)
 {
-    return QObject::tr("%1: the file is no UTF-8 text; its letters were read as Latin-1")
-        .arg(theKey);
+    return tr("%1: the file is no UTF-8 text; its letters were read as Latin-1").arg(theKey);
 }
 
 QString ConfigNotice::Latin1SaveLine()
 {
-    return QObject::tr(
-        "The file is no UTF-8 text: it was read as Latin-1 and is written as UTF-8.");
+    return tr("The file is no UTF-8 text: it was read as Latin-1 and is written as UTF-8.");
 }
 
 QString ConfigNotice::DroppedCommentLine(const QString &theLine)
 {
-    return QObject::tr("Comment dropped: %1").arg(Shown(theLine));
+    return tr("Comment dropped: %1").arg(Shown(theLine));
 }
 
 QString ConfigNotice::DroppedLine(const QString &theLine)
 {
-    return QObject::tr("Line dropped: %1").arg(Shown(theLine));
+    return tr("Line dropped: %1").arg(Shown(theLine));
 }
 
 QString ConfigNotice::RewrittenLine(const QString &theLine)
 {
-    return QObject::tr("Line rewritten: %1").arg(Shown(theLine));
+    return tr("Line rewritten: %1").arg(Shown(theLine));
 }

@@ -3,6 +3,7 @@
 
 #include "configchange.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@
 // and for a check on the command line. Every text of the file is shown cut to a readable length.
 class ConfigNotice
 {
+    Q_DECLARE_TR_FUNCTIONS(ConfigNotice)
+
 public:
     static constexpr int MaxTextLength = 60;
     static constexpr int MaxLines = 30;

@@ -2,6 +2,202 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>CelvariConfig</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The path is a folder, not a file.</source>
+        <translation>Der Pfad ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The path is not a regular file.</source>
+        <translation>Der Pfad ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The folder of the file is gone; the device may have been removed. Nothing was written.</source>
+        <translation>Der Ordner der Datei ist nicht mehr vorhanden; das Gerät wurde vielleicht abgezogen. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1.</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: the temporary copy is incomplete (is the disk full?).</source>
+        <translation>Die Datei konnte nicht geschrieben werden: Die temporäre Kopie ist unvollständig (ist der Datenträger voll?).</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Zeigt die Version.</translation>
+    </message>
+    <message>
+        <source>Prints every parameter as Key=value, in device units as a save writes them.</source>
+        <translation>Gibt jeden Parameter als Key=value aus, in den Einheiten des Geräts, wie das Speichern sie schreibt.</translation>
+    </message>
+    <message>
+        <source>Prints each value that loading the file adjusts; exit code 1 when there is one.</source>
+        <translation>Gibt jeden Wert aus, den das Laden der Datei anpasst; Exit-Code 1, wenn es einen gibt.</translation>
+    </message>
+    <message>
+        <source>Prints the value of KEY in device units.</source>
+        <translation>Gibt den Wert von SCHLÜSSEL in den Einheiten des Geräts aus.</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>SCHLÜSSEL</translation>
+    </message>
+    <message>
+        <source>Sets KEY to VALUE in device units, then saves the file.</source>
+        <translation>Setzt SCHLÜSSEL auf WERT in den Einheiten des Geräts und speichert dann die Datei.</translation>
+    </message>
+    <message>
+        <source>KEY=VALUE</source>
+        <translation>SCHLÜSSEL=WERT</translation>
+    </message>
+    <message>
+        <source>Admits the expert parameter AudioFilters.</source>
+        <translation>Lässt den Expertenparameter AudioFilters zu.</translation>
+    </message>
+    <message>
+        <source>Shows, checks and changes the settings file of a Celvari instrument. Without these options the editor&apos;s window opens, with the file if one is given.</source>
+        <translation>Zeigt, prüft und ändert die Einstellungsdatei eines Celvari-Geräts. Ohne diese Optionen öffnet sich das Fenster des Editors, mit der Datei, falls eine angegeben ist.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s settings file.</source>
+        <translation>Die Einstellungsdatei des Geräts.</translation>
+    </message>
+    <message>
+        <source>Give one of --dump, --check, --get and --set.</source>
+        <translation>Geben Sie eine der Optionen --dump, --check, --get und --set an.</translation>
+    </message>
+    <message>
+        <source>Give exactly one file.</source>
+        <translation>Geben Sie genau eine Datei an.</translation>
+    </message>
+    <message>
+        <source>Not of the form KEY=VALUE: %1</source>
+        <translation>Nicht in der Form SCHLÜSSEL=WERT: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a list of eight bytes</source>
+        <translation>%1: %2 ist keine Liste von acht Bytes</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number</source>
+        <translation>%1: %2 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: %2</source>
+        <translation>%1 kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>Unknown key: %1</source>
+        <translation>Unbekannter Schlüssel: %1</translation>
+    </message>
+    <message>
+        <source>%1 is an expert parameter: add --expert to use it.</source>
+        <translation>%1 ist ein Expertenparameter: Fügen Sie --expert hinzu, um ihn zu verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFileScan</name>
+    <message>
+        <source>The file is UTF-16 text; save it as UTF-8 text and load it again.</source>
+        <translation>Die Datei ist UTF-16-Text; speichern Sie sie als UTF-8-Text und laden Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Line %1 opens a double quote that is not closed on that line: %2</source>
+        <translation>Zeile %1 öffnet ein doppeltes Anführungszeichen, das in dieser Zeile nicht geschlossen wird: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 ends in a backslash, which joins the next line to it: %2</source>
+        <translation>Zeile %1 endet mit einem Backslash, der die nächste Zeile an sie anhängt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigNotice</name>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1: removed</source>
+        <translation>%1: entfernt</translation>
+    </message>
+    <message>
+        <source>%1: added, %2</source>
+        <translation>%1: hinzugefügt, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is no number; %3 is kept</source>
+        <translation>%1: „%2“ ist keine Zahl; %3 bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>%1 (line %2) is not read: the device&apos;s key is %3</source>
+        <translation>%1 (Zeile %2) wird nicht gelesen: Der Schlüssel des Geräts ist %3</translation>
+    </message>
+    <message>
+        <source>%1 stands on lines %2: line %3 is read, the others are not</source>
+        <translation>%1 steht in den Zeilen %2: Zeile %3 wird gelesen, die anderen nicht</translation>
+    </message>
+    <message>
+        <source>%1: the file is no UTF-8 text; its letters were read as Latin-1</source>
+        <translation>%1: Die Datei ist kein UTF-8-Text; ihre Buchstaben wurden als Latin-1 gelesen</translation>
+    </message>
+    <message>
+        <source>The file is no UTF-8 text: it was read as Latin-1 and is written as UTF-8.</source>
+        <translation>Die Datei ist kein UTF-8-Text: Sie wurde als Latin-1 gelesen und wird als UTF-8 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Comment dropped: %1</source>
+        <translation>Kommentar entfernt: %1</translation>
+    </message>
+    <message>
+        <source>Line dropped: %1</source>
+        <translation>Zeile entfernt: %1</translation>
+    </message>
+    <message>
+        <source>Line rewritten: %1</source>
+        <translation>Zeile umgeschrieben: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>CelvariConfig</source>
@@ -655,20 +851,101 @@
         <source>Français</source>
         <translation>Français</translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
     <message>
-        <source>%1: removed</source>
-        <translation>%1: entfernt</translation>
+        <source>Modulation mode</source>
+        <translation>Modulationsart</translation>
     </message>
     <message>
-        <source>%1: added, %2</source>
-        <translation>%1: hinzugefügt, %2</translation>
+        <source>Audio hysteresis B0</source>
+        <translation>Audio-Hysterese B0</translation>
     </message>
     <message>
-        <source>%1: %2 → %3</source>
-        <translation>%1: %2 → %3</translation>
+        <source>Audio tresh Fact. B3</source>
+        <translation>Audio-Schwellfaktor B3</translation>
+    </message>
+    <message>
+        <source>Audio tresh Fact. B0</source>
+        <translation>Audio-Schwellfaktor B0</translation>
+    </message>
+    <message>
+        <source>Audio hysteresis B3</source>
+        <translation>Audio-Hysterese B3</translation>
+    </message>
+    <message>
+        <source>Audio hysteresis B2</source>
+        <translation>Audio-Hysterese B2</translation>
+    </message>
+    <message>
+        <source>Audio hysteresis B1</source>
+        <translation>Audio-Hysterese B1</translation>
+    </message>
+    <message>
+        <source>Audio tresh Fact. B2</source>
+        <translation>Audio-Schwellfaktor B2</translation>
+    </message>
+    <message>
+        <source>Audio tresh Fact. B1</source>
+        <translation>Audio-Schwellfaktor B1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Open from &amp;instrument</source>
+        <translation>Vom &amp;Gerät öffnen</translation>
+    </message>
+    <message>
+        <source>Open the settings file of the connected instrument</source>
+        <translation>Die Einstellungsdatei des angeschlossenen Geräts öffnen</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save configuration to another file</source>
+        <translation>Konfiguration in eine andere Datei speichern</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Restore device &amp;defaults...</source>
+        <translation>&amp;Voreinstellungen des Geräts wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Set the values of the pages to the device&apos;s defaults</source>
+        <translation>Die Werte der Seiten auf die Voreinstellungen des Geräts setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
         <source>Celvari config (CVx?????.cfg)</source>
@@ -707,8 +984,12 @@
 %1</translation>
     </message>
     <message>
-        <source>File exists</source>
-        <translation>Datei vorhanden</translation>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save configuration as</source>
+        <translation>Konfiguration speichern unter</translation>
     </message>
     <message>
         <source>A file with the name %1 already exists in folder
@@ -721,8 +1002,28 @@ replace it?</source>
 Soll sie ersetzt werden?</translation>
     </message>
     <message>
+        <source>The file was changed by another program since it was opened.</source>
+        <translation>Die Datei wurde seit dem Öffnen von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Datei vorhanden</translation>
+    </message>
+    <message>
+        <source>The changes could not be determined.</source>
+        <translation>Die Änderungen ließen sich nicht ermitteln.</translation>
+    </message>
+    <message>
         <source>No value changes.</source>
         <translation>Keine Werte geändert.</translation>
+    </message>
+    <message>
+        <source>Changed by the other program:</source>
+        <translation>Vom anderen Programm geändert:</translation>
+    </message>
+    <message>
+        <source>This save changes:</source>
+        <translation>Dieses Speichern ändert:</translation>
     </message>
     <message>
         <source>Save configuration</source>
@@ -745,6 +1046,34 @@ Soll sie ersetzt werden?</translation>
         <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
+        <source>Open from instrument</source>
+        <translation>Vom Gerät öffnen</translation>
+    </message>
+    <message>
+        <source>No instrument was found.
+
+Connect the Celvari to the computer with its USB cable and switch it on. Its storage then appears as a drive that holds its settings file (CVx?????.cfg); wait until the computer shows the drive, then try again.</source>
+        <translation>Es wurde kein Gerät gefunden.
+
+Verbinden Sie den Celvari mit seinem USB-Kabel mit dem Computer und schalten Sie ihn ein. Sein Speicher erscheint dann als Laufwerk, das seine Einstellungsdatei (CVx?????.cfg) enthält; warten Sie, bis der Computer das Laufwerk anzeigt, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Several instrument files were found. Which one shall be opened?</source>
+        <translation>Es wurden mehrere Gerätedateien gefunden. Welche soll geöffnet werden?</translation>
+    </message>
+    <message>
+        <source>Restore device defaults</source>
+        <translation>Voreinstellungen des Geräts wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Set every value shown on the pages to the device&apos;s default? The units stay as they are. Undo gives the values back.</source>
+        <translation>Jeden auf den Seiten angezeigten Wert auf die Voreinstellung des Geräts setzen? Die Einheiten bleiben, wie sie sind. „Rückgängig“ im Menü „Bearbeiten“ gibt die Werte zurück.</translation>
+    </message>
+    <message>
         <source>potentially dangerous settings</source>
         <translation>Möglicherweise gefährliche Einstellungen</translation>
     </message>
@@ -756,26 +1085,20 @@ You should consult the user manual of the Celvari, and be absolutely sure what y
 
 Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie genau wissen, was Sie tun.</translation>
     </message>
+</context>
+<context>
+    <name>ParameterBinding</name>
     <message>
-        <source>The file does not exist.</source>
-        <translation>Die Datei existiert nicht.</translation>
+        <source>on</source>
+        <translation>ein</translation>
     </message>
     <message>
-        <source>The path is a folder, not a file.</source>
-        <translation>Der Pfad ist ein Ordner, keine Datei.</translation>
+        <source>off</source>
+        <translation>aus</translation>
     </message>
-    <message>
-        <source>The path is not a regular file.</source>
-        <translation>Der Pfad ist keine reguläre Datei.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>Die Datei kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Die Datei konnte nicht geschrieben werden.</translation>
-    </message>
+</context>
+<context>
+    <name>UnitConversion</name>
     <message>
         <source>[m]</source>
         <translation>[m]</translation>
@@ -848,6 +1171,9 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
         <source>inHg</source>
         <translation>inHg</translation>
     </message>
+</context>
+<context>
+    <name>ValueToolTip</name>
     <message>
         <source>Name of the pilot, kept by the device.</source>
         <translation>Name des Piloten, im Gerät hinterlegt.</translation>
@@ -1053,6 +1379,10 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
         <translation>Schwelle für Static Hold des GPS-Empfängers (Experteneinstellung).</translation>
     </message>
     <message>
+        <source>Dynamic model of the GPS receiver: portable device (code 0) or airborne up to 4 g (code 8).</source>
+        <translation>Dynamikmodell des GPS-Empfängers: tragbar (Code 0) oder im Flug bis 4 g (Code 8).</translation>
+    </message>
+    <message>
         <source>Minimum elevation of a satellite for the GPS receiver (expert setting).</source>
         <translation>Mindestelevation eines Satelliten für den GPS-Empfänger (Experteneinstellung).</translation>
     </message>
@@ -1085,8 +1415,20 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
         <translation>Bereich: %1 bis %2 %3.</translation>
     </message>
     <message>
+        <source>Device default: empty.</source>
+        <translation>Voreinstellung des Geräts: leer.</translation>
+    </message>
+    <message>
+        <source>Device default: %1.</source>
+        <translation>Voreinstellung des Geräts: %1.</translation>
+    </message>
+    <message>
         <source>At most %1 characters.</source>
         <translation>Höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Stored as %1, which the list does not offer; unless you choose an item, the file keeps %1.</source>
+        <translation>Hinterlegt als %1, was die Liste nicht anbietet; solange Sie keinen Eintrag wählen, behält die Datei %1.</translation>
     </message>
     <message>
         <source>The editor shows it rounded to %1 %2; unless you change it, the file keeps the stored value.</source>
@@ -1101,12 +1443,8 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
         <translation>Hinterlegt als %1 s, ein Versatz, den die Liste nicht anbietet; die Liste zeigt %2 h, und solange Sie keinen Versatz wählen, behält die Datei %1 s.</translation>
     </message>
     <message>
-        <source>Stored as %1, which the list does not offer; unless you choose an item, the file keeps %1.</source>
-        <translation>Hinterlegt als %1, was die Liste nicht anbietet; solange Sie keinen Eintrag wählen, behält die Datei %1.</translation>
-    </message>
-    <message>
-        <source>The changes could not be determined.</source>
-        <translation>Die Änderungen ließen sich nicht ermitteln.</translation>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,202 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>CelvariConfig</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The path is a folder, not a file.</source>
+        <translation>Le chemin est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The path is not a regular file.</source>
+        <translation>Le chemin n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The folder of the file is gone; the device may have been removed. Nothing was written.</source>
+        <translation>Le dossier du fichier a disparu&#x202f;; l&apos;appareil a peut-être été débranché. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: the temporary copy is incomplete (is the disk full?).</source>
+        <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: la copie temporaire est incomplète (le disque est-il plein&#x202f;?).</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>Prints every parameter as Key=value, in device units as a save writes them.</source>
+        <translation>Affiche chaque paramètre sous la forme Key=value, dans les unités de l&apos;appareil, comme un enregistrement les écrit.</translation>
+    </message>
+    <message>
+        <source>Prints each value that loading the file adjusts; exit code 1 when there is one.</source>
+        <translation>Affiche chaque valeur que le chargement du fichier ajuste&#x202f;; code de sortie 1 s&apos;il y en a une.</translation>
+    </message>
+    <message>
+        <source>Prints the value of KEY in device units.</source>
+        <translation>Affiche la valeur de CLÉ dans les unités de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>CLÉ</translation>
+    </message>
+    <message>
+        <source>Sets KEY to VALUE in device units, then saves the file.</source>
+        <translation>Règle CLÉ sur VALEUR dans les unités de l&apos;appareil, puis enregistre le fichier.</translation>
+    </message>
+    <message>
+        <source>KEY=VALUE</source>
+        <translation>CLÉ=VALEUR</translation>
+    </message>
+    <message>
+        <source>Admits the expert parameter AudioFilters.</source>
+        <translation>Autorise le paramètre expert AudioFilters.</translation>
+    </message>
+    <message>
+        <source>Shows, checks and changes the settings file of a Celvari instrument. Without these options the editor&apos;s window opens, with the file if one is given.</source>
+        <translation>Affiche, vérifie et modifie le fichier de réglages d&apos;un appareil Celvari. Sans ces options, la fenêtre de l&apos;éditeur s&apos;ouvre, avec le fichier s&apos;il est indiqué.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s settings file.</source>
+        <translation>Le fichier de réglages de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Give one of --dump, --check, --get and --set.</source>
+        <translation>Indiquez une des options --dump, --check, --get et --set.</translation>
+    </message>
+    <message>
+        <source>Give exactly one file.</source>
+        <translation>Indiquez exactement un fichier.</translation>
+    </message>
+    <message>
+        <source>Not of the form KEY=VALUE: %1</source>
+        <translation>N&apos;a pas la forme CLÉ=VALEUR&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a list of eight bytes</source>
+        <translation>%1&#xa0;: %2 n&apos;est pas une liste de huit octets</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number</source>
+        <translation>%1&#xa0;: %2 n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot load %1: %2</source>
+        <translation>Impossible de charger %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unknown key: %1</source>
+        <translation>Clé inconnue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 is an expert parameter: add --expert to use it.</source>
+        <translation>%1 est un paramètre expert&#xa0;: ajoutez --expert pour l&apos;utiliser.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFileScan</name>
+    <message>
+        <source>The file is UTF-16 text; save it as UTF-8 text and load it again.</source>
+        <translation>Le fichier est un texte UTF-16&#x202f;; enregistrez-le en texte UTF-8 et chargez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>Line %1 opens a double quote that is not closed on that line: %2</source>
+        <translation>La ligne %1 ouvre un guillemet double qui n&apos;est pas fermé sur cette ligne&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 ends in a backslash, which joins the next line to it: %2</source>
+        <translation>La ligne %1 se termine par une barre oblique inverse, qui lui joint la ligne suivante&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigNotice</name>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>%1: removed</source>
+        <translation>%1&#xa0;: supprimé</translation>
+    </message>
+    <message>
+        <source>%1: added, %2</source>
+        <translation>%1&#xa0;: ajouté, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1&#xa0;: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is no number; %3 is kept</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre&#x202f;; %3 est conservé</translation>
+    </message>
+    <message>
+        <source>%1 (line %2) is not read: the device&apos;s key is %3</source>
+        <translation>%1 (ligne %2) n&apos;est pas lu&#xa0;: la clé de l&apos;appareil est %3</translation>
+    </message>
+    <message>
+        <source>%1 stands on lines %2: line %3 is read, the others are not</source>
+        <translation>%1 figure aux lignes %2&#xa0;: la ligne %3 est lue, les autres non</translation>
+    </message>
+    <message>
+        <source>%1: the file is no UTF-8 text; its letters were read as Latin-1</source>
+        <translation>%1&#xa0;: le fichier n&apos;est pas un texte UTF-8&#x202f;; ses lettres ont été lues en Latin-1</translation>
+    </message>
+    <message>
+        <source>The file is no UTF-8 text: it was read as Latin-1 and is written as UTF-8.</source>
+        <translation>Le fichier n&apos;est pas un texte UTF-8&#xa0;: il a été lu en Latin-1 et sera écrit en UTF-8.</translation>
+    </message>
+    <message>
+        <source>Comment dropped: %1</source>
+        <translation>Commentaire supprimé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Line dropped: %1</source>
+        <translation>Ligne supprimée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Line rewritten: %1</source>
+        <translation>Ligne réécrite&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>CelvariConfig</source>
@@ -655,20 +851,101 @@
         <source>Français</source>
         <translation>Français</translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
     <message>
-        <source>%1: removed</source>
-        <translation>%1&#xa0;: supprimé</translation>
+        <source>Modulation mode</source>
+        <translation>Mode de modulation</translation>
     </message>
     <message>
-        <source>%1: added, %2</source>
-        <translation>%1&#xa0;: ajouté, %2</translation>
+        <source>Audio hysteresis B0</source>
+        <translation>Hystérésis audio B0</translation>
     </message>
     <message>
-        <source>%1: %2 → %3</source>
-        <translation>%1&#xa0;: %2 → %3</translation>
+        <source>Audio tresh Fact. B3</source>
+        <translation>Facteur de seuil audio B3</translation>
+    </message>
+    <message>
+        <source>Audio tresh Fact. B0</source>
+        <translation>Facteur de seuil audio B0</translation>
+    </message>
+    <message>
+        <source>Audio hysteresis B3</source>
+        <translation>Hystérésis audio B3</translation>
+    </message>
+    <message>
+        <source>Audio hysteresis B2</source>
+        <translation>Hystérésis audio B2</translation>
+    </message>
+    <message>
+        <source>Audio hysteresis B1</source>
+        <translation>Hystérésis audio B1</translation>
+    </message>
+    <message>
+        <source>Audio tresh Fact. B2</source>
+        <translation>Facteur de seuil audio B2</translation>
+    </message>
+    <message>
+        <source>Audio tresh Fact. B1</source>
+        <translation>Facteur de seuil audio B1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Open from &amp;instrument</source>
+        <translation>Ouvrir depuis l&apos;&amp;appareil</translation>
+    </message>
+    <message>
+        <source>Open the settings file of the connected instrument</source>
+        <translation>Ouvrir le fichier de réglages de l&apos;appareil connecté</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Save configuration to another file</source>
+        <translation>Enregistrer la configuration dans un autre fichier</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Restore device &amp;defaults...</source>
+        <translation>Restaurer les valeurs par &amp;défaut de l&apos;appareil...</translation>
+    </message>
+    <message>
+        <source>Set the values of the pages to the device&apos;s defaults</source>
+        <translation>Restaurer les valeurs par défaut de l&apos;appareil sur les pages</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Celvari config (CVx?????.cfg)</source>
@@ -707,8 +984,12 @@
 %1</translation>
     </message>
     <message>
-        <source>File exists</source>
-        <translation>Le fichier existe</translation>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save configuration as</source>
+        <translation>Enregistrer la configuration sous</translation>
     </message>
     <message>
         <source>A file with the name %1 already exists in folder
@@ -721,8 +1002,28 @@ replace it?</source>
 Le remplacer&#x202f;?</translation>
     </message>
     <message>
+        <source>The file was changed by another program since it was opened.</source>
+        <translation>Le fichier a été modifié par un autre programme depuis son ouverture.</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Le fichier existe</translation>
+    </message>
+    <message>
+        <source>The changes could not be determined.</source>
+        <translation>Impossible de déterminer les modifications.</translation>
+    </message>
+    <message>
         <source>No value changes.</source>
         <translation>Aucune valeur modifiée.</translation>
+    </message>
+    <message>
+        <source>Changed by the other program:</source>
+        <translation>Modifié par l&apos;autre programme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This save changes:</source>
+        <translation>Cet enregistrement modifie&#xa0;:</translation>
     </message>
     <message>
         <source>Save configuration</source>
@@ -745,6 +1046,34 @@ Le remplacer&#x202f;?</translation>
         <translation>Enregistrer les modifications de %1&#x202f;?</translation>
     </message>
     <message>
+        <source>Open from instrument</source>
+        <translation>Ouvrir depuis l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>No instrument was found.
+
+Connect the Celvari to the computer with its USB cable and switch it on. Its storage then appears as a drive that holds its settings file (CVx?????.cfg); wait until the computer shows the drive, then try again.</source>
+        <translation>Aucun appareil n&apos;a été trouvé.
+
+Branchez le Celvari à l&apos;ordinateur avec son câble USB et allumez-le. Sa mémoire apparaît alors comme un lecteur qui contient son fichier de réglages (CVx?????.cfg)&#x202f;; attendez que l&apos;ordinateur affiche le lecteur, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Several instrument files were found. Which one shall be opened?</source>
+        <translation>Plusieurs fichiers d&apos;appareil ont été trouvés. Lequel faut-il ouvrir&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Restore device defaults</source>
+        <translation>Restaurer les valeurs par défaut de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Set every value shown on the pages to the device&apos;s default? The units stay as they are. Undo gives the values back.</source>
+        <translation>Remettre chaque valeur affichée sur les pages à sa valeur par défaut de l&apos;appareil&#x202f;? Les unités restent inchangées. La commande «&#xa0;Annuler&#xa0;» du menu Édition redonne les valeurs.</translation>
+    </message>
+    <message>
         <source>potentially dangerous settings</source>
         <translation>Réglages potentiellement dangereux</translation>
     </message>
@@ -756,26 +1085,20 @@ You should consult the user manual of the Celvari, and be absolutely sure what y
 
 Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que si vous êtes absolument sûr de ce que vous faites.</translation>
     </message>
+</context>
+<context>
+    <name>ParameterBinding</name>
     <message>
-        <source>The file does not exist.</source>
-        <translation>Le fichier n&apos;existe pas.</translation>
+        <source>on</source>
+        <translation>activé</translation>
     </message>
     <message>
-        <source>The path is a folder, not a file.</source>
-        <translation>Le chemin est un dossier, pas un fichier.</translation>
+        <source>off</source>
+        <translation>désactivé</translation>
     </message>
-    <message>
-        <source>The path is not a regular file.</source>
-        <translation>Le chemin n&apos;est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>Le fichier ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
-    </message>
+</context>
+<context>
+    <name>UnitConversion</name>
     <message>
         <source>[m]</source>
         <translation>[m]</translation>
@@ -848,6 +1171,9 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
         <source>inHg</source>
         <translation>inHg</translation>
     </message>
+</context>
+<context>
+    <name>ValueToolTip</name>
     <message>
         <source>Name of the pilot, kept by the device.</source>
         <translation>Nom du pilote, conservé par l&apos;appareil.</translation>
@@ -1053,6 +1379,10 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
         <translation>Seuil static hold du récepteur GPS (réglage expert).</translation>
     </message>
     <message>
+        <source>Dynamic model of the GPS receiver: portable device (code 0) or airborne up to 4 g (code 8).</source>
+        <translation>Modèle dynamique du récepteur GPS&#xa0;: portable (code 0) ou en vol jusqu&apos;à 4 g (code 8).</translation>
+    </message>
+    <message>
         <source>Minimum elevation of a satellite for the GPS receiver (expert setting).</source>
         <translation>Élévation minimale d&apos;un satellite pour le récepteur GPS (réglage expert).</translation>
     </message>
@@ -1085,8 +1415,20 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
         <translation>Plage&#xa0;: %1 à %2 %3.</translation>
     </message>
     <message>
+        <source>Device default: empty.</source>
+        <translation>Valeur par défaut de l&apos;appareil&#xa0;: vide.</translation>
+    </message>
+    <message>
+        <source>Device default: %1.</source>
+        <translation>Valeur par défaut de l&apos;appareil&#xa0;: %1.</translation>
+    </message>
+    <message>
         <source>At most %1 characters.</source>
         <translation>%1 caractères au maximum.</translation>
+    </message>
+    <message>
+        <source>Stored as %1, which the list does not offer; unless you choose an item, the file keeps %1.</source>
+        <translation>Valeur stockée&#xa0;: %1, absente de la liste&#x202f;; tant que vous ne choisissez pas d&apos;élément, le fichier conserve %1.</translation>
     </message>
     <message>
         <source>The editor shows it rounded to %1 %2; unless you change it, the file keeps the stored value.</source>
@@ -1101,12 +1443,8 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
         <translation>Valeur stockée&#xa0;: %1 s, un décalage absent de la liste&#x202f;; la liste affiche %2 h et, tant que vous ne choisissez pas de décalage, le fichier conserve %1 s.</translation>
     </message>
     <message>
-        <source>Stored as %1, which the list does not offer; unless you choose an item, the file keeps %1.</source>
-        <translation>Valeur stockée&#xa0;: %1, absente de la liste&#x202f;; tant que vous ne choisissez pas d&apos;élément, le fichier conserve %1.</translation>
-    </message>
-    <message>
-        <source>The changes could not be determined.</source>
-        <translation>Impossible de déterminer les modifications.</translation>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
     </message>
 </context>
 </TS>
