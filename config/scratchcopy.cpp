@@ -37,14 +37,22 @@ bool ScratchCopy::WriteAll(QFileDevice &theFile, const QByteArray &theContent)
 }
 
 // QSettings flushes even a copy to disk; the session's runtime folder, where the desktop has
-// one, is kept in memory, so there that costs nothing.
+// one, and else Linux's shared memory folder are kept in memory, so there that costs nothing. A
+// temporary folder named in TMPDIR is the user's choice and comes before the shared memory.
 QString ScratchCopy::FolderTemplate()
 {
     QString folder = QDir::tempPath();
 #ifdef Q_OS_LINUX
+    const auto isUsable = [](const QString &thePath) {
+        const QFileInfo info(thePath);
+        return !thePath.isEmpty() && info.isDir() && info.isWritable();
+    };
     const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtimeFolder.isEmpty() && QFileInfo(runtimeFolder).isDir()) {
+    const QString sharedMemory = QStringLiteral("/dev/shm");
+    if (isUsable(runtimeFolder)) {
         folder = runtimeFolder;
+    } else if (!qEnvironmentVariableIsSet("TMPDIR") && isUsable(sharedMemory)) {
+        folder = sharedMemory;
     }
 #endif
     return folder + QStringLiteral("/CelvariConfig-XXXXXX");
