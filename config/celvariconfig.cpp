@@ -12,9 +12,14 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace
 {
@@ -277,6 +282,23 @@ QMap<QString, QString> KeyTexts(const QSettings &theSettings, const QStringList 
         }
     }
     return texts;
+}
+
+// Qt takes a write that the system cut short at the end for a whole one. The system does so only
+// where a file meets the process's size limit or fills its disk, so only then need a copy be read
+// back.
+bool MayBeCutShort(const QString &theFileName)
+{
+    const QFileInfo file(theFileName);
+#ifdef Q_OS_UNIX
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        quint64(file.size()) >= quint64(limit.rlim_cur)) {
+        return true;
+    }
+#endif
+    const QStorageInfo volume(file.absolutePath());
+    return !volume.isValid() || volume.bytesAvailable() < std::max(volume.blockSize(), 4096);
 }
 
 // QSettings takes a write that the system cut short (a full disk, a size limit) for a whole one;
@@ -606,7 +628,8 @@ const CelvariConfig::TrialSave *CelvariConfig::SaveOnCopy(const QByteArray &theC
         return nullptr;
     }
     trial.SavedContent = saved.readAll();
-    if (!IsWholeCopy(trial.SavedContent, writtenKeys, parameterTexts)) {
+    if (MayBeCutShort(copy.FileName()) &&
+        !IsWholeCopy(trial.SavedContent, writtenKeys, parameterTexts)) {
         theError = tr("The file could not be written: the temporary copy is incomplete "
                       "(is the disk full?).");
         return nullptr;
