@@ -170,6 +170,11 @@ UnitConversion::Quantity ConvertedEditor::Quantity() const
 void ConvertedEditor::Show(int theDeviceValue)
 {
     const int unit = CurrentUnit();
+    if (myWidenedFor && *myWidenedFor != theDeviceValue) {
+        const EditorRange &range = RangeOf(myId, myQuantity, unit);
+        SetRange(range.Decimals, range.Minimum, range.Maximum, range.Step);
+        myWidenedFor.reset();
+    }
     // An editor whose value already stands for the device value is left alone: the pilot may be
     // typing in it, and in ft/min, coarser than the device, 29 stands for 15 cm/s (29.5 ft/min).
     if (UnitConversion::ToDevice(myQuantity, unit, EditorValue()) != theDeviceValue) {
@@ -196,21 +201,40 @@ void ConvertedEditor::Store(double theShownValue)
 void ConvertedEditor::ApplyUnit(int theUnit)
 {
     const EditorRange &range = RangeOf(myId, myQuantity, theUnit);
-    {
-        // The clamps on the way to the new range are not the pilot's values.
-        const QSignalBlocker intBlocker(myIntEditor);
-        const QSignalBlocker doubleBlocker(myDoubleEditor);
-        if (myDoubleEditor) {
-            myDoubleEditor->setDecimals(range.Decimals);
-            myDoubleEditor->setRange(range.Minimum, range.Maximum);
-            myDoubleEditor->setSingleStep(range.Step);
-        } else {
-            myIntEditor->setRange(static_cast<int>(range.Minimum), static_cast<int>(range.Maximum));
+    double minimum = range.Minimum;
+    double maximum = range.Maximum;
+    myWidenedFor.reset();
+    if (myParameter) {
+        // The value shown in the unit before stays as it is: where rounding puts it just beyond
+        // the new unit's range (29.6 m shows as 30 m, but as 97 ft), the range reaches out to it
+        // until the value changes.
+        const int stored = myParameter->GetInt();
+        const double shown = UnitConversion::Shown(myQuantity, theUnit, stored, range.Decimals);
+        if (shown < minimum || shown > maximum) {
+            minimum = std::min(minimum, shown);
+            maximum = std::max(maximum, shown);
+            myWidenedFor = stored;
         }
     }
+    SetRange(range.Decimals, minimum, maximum, range.Step);
     myLabel->setText(UnitConversion::UnitLabel(myQuantity, theUnit));
     if (myParameter)
         Show(myParameter->GetInt());
+}
+
+void ConvertedEditor::SetRange(int theDecimals, double theMinimum, double theMaximum,
+                               double theStep)
+{
+    // The clamps on the way to the new range are not the pilot's values.
+    const QSignalBlocker intBlocker(myIntEditor);
+    const QSignalBlocker doubleBlocker(myDoubleEditor);
+    if (myDoubleEditor) {
+        myDoubleEditor->setDecimals(theDecimals);
+        myDoubleEditor->setRange(theMinimum, theMaximum);
+        myDoubleEditor->setSingleStep(theStep);
+    } else {
+        myIntEditor->setRange(static_cast<int>(theMinimum), static_cast<int>(theMaximum));
+    }
 }
 
 int ConvertedEditor::CurrentUnit() const

@@ -16,8 +16,9 @@ class QSpinBox;
 class Ui_MainWindow;
 
 // One spin box that shows its parameter in the unit chosen on the units page. Showing a value
-// never changes it: the parameter takes a new value only from an edit, or when the editor cannot
-// show the value within its range (then it takes what the editor shows).
+// never changes it: the parameter takes a new value only from an edit, or when a value that
+// arrives lies beyond the editor's range (then it takes what the editor shows). A unit switch
+// moves no value: the new unit's range reaches out to the value shown before.
 class ConvertedEditor
 {
 public:
@@ -55,6 +56,7 @@ public:
     void ApplyUnit(int theUnit);
 
 private:
+    void SetRange(int theDecimals, double theMinimum, double theMaximum, double theStep);
     int CurrentUnit() const;
     int Decimals() const;
     double EditorValue() const;
@@ -68,6 +70,8 @@ private:
     QDoubleSpinBox *myDoubleEditor;
     QLabel *myLabel;
     QComboBox *myUnitList;
+    // The stored value the range was widened for at the last unit switch, if any.
+    std::optional<int> myWidenedFor;
     // The unit, device value and shown value the tool tip was last written for.
     std::optional<std::tuple<int, int, double>> myToolTipSource;
 };

@@ -108,6 +108,7 @@ private slots:
     void textEditorsFollowTheirParameters();
     void unitSwitch_data();
     void unitSwitch();
+    void rangeReachesOutUntilTheValueChanges();
     void switchingUnitsBackAndForthKeepsValues();
     void editsStoreConvertedValues_data();
     void editsStoreConvertedValues();
@@ -265,11 +266,15 @@ void TestBinding::unitSwitch_data()
     QTest::newRow("ft: 300 cm keeps") << "FlightAltLDiff" << 300 << "cobAlti" << 1 << "edtAltiStop"
                                       << "lblLoggingAltiStop"
                                       << "[ft]" << 9.0 << 3281.0 << 0 << 10.0 << 300;
-    // 29.6 m shows as 30 m, but as 97 ft, below the feet minimum: it takes what 98 ft stores.
-    QTest::newRow("ft: 2960 cm moves")
+    // 29.6 m shows as 30 m, but as 97 ft, below the feet minimum: the range reaches out to it.
+    QTest::newRow("ft: 2960 cm keeps")
         << "FlightAltHDiff" << 2960 << "cobAlti" << 1 << "edtAltiStart"
         << "lblLoggingAltiStart"
-        << "[ft]" << 98.0 << 3281.0 << 0 << 98.0 << 2987;
+        << "[ft]" << 97.0 << 3281.0 << 0 << 97.0 << 2960;
+    // 2.5 m shows as 3 m, but as 8 ft.
+    QTest::newRow("ft: 250 cm keeps") << "FlightAltLDiff" << 250 << "cobAlti" << 1 << "edtAltiStop"
+                                      << "lblLoggingAltiStop"
+                                      << "[ft]" << 8.0 << 3281.0 << 0 << 8.0 << 250;
     QTest::newRow("ft: 2987 cm") << "FlightAltLDiff" << 2987 << "cobAlti" << 1 << "edtAltiStop"
                                  << "lblLoggingAltiStop"
                                  << "[ft]" << 9.0 << 3281.0 << 0 << 98.0 << 2987;
@@ -358,6 +363,29 @@ void TestBinding::unitSwitch()
     }
     QCOMPARE(Shown(window, editor), shown);
     QCOMPARE(parameter->GetInt(), stored);
+}
+
+void TestBinding::rangeReachesOutUntilTheValueChanges()
+{
+    MainWindow window;
+    ConfigValue *start = window.Config()->FlightAltHDiff();
+    auto *editor = window.findChild<QSpinBox *>("edtAltiStart");
+    start->SetValue(2960);
+    for (int round = 0; round < 2; ++round) {
+        SelectUnit(window, "cobAlti", 1);
+        QCOMPARE(editor->minimum(), 97);
+        QCOMPARE(editor->value(), 97);
+        SelectUnit(window, "cobAlti", 0);
+        QCOMPARE(editor->value(), 30);
+        QCOMPARE(start->GetInt(), 2960);
+    }
+    SelectUnit(window, "cobAlti", 1);
+    start->SetValue(3000);
+    QCOMPARE(editor->minimum(), 98);
+    QCOMPARE(editor->value(), 98);
+    // Below the range now, so the editor's least value is stored.
+    start->SetValue(2960);
+    QCOMPARE(start->GetInt(), 2987);
 }
 
 void TestBinding::switchingUnitsBackAndForthKeepsValues()
@@ -819,8 +847,8 @@ void TestBinding::toolTipWrittenOnlyForAChange_data()
                                          << "FlightAltLDiff" << 300 << 2987 << QString() << 0 << 1;
     QTest::newRow("spin box, new unit") << "edtAltiStop"
                                         << "FlightAltLDiff" << 2987 << 0 << "cobAlti" << 1 << 1;
-    // The switch stores 2987 (see unitSwitch), which shows once more.
-    QTest::newRow("spin box, new unit that moves the value")
+    // The feet range reaches out to 97 ft (see unitSwitch).
+    QTest::newRow("spin box, new unit beyond the range")
         << "edtAltiStart"
         << "FlightAltHDiff" << 2960 << 0 << "cobAlti" << 1 << 1;
     QTest::newRow("list, new value") << "cobAudioVolume"
