@@ -7,7 +7,7 @@ set -eu
 
 packages="cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
           libgl-dev libegl-dev libvulkan-dev libxkbcommon-dev fontconfig fonts-dejavu-core
-          qt6-translations-l10n desktop-file-utils appstream shared-mime-info dpkg-dev
+          qt6-translations-l10n desktop-file-utils appstream shared-mime-info dpkg-dev file
           clang clang-format libclang-rt-14-dev"
 
 missing=""
