@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,9 +137,16 @@ void TestDeviceFinder::findsInRootAndFirstLevel()
 
     QCOMPARE(FoundPaths(), found);
     const QStorageInfo volume(myBase->path());
+    // Where the system names no volume for the folder (in a chroot, say), the folder stands for it.
+    const bool isNamed = volume.isValid() && !volume.displayName().isEmpty();
     for (const DeviceFinder::DeviceFile &file : DeviceFinder::Find()) {
-        QCOMPARE(file.VolumeName, volume.displayName());
-        QCOMPARE(file.VolumeRoot, volume.rootPath());
+        if (isNamed) {
+            QCOMPARE(file.VolumeName, volume.displayName());
+            QCOMPARE(file.VolumeRoot, volume.rootPath());
+        } else {
+            QVERIFY(file.FilePath.startsWith(file.VolumeRoot + '/'));
+            QCOMPARE(file.VolumeName, QFileInfo(file.VolumeRoot).fileName());
+        }
     }
 }
 

@@ -20,8 +20,10 @@
 namespace
 {
 
-// Set in the child process that runs readOnlyFileIsRefused as an ordinary user.
+// Set in the child process that runs readOnlyFileIsRefused as an ordinary user, who may not read
+// the source tree (a clone in root's home): the folder to work in and a copy of the fixture.
 const char *const OrdinaryUserFolder = "CELVARI_ORDINARY_USER_FOLDER";
+const char *const OrdinaryUserFixture = "CELVARI_ORDINARY_USER_FIXTURE";
 const uid_t OrdinaryUser = 65534;
 
 QByteArray ReadBytes(const QString &thePath)
@@ -34,7 +36,10 @@ QString CopyFixture(const QString &theFolder)
 {
     const QString path = theFolder + "/CVxCARD1.cfg";
     QDir().mkpath(theFolder);
-    QFile::copy(QFINDTESTDATA("data/CVxPILOT.cfg"), path);
+    const QString fixture = qEnvironmentVariableIsSet(OrdinaryUserFixture)
+                                ? qEnvironmentVariable(OrdinaryUserFixture)
+                                : QFINDTESTDATA("data/CVxPILOT.cfg");
+    QFile::copy(fixture, path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return path;
 }
@@ -134,7 +139,11 @@ void TestFileSafety::readOnlyFileIsRefusedForAnOrdinaryUser()
     QVERIFY(chown(QFile::encodeName(dir.path()).constData(), OrdinaryUser, OrdinaryUser) == 0);
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString fixture = dir.filePath("CVxPILOT.cfg");
+    QVERIFY(QFile::copy(QFINDTESTDATA("data/CVxPILOT.cfg"), fixture));
+    QVERIFY(QFile::setPermissions(fixture, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     environment.insert(OrdinaryUserFolder, dir.path() + "/card");
+    environment.insert(OrdinaryUserFixture, fixture);
     environment.insert("HOME", dir.path());
     environment.remove("XDG_RUNTIME_DIR");
     environment.remove("XDG_CONFIG_HOME");

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -159,9 +160,15 @@ void TestWorkflow::openFromInstrument()
         QCOMPARE(items.size(), 2);
         // Sorted by path, each with its volume's name.
         QStringList expected;
-        for (const QString &path : paths)
-            expected << QStringLiteral("%1 (%2)").arg(QStorageInfo(path).displayName(),
-                                                      QDir::toNativeSeparators(path));
+        for (const QString &path : paths) {
+            // Where the system names no volume (in a chroot, say), the root folder stands for it.
+            const QStorageInfo volume(path);
+            const QString root = path.startsWith(first.path()) ? first.path() : second.path();
+            const QString name = volume.isValid() && !volume.displayName().isEmpty()
+                                     ? volume.displayName()
+                                     : QFileInfo(root).fileName();
+            expected << QStringLiteral("%1 (%2)").arg(name, QDir::toNativeSeparators(path));
+        }
         expected.sort();
         QCOMPARE(items, expected);
     }
