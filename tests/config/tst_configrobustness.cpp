@@ -1,4 +1,5 @@
 #include "filefixture.h"
+#include "freezelimit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -81,7 +82,7 @@ void TestConfigRobustness::oddFileLoadsQuickly()
 
     QCOMPARE(config.LoadFromFile(path, true), loads);
 
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    QVERIFY2(clock.elapsed() < FreezeLimitMs, qPrintable(QString::number(clock.elapsed()) + " ms"));
     for (const ConfigValue *parameter : config.Parameters) {
         QVERIFY2(parameter->IsWithinLimits(), qPrintable(parameter->GetKey()));
     }

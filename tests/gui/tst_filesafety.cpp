@@ -2,6 +2,7 @@
 #include "app/appsettings.h"
 #include "app/mainwindow.h"
 #include "config/celvariconfig.h"
+#include "freezelimit.h"
 #include "guitest.h"
 
 #include <QDoubleSpinBox>
@@ -180,7 +181,7 @@ void TestFileSafety::hugeValueGivesAShortNotice()
     clock.start();
     window.OpenFile(path);
 
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    QVERIFY2(clock.elapsed() < FreezeLimitMs, qPrintable(QString::number(clock.elapsed()) + " ms"));
     QVERIFY2(notice.endsWith("\n\nPilotName: " + QString(60, 'x') + "… → " + QString(32, 'x')),
              qPrintable(notice.right(200)));
 }

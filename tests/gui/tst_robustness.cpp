@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 #include "config/celvariconfig.h"
 #include "config/configvalue.h"
+#include "freezelimit.h"
 #include "guitest.h"
 
 #include <QDoubleSpinBox>
@@ -97,7 +98,7 @@ void TestRobustness::hostileDeviceFile()
     delete answer;
 
     qInfo("%s: %lld ms", QTest::currentDataTag(), elapsed);
-    QVERIFY2(elapsed < 1000, qPrintable(QString("%1 ms").arg(elapsed)));
+    QVERIFY2(elapsed < FreezeLimitMs, qPrintable(QString("%1 ms").arg(elapsed)));
     QCOMPARE(window.windowTitle().endsWith("<CVxHOSTL.cfg>"), loads);
     for (const ConfigValue *parameter : window.Config()->Parameters)
         QVERIFY2(parameter->IsWithinLimits(), qPrintable(parameter->GetKey()));
