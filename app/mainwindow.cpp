@@ -33,7 +33,6 @@
 #include <QSpacerItem>
 #include <QTimer>
 
-#include <algorithm>
 
 namespace
 {
@@ -43,6 +42,13 @@ const int AdvancedPageIdx = 7;
 QString NativeAbsolutePath(const QString &theFileName)
 {
     return QDir::toNativeSeparators(QFileInfo(theFileName).absoluteFilePath());
+}
+
+// The file's folder as the replace question and the open dialog's start show it: native
+// separators and one at the end.
+QString NativeFolder(const QString &theFileName)
+{
+    return QDir::toNativeSeparators(QFileInfo(theFileName).absolutePath()) + QDir::separator();
 }
 
 // The one local file of a drag, or an empty text.
@@ -288,9 +294,8 @@ void MainWindow::ReportAdjustedValues()
 
 void MainWindow::MenuSaveActivated()
 {
-    const QFileInfo file(myFileName);
-    myDirectory = QDir::toNativeSeparators(file.absolutePath()) + QDir::separator();
-    if (file.exists() && !ConfirmReplace(myFileName))
+    myDirectory = NativeFolder(myFileName);
+    if (QFileInfo::exists(myFileName) && !ConfirmReplace(myFileName))
         return;
     WriteFile(myFileName);
 }
@@ -308,13 +313,11 @@ void MainWindow::MenuSaveAsActivated()
     if (QFileInfo::exists(fileName) && !ConfirmReplace(fileName))
         return;
     if (WriteFile(fileName))
-        myDirectory =
-            QDir::toNativeSeparators(QFileInfo(fileName).absolutePath()) + QDir::separator();
+        myDirectory = NativeFolder(fileName);
 }
 
 bool MainWindow::ConfirmReplace(const QString &theFileName)
 {
-    const QFileInfo file(theFileName);
     std::optional<SavePreview> preview = myConfig->PreviewSave(theFileName, myExpertMode);
     // What the file held when it was opened says nothing about another file.
     if (preview && theFileName != myFileName) {
@@ -323,8 +326,7 @@ bool MainWindow::ConfirmReplace(const QString &theFileName)
     }
     QString text = tr("A file with the name %1 already exists in folder\n%2"
                       "\n\nreplace it?")
-                       .arg(file.fileName(),
-                            QDir::toNativeSeparators(file.absolutePath()) + QDir::separator());
+                       .arg(QFileInfo(theFileName).fileName(), NativeFolder(theFileName));
     if (preview && preview->IsChangedOutside)
         text.prepend(tr("The file was changed by another program since it was "
                         "opened.") +
@@ -441,10 +443,7 @@ void MainWindow::MenuRestoreDefaultsActivated()
 
 bool MainWindow::IsShownOnPages(const ConfigValue *theParameter) const
 {
-    const ConfigValue *const units[] = {myConfig->UnitAlt(), myConfig->UnitVario(),
-                                        myConfig->UnitPressure(), myConfig->UnitTime(),
-                                        myConfig->UnitSpeed()};
-    if (std::find(std::begin(units), std::end(units), theParameter) != std::end(units) ||
+    if (CelvariConfig::IsUnitKey(theParameter->GetKey()) ||
         (theParameter->IsExpert() && !myExpertMode))
         return false;
     for (const ParameterBinding::BoundEditor &bound : myBinding->Editors()) {

@@ -86,12 +86,11 @@ void ParameterBinding::BindText(QLineEdit *theEditor, ConfigValue *theParameter)
             qOverload<QString>(&ConfigValue::SetValue));
 }
 
-void ParameterBinding::BindList(QComboBox *theList, ConfigValue *theParameter, Shower theUnitSlot)
+void ParameterBinding::BindList(QComboBox *theList, ConfigValue *theParameter, Shower theUnitSlot,
+                                const QVector<int> &theCodes)
 {
     myEditors.push_back({theList, theParameter});
-    const QVector<int> codes =
-        theParameter == myConfig.GPSDynModel() ? DynamicModelCodes : QVector<int>();
-    auto *binding = new ListBinding(theList, theParameter, codes);
+    auto *binding = new ListBinding(theList, theParameter, theCodes);
     connect(theParameter, qOverload<int>(&ConfigValue::ValueChanged), binding,
             &ListBinding::ShowValue);
     connect(theList, &QComboBox::currentIndexChanged, binding, &ListBinding::StoreIndex);
@@ -251,7 +250,7 @@ void ParameterBinding::Bind()
     BindNumber(ui.edtStaticHoldTresh, c.GPSStaticHoldTr());
     BindNumber(ui.edtMinElevation, c.GPSMinElevation());
     BindFlags();
-    BindList(ui.comboBox_2, c.GPSDynModel());
+    BindList(ui.comboBox_2, c.GPSDynModel(), nullptr, DynamicModelCodes);
 }
 
 void ParameterBinding::UnitAltiChanged(int theNewUnitIdx)

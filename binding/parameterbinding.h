@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 #include <optional>
 #include <utility>
@@ -93,7 +94,9 @@ private:
     using Shower = void (ParameterBinding::*)(int);
 
     void BindText(QLineEdit *theEditor, ConfigValue *theParameter);
-    void BindList(QComboBox *theList, ConfigValue *theParameter, Shower theUnitSlot = nullptr);
+    // theCodes: the device value of each item, where it is not the item's index.
+    void BindList(QComboBox *theList, ConfigValue *theParameter, Shower theUnitSlot = nullptr,
+                  const QVector<int> &theCodes = {});
     template <typename Editor> void BindNumber(Editor *theEditor, ConfigValue *theParameter);
     template <typename Editor, typename Value>
     void BindConverted(Editor *theEditor, ConfigValue *theParameter, Shower theCfgSlot,

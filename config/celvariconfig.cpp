@@ -13,7 +13,6 @@
 #include <QSet>
 #include <QSettings>
 #include <QStorageInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -103,15 +102,7 @@ bool IsAdmitted(const ConfigValue *theParameter, bool withExpert)
     return withExpert || !theParameter->IsExpert();
 }
 
-// The five unit parameters come first, so that every other value meets its editor in the
-// file's own units.
 const char *const UnitKeys[] = {"UnitAlt", "UnitVario", "UnitPressure", "UnitTime", "UnitSpeed"};
-
-bool IsUnitKey(const QString &theKey)
-{
-    return std::any_of(std::begin(UnitKeys), std::end(UnitKeys),
-                       [&theKey](const char *theUnitKey) { return theKey == theUnitKey; });
-}
 
 QMap<QString, QString> KeyTexts(const QSettings &theSettings)
 {
@@ -417,15 +408,6 @@ QStringList CelvariConfig::ParameterKeys() const
     return keys;
 }
 
-QStringList CelvariConfig::FileTexts() const
-{
-    QStringList texts;
-    for (const ConfigValue *parameter : Parameters) {
-        texts.append(parameter->GetFileText());
-    }
-    return texts;
-}
-
 bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
 {
     QByteArray content;
@@ -448,6 +430,7 @@ bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
         myErrorString = tr("The file cannot be read.");
         return false;
     }
+    // The units first, so that every other value meets its editor in the file's own units.
     QVector<ConfigValue *> order;
     std::copy_if(Parameters.cbegin(), Parameters.cend(), std::back_inserter(order),
                  [](const ConfigValue *theParameter) { return IsUnitKey(theParameter->GetKey()); });
@@ -574,7 +557,7 @@ std::optional<SavePreview> CelvariConfig::PreviewSave(const QString &theFileName
 const CelvariConfig::TrialSave *CelvariConfig::SaveOnCopy(const QByteArray &theContent,
                                                           bool withExpert, QString &theError) const
 {
-    const QStringList values = FileTexts();
+    const QStringList values = Values();
     if (myTrialSave && myTrialSave->Content == theContent && myTrialSave->Values == values &&
         myTrialSave->WithExpert == withExpert) {
         return &*myTrialSave;
@@ -590,37 +573,31 @@ const CelvariConfig::TrialSave *CelvariConfig::SaveOnCopy(const QByteArray &theC
         return nullptr;
     }
     TrialSave trial{theContent, values, withExpert, {}, scan.Lines(), scan.IsLatin1(), {}, {}};
-    QStringList writtenKeys;
-    QMap<QString, QString> parameterTexts;
-    {
-        QSettings settings(copy.FileName(), QSettings::IniFormat);
-        // The copy lies in the temporary folder, off the device: a torn copy is never committed.
-        settings.setAtomicSyncRequired(false);
-        const QStringList keys = scan.HasKeysInOtherForms() ? settings.allKeys() : QStringList();
-        const QStringList parameterKeys = ParameterKeys();
-        // Other keys change only when keys are put in their normal form: only then are all
-        // compared.
-        const bool isNormalizing =
-            HidesParameter(keys, QSet<QString>(parameterKeys.cbegin(), parameterKeys.cend()));
-        trial.Before = isNormalizing ? KeyTexts(settings) : KeyTexts(settings, parameterKeys);
-        if (isNormalizing) {
-            NormalizeKeys(settings, keys);
+    QSettings settings(copy.FileName(), QSettings::IniFormat);
+    // The copy lies off the device and is checked below: it needs no atomic write.
+    settings.setAtomicSyncRequired(false);
+    const QStringList parameterKeys = ParameterKeys();
+    const QStringList keys = scan.HasKeysInOtherForms() ? settings.allKeys() : QStringList();
+    // Other keys change only when keys are put in their normal form: only then are all
+    // compared.
+    const bool isNormalizing =
+        HidesParameter(keys, QSet<QString>(parameterKeys.cbegin(), parameterKeys.cend()));
+    trial.Before = isNormalizing ? KeyTexts(settings) : KeyTexts(settings, parameterKeys);
+    if (isNormalizing) {
+        NormalizeKeys(settings, keys);
+    }
+    for (const ConfigValue *parameter : Parameters) {
+        if (IsAdmitted(parameter, withExpert)) {
+            parameter->SaveToSettings(&settings);
         }
-        for (const ConfigValue *parameter : Parameters) {
-            if (IsAdmitted(parameter, withExpert)) {
-                parameter->SaveToSettings(&settings);
-            }
-        }
-        trial.After = isNormalizing ? KeyTexts(settings) : KeyTexts(settings, parameterKeys);
-        writtenKeys = settings.allKeys();
-        parameterTexts = KeyTexts(settings, parameterKeys);
-        settings.sync();
-        // status() keeps only its first error, so after a parse error it cannot tell a failed
-        // write; the copy is read back below in any case.
-        if (settings.status() == QSettings::AccessError) {
-            theError = tr("The file could not be written.");
-            return nullptr;
-        }
+    }
+    trial.After = isNormalizing ? KeyTexts(settings) : KeyTexts(settings, parameterKeys);
+    settings.sync();
+    // status() keeps only its first error, so after a parse error it cannot tell a failed
+    // write; what the copy holds is read below in any case.
+    if (settings.status() == QSettings::AccessError) {
+        theError = tr("The file could not be written.");
+        return nullptr;
     }
     QFile saved(copy.FileName());
     if (!saved.open(QIODevice::ReadOnly)) {
@@ -629,13 +606,19 @@ const CelvariConfig::TrialSave *CelvariConfig::SaveOnCopy(const QByteArray &theC
     }
     trial.SavedContent = saved.readAll();
     if (MayBeCutShort(copy.FileName()) &&
-        !IsWholeCopy(trial.SavedContent, writtenKeys, parameterTexts)) {
+        !IsWholeCopy(trial.SavedContent, settings.allKeys(), KeyTexts(settings, parameterKeys))) {
         theError = tr("The file could not be written: the temporary copy is incomplete "
                       "(is the disk full?).");
         return nullptr;
     }
     myTrialSave = trial;
     return &*myTrialSave;
+}
+
+bool CelvariConfig::IsUnitKey(const QString &theKey)
+{
+    return std::any_of(std::begin(UnitKeys), std::end(UnitKeys),
+                       [&theKey](const char *theUnitKey) { return theKey == theUnitKey; });
 }
 
 ConfigValue *CelvariConfig::Find(const QString &theKey) const

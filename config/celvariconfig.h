@@ -49,6 +49,9 @@ public:
     // Every parameter's value (ConfigValue::GetValueString) in catalogue order: two lists are
     // equal exactly when every parameter holds the same value.
     QStringList Values() const;
+    // Whether theKey is one of the five unit parameters', which others are shown in: a load sets
+    // them first.
+    static bool IsUnitKey(const QString &theKey);
 
     ConfigValue *GPSIniFix3D() const { return Parameters[0]; }
     ConfigValue *GPSMinCNO() const { return Parameters[1]; }
@@ -108,7 +111,6 @@ private:
     const TrialSave *SaveOnCopy(const QByteArray &theContent, bool withExpert,
                                 QString &theError) const;
     QStringList ParameterKeys() const;
-    QStringList FileTexts() const;
     // Why theFileName cannot be read, or a null text when it can; its bytes go to theContent.
     static QString ReadFile(const QString &theFileName, bool mayBeMissing, QByteArray &theContent);
     // Why theFileName must not be replaced, or a null text.

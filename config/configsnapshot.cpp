@@ -2,16 +2,6 @@
 
 #include "config/celvariconfig.h"
 
-namespace
-{
-
-bool IsUnit(const ConfigValue *theParameter)
-{
-    return theParameter->GetKey().startsWith(QLatin1String("Unit"));
-}
-
-} // namespace
-
 ConfigSnapshot::ConfigSnapshot(const CelvariConfig &theConfig)
 {
     myValues.reserve(theConfig.Parameters.size());
@@ -43,7 +33,8 @@ void ConfigSnapshot::Restore(CelvariConfig &theConfig,
     for (const bool isUnitPass : {true, false}) {
         for (int index = 0; index < theConfig.Parameters.size(); ++index) {
             ConfigValue *parameter = theConfig.Parameters[index];
-            if (IsUnit(parameter) != isUnitPass || (theChosen && !theChosen(parameter)))
+            if (CelvariConfig::IsUnitKey(parameter->GetKey()) != isUnitPass ||
+                (theChosen && !theChosen(parameter)))
                 continue;
             std::visit([parameter](auto theValue) { parameter->SetValue(theValue); },
                        myValues[index]);
