@@ -33,7 +33,6 @@
 #include <QSpacerItem>
 #include <QTimer>
 
-
 namespace
 {
 
