@@ -3,6 +3,7 @@
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
 #include "config/confignotice.h"
+#include "config/filelock.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -219,6 +220,11 @@ int CommandLine::Get(const QStringList &theKeys, const QString &theFileName)
 
 int CommandLine::Set(const QStringList &theAssignments, const QString &theFileName)
 {
+    // Held from the load to the save, so that a concurrent run's save is not lost.
+    const FileLock lock(theFileName);
+    if (!lock.Error().isNull()) {
+        return Fail(tr("Cannot save %1: %2").arg(theFileName, lock.Error()));
+    }
     CelvariConfig config;
     if (!Load(config, theFileName)) {
         return Failure;

@@ -958,7 +958,10 @@ void TestConfigFile::loadAndSaveSeeTheCurrentBytes()
     const SavePreview preview = config.PreviewSave(path, true).value();
     QVERIFY(preview.IsChangedOutside);
     QCOMPARE(Texts(preview.OutsideChanges), QStringList{"Other: aaa -> bbb"});
-    QVERIFY(config.SaveToFile(path, true));
+    // Written only onto what the preview showed.
+    QVERIFY(!config.SaveToFile(path, true));
+    QVERIFY(config.WasChangedBeforeSave());
+    QVERIFY(config.SaveToFile(path, true, &preview));
     QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("bbb"));
     QVERIFY(!config.PreviewSave(path, true).value().IsChangedOutside);
 }
@@ -968,7 +971,7 @@ void TestConfigFile::saveRefusalNamesItsCause_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("error");
     QTest::newRow("folder gone") << "folder gone"
-                                 << "The folder of the file is gone; the device may have been "
+                                 << "The file is no longer there; the instrument may have been "
                                     "removed. Nothing was written.";
     QTest::newRow("read-only file") << "read-only"
                                     << "The file is read-only.";

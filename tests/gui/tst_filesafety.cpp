@@ -97,7 +97,7 @@ void TestFileSafety::removedCardIsRefused()
     window.findChild<QPushButton *>("btnSave")->click();
 
     QCOMPARE(warning, QStringLiteral("Save configuration\nThe file %1 could not be saved.\n\nThe "
-                                     "folder of the file is gone; the device may have been "
+                                     "file is no longer there; the instrument may have been "
                                      "removed. Nothing was written.")
                           .arg(QDir::toNativeSeparators(path)));
     QVERIFY(!QFileInfo::exists(card));
