@@ -14,6 +14,7 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -67,6 +68,9 @@ private slots:
     void saveRefusalNamesItsCause_data();
     void saveRefusalNamesItsCause();
     void writableFileKeepsItsMode();
+    void saveKeepsOwnerAndGroup();
+    void ownerThatCannotBeKeptIsNamed();
+    void copyToANewFileIsWhole();
     void fullOrReadOnlyFileSystemIsReported_data();
     void fullOrReadOnlyFileSystemIsReported();
     void noticeTextsAreCut_data();
@@ -964,6 +968,13 @@ void TestConfigFile::loadAndSaveSeeTheCurrentBytes()
     QVERIFY(config.SaveToFile(path, true, &preview));
     QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("bbb"));
     QVERIFY(!config.PreviewSave(path, true).value().IsChangedOutside);
+
+    // A preview of bytes that are no longer there allows no save.
+    const SavePreview earlier = config.PreviewSave(path, true).value();
+    rewrite("[General]\nQNH_Pa=102900\nOther=ccc\n");
+    QVERIFY(!config.SaveToFile(path, true, &earlier));
+    QVERIFY(config.WasChangedBeforeSave());
+    QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("ccc"));
 }
 
 void TestConfigFile::saveRefusalNamesItsCause_data()
@@ -1021,6 +1032,90 @@ void TestConfigFile::writableFileKeepsItsMode()
     QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
     QCOMPARE(Mode(path), mode);
     QVERIFY(!QFileInfo::exists(path + ".lock"));
+}
+
+void TestConfigFile::saveKeepsOwnerAndGroup()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("owner and group are Unix ones");
+#else
+    if (geteuid() != 0) {
+        QSKIP("only root may give a file to another user");
+    }
+    const QString path = Write("CVx00024.cfg", "[General]\nQNH_Pa=101800\n");
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(chown(name.constData(), 65534, 65534) == 0);
+    QVERIFY(chmod(name.constData(), 0600) == 0);
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+    QVERIFY(config.PreviewSave(path, true).value().OwnerChange.isNull());
+
+    QVERIFY(config.SaveToFile(path, true));
+
+    struct stat status {
+    };
+    QVERIFY(stat(name.constData(), &status) == 0);
+    QCOMPARE(status.st_uid, uid_t(65534));
+    QCOMPARE(status.st_gid, gid_t(65534));
+    QCOMPARE(status.st_mode & 07777, mode_t(0600));
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+#endif
+}
+
+// An ordinary user who may write another user's file takes it over with a save: the question
+// says so. Run as root, which may act as an ordinary user for a while.
+void TestConfigFile::ownerThatCannotBeKeptIsNamed()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("owner and group are Unix ones");
+#else
+    if (geteuid() != 0) {
+        QSKIP("needs root to make a file that an ordinary user may write but does not own");
+    }
+    const QByteArray folder = QFile::encodeName(myDir->path());
+    QVERIFY(chmod(folder.constData(), 0777) == 0);
+    const QString path = Write("CVx00025.cfg", "[General]\nQNH_Pa=101800\n");
+    QVERIFY(chmod(QFile::encodeName(path).constData(), 0666) == 0);
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+    QVERIFY(seteuid(65534) == 0);
+    const auto asRoot = qScopeGuard([] { QVERIFY(seteuid(0) == 0); });
+
+    const SavePreview preview = config.PreviewSave(path, true).value();
+    QVERIFY2(config.SaveToFile(path, true, &preview), qPrintable(config.ErrorString()));
+
+    QCOMPARE(preview.OwnerChange,
+             QStringLiteral("The file belongs to root (group root); after this save it belongs "
+                            "to you."));
+    QCOMPARE(QFileInfo(path).ownerId(), uint(65534));
+#endif
+}
+
+// Save As keeps a whole copy of the open file: its other keys and the expert parameter that
+// normal mode does not show.
+void TestConfigFile::copyToANewFileIsWhole()
+{
+    const QString path = Write("CVx00026.cfg", "[General]\n"
+                                               "AudioFilters=\"1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 \"\n"
+                                               "FirmwareVersion=2.14\n"
+                                               "QNH_Pa=101800\n"
+                                               "[Device]\n"
+                                               "Serial=00042\n");
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, false));
+    config.QNH_Pa()->SetValue(99000);
+    const QString copy = Path("CVx00027.cfg");
+
+    QVERIFY(config.SaveToFile(copy, false));
+
+    const QMap<QString, QString> copied = KeyTexts(copy);
+    QCOMPARE(copied.value("AudioFilters"), QStringLiteral("1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 "));
+    QCOMPARE(copied.value("FirmwareVersion"), QStringLiteral("2.14"));
+    QCOMPARE(copied.value("Device/Serial"), QStringLiteral("00042"));
+    QCOMPARE(copied.value("QNH_Pa"), QStringLiteral("99000"));
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("101800"));
 }
 
 void TestConfigFile::fullOrReadOnlyFileSystemIsReported_data()
