@@ -1,5 +1,7 @@
 #include "filelock.h"
 
+#include "scratchcopy.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -25,14 +27,6 @@ std::map<QString, HeldLock> &HeldLocks()
 {
     static std::map<QString, HeldLock> locks;
     return locks;
-}
-
-QString Folder()
-{
-    const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QFileInfo runtime(runtimeFolder);
-    return !runtimeFolder.isEmpty() && runtime.isDir() && runtime.isWritable() ? runtimeFolder
-                                                                               : QDir::tempPath();
 }
 
 } // namespace
@@ -81,6 +75,6 @@ QString FileLock::LockFileName(const QString &theFileName)
                          : folder.isEmpty() ? file.absoluteFilePath()
                                             : folder + QLatin1Char('/') + file.fileName();
     const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1);
-    return Folder() +
+    return ScratchCopy::Folder() +
            QStringLiteral("/CelvariConfig-%1.lock").arg(QString::fromLatin1(hash.toHex()));
 }

@@ -4,7 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-ScratchCopy::ScratchCopy(const QByteArray &theContent) : myFolder(FolderTemplate())
+ScratchCopy::ScratchCopy(const QByteArray &theContent)
+    : myFolder(Folder() + QStringLiteral("/CelvariConfig-XXXXXX"))
 {
     if (!myFolder.isValid()) {
         myError = myFolder.errorString();
@@ -39,7 +40,7 @@ bool ScratchCopy::WriteAll(QFileDevice &theFile, const QByteArray &theContent)
 // QSettings flushes even a copy to disk; the session's runtime folder, where the desktop has
 // one, and else Linux's shared memory folder are kept in memory, so there that costs nothing. A
 // temporary folder named in TMPDIR is the user's choice and comes before the shared memory.
-QString ScratchCopy::FolderTemplate()
+QString ScratchCopy::Folder()
 {
     QString folder = QDir::tempPath();
 #ifdef Q_OS_LINUX
@@ -55,5 +56,5 @@ QString ScratchCopy::FolderTemplate()
         folder = sharedMemory;
     }
 #endif
-    return folder + QStringLiteral("/CelvariConfig-XXXXXX");
+    return folder;
 }

@@ -21,10 +21,10 @@ public:
     // Writes all of theContent and flushes it; a short write is retried, so that a failure
     // names the system's reason.
     static bool WriteAll(QFileDevice &theFile, const QByteArray &theContent);
+    // The folder that scratch files of this program go to: in memory where the system has one.
+    static QString Folder();
 
 private:
-    static QString FolderTemplate();
-
     QTemporaryDir myFolder;
     QString myError;
 };

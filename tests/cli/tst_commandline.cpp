@@ -4,8 +4,11 @@
 #include <QMap>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -103,6 +106,8 @@ private slots:
     void errors_data();
     void errors();
     void refusedSave();
+    void concurrentSetsLoseNoUpdate();
+    void saveFlushesTheFolderAndOpensNoFileForWriting();
     void windowStillOpens_data();
     void windowStillOpens();
 
@@ -395,6 +400,81 @@ void TestCommandLine::refusedSave()
     QCOMPARE(ReadBytes(path), before);
 #else
     QSKIP("needs a limit on the size of written files");
+#endif
+}
+
+// Two scripts set different keys of one file at the same time; each reads its key back after
+// every set, so a save of the other that merged into an older state shows.
+void TestCommandLine::concurrentSetsLoseNoUpdate()
+{
+    const QString path = Copy("CVxCLUB1.cfg");
+    constexpr int Rounds = 40;
+    const auto loop = [&path](const QString &theKey, QStringList *theLost) {
+        for (int round = 1; round <= Rounds; ++round) {
+            const QString value = QString::number(round);
+            const Outcome set = RunProgram({"--set", theKey + '=' + value, path});
+            const Outcome get = RunProgram({"--get", theKey, path});
+            if (set.ExitCode != 0 || get.Out != value + '\n') {
+                theLost->append(QStringLiteral("%1=%2: exit %3, then %4 %5")
+                                    .arg(theKey, value, QString::number(set.ExitCode),
+                                         get.Out.trimmed(), set.Err.trimmed()));
+            }
+        }
+    };
+    QStringList lost;
+    QStringList otherLost;
+    std::thread other(loop, QStringLiteral("MinLogLength"), &otherLost);
+    loop(QStringLiteral("LoggerInterval"), &lost);
+    other.join();
+
+    QCOMPARE(lost + otherLost, QStringList());
+    const KeyTextMap saved = KeyTexts(path);
+    QCOMPARE(saved.value("LoggerInterval"), QString::number(Rounds));
+    QCOMPARE(saved.value("MinLogLength"), QString::number(Rounds));
+}
+
+// What a save does to the device's folder, as the system sees it: the only file opened for
+// writing there is the new one, and the folder is flushed after the rename, so that a card
+// pulled after "saved" holds the new file.
+void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("needs strace");
+#else
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    const QString path = Copy("CVxCLUB1.cfg");
+    const QString log = myScratch->filePath("trace.log");
+    QProcess program;
+    program.setProcessEnvironment(WithoutDisplay());
+    program.start(strace, {"-f", "-qq", "-o", log, "-e",
+                           "trace=open,openat,rename,renameat,renameat2,fsync,fdatasync",
+                           QStringLiteral(CLI_PROGRAM), "--set", "QNH_Pa=99000", path});
+    QVERIFY(program.waitForFinished(30000));
+    const QByteArray trace = ReadBytes(log);
+    if (program.exitCode() != 0 && trace.isEmpty())
+        QSKIP("strace cannot trace here");
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+
+    const QString quotedFile = '"' + path + '"';
+    const QString quotedFolder = '"' + myScratch->path() + '"';
+    QString folderHandle;
+    bool isRenamed = false;
+    bool isFlushed = false;
+    for (const QString &line : QString::fromUtf8(trace).split('\n')) {
+        if (line.contains(quotedFile + ", O_WRONLY") || line.contains(quotedFile + ", O_RDWR"))
+            QFAIL(qPrintable("the device's file is opened for writing: " + line));
+        if (line.contains(quotedFolder) && line.contains("O_DIRECTORY"))
+            folderHandle = line.section(QStringLiteral(" = "), -1).trimmed();
+        if (line.contains("rename") && line.contains(", " + quotedFile) && line.endsWith(" = 0"))
+            isRenamed = true;
+        if (isRenamed && line.contains("fsync(" + folderHandle + ")") && line.endsWith(" = 0"))
+            isFlushed = true;
+    }
+    QVERIFY2(isRenamed, trace.constData());
+    QVERIFY2(isFlushed, trace.constData());
 #endif
 }
 
