@@ -408,7 +408,7 @@ void TestCommandLine::refusedSave()
 void TestCommandLine::concurrentSetsLoseNoUpdate()
 {
     const QString path = Copy("CVxCLUB1.cfg");
-    constexpr int Rounds = 40;
+    constexpr int Rounds = 100;
     const auto loop = [&path](const QString &theKey, QStringList *theLost) {
         for (int round = 1; round <= Rounds; ++round) {
             const QString value = QString::number(round);
