@@ -43,6 +43,22 @@
         <source>The file could not be written: the temporary copy is incomplete (is the disk full?).</source>
         <translation>Die Datei konnte nicht geschrieben werden: Die temporäre Kopie ist unvollständig (ist der Datenträger voll?).</translation>
     </message>
+    <message>
+        <source>The file is no longer there; the instrument may have been removed. Nothing was written.</source>
+        <translation>Die Datei ist nicht mehr da; das Gerät wurde vielleicht entfernt. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Another program changed or deleted the file since it was read. Nothing was written.</source>
+        <translation>Ein anderes Programm hat die Datei geändert oder gelöscht, seit sie gelesen wurde. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file may not have reached the storage: %1.</source>
+        <translation>Die Datei hat den Speicher vielleicht nicht erreicht: %1.</translation>
+    </message>
+    <message>
+        <source>The file belongs to %1 (group %2); after this save it belongs to you.</source>
+        <translation>Die Datei gehört %1 (Gruppe %2); nach diesem Speichern gehört sie Ihnen.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -195,6 +211,17 @@
     <message>
         <source>Line rewritten: %1</source>
         <translation>Zeile umgeschrieben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>Another run of this program keeps the file locked. Nothing was written.</source>
+        <translation>Ein anderer Lauf dieses Programms hält die Datei gesperrt. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made.</source>
+        <translation>Die Sperrdatei %1 kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1111,22 @@ You should consult the user manual of the Celvari, and be absolutely sure what y
         <translation>Änderungen auf dieser Seite können gefährlich sein.
 
 Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie genau wissen, was Sie tun.</translation>
+    </message>
+    <message>
+        <source>The file %1 in folder
+%2
+was deleted by another program since it was opened.
+
+write it again, as it was opened, with your changes?</source>
+        <translation>Die Datei %1 im Ordner
+%2
+wurde seit dem Öffnen von einem anderen Programm gelöscht.
+
+Sie wieder schreiben, wie sie geöffnet wurde, mit Ihren Änderungen?</translation>
+    </message>
+    <message>
+        <source>File deleted</source>
+        <translation>Datei gelöscht</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,22 @@
         <source>The file could not be written: the temporary copy is incomplete (is the disk full?).</source>
         <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: la copie temporaire est incomplète (le disque est-il plein&#x202f;?).</translation>
     </message>
+    <message>
+        <source>The file is no longer there; the instrument may have been removed. Nothing was written.</source>
+        <translation>Le fichier n&apos;est plus là&#x202f;; l&apos;appareil a peut-être été retiré. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Another program changed or deleted the file since it was read. Nothing was written.</source>
+        <translation>Un autre programme a modifié ou supprimé le fichier depuis sa lecture. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The file may not have reached the storage: %1.</source>
+        <translation>Le fichier n&apos;a peut-être pas atteint la mémoire&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The file belongs to %1 (group %2); after this save it belongs to you.</source>
+        <translation>Le fichier appartient à %1 (groupe %2)&#x202f;; après cet enregistrement, il vous appartiendra.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -195,6 +211,17 @@
     <message>
         <source>Line rewritten: %1</source>
         <translation>Ligne réécrite&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>Another run of this program keeps the file locked. Nothing was written.</source>
+        <translation>Une autre instance de ce programme garde le fichier verrouillé. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made.</source>
+        <translation>Le fichier de verrou %1 ne peut pas être créé.</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1111,22 @@ You should consult the user manual of the Celvari, and be absolutely sure what y
         <translation>Modifier les réglages de cette page peut être dangereux.
 
 Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que si vous êtes absolument sûr de ce que vous faites.</translation>
+    </message>
+    <message>
+        <source>The file %1 in folder
+%2
+was deleted by another program since it was opened.
+
+write it again, as it was opened, with your changes?</source>
+        <translation>Le fichier %1 du dossier
+%2
+a été supprimé par un autre programme depuis son ouverture.
+
+L&apos;écrire à nouveau, tel qu&apos;il a été ouvert, avec vos modifications&#x202f;?</translation>
+    </message>
+    <message>
+        <source>File deleted</source>
+        <translation>Fichier supprimé</translation>
     </message>
 </context>
 <context>
