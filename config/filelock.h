@@ -5,10 +5,10 @@
 #include <QString>
 
 // Keeps this program's other processes and windows from writing a file while one of them reads,
-// changes and writes it. The lock file lies in the user's runtime or temporary folder, never
-// beside the file, where the instrument would find it. A process that holds the lock may take it
-// again: then it only counts, so a save inside a locked load-modify-write does not wait for
-// itself.
+// changes and writes it. The lock file lies with the scratch copies (runtime, shared memory or
+// temporary folder), never beside the file, where the instrument would find it. A process that
+// holds the lock may take it again: then it only counts, so a save inside a locked
+// load-modify-write does not wait for itself.
 class FileLock
 {
     Q_DECLARE_TR_FUNCTIONS(FileLock)
