@@ -2,6 +2,7 @@
 
 #include "configfilescan.h"
 #include "confignotice.h"
+#include "saveleftovers.h"
 #include "scratchcopy.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -320,6 +322,71 @@ bool IsWholeCopy(const QByteArray &theContent, QStringList theKeys,
            KeyTexts(reread, theParameterTexts.keys()) == theParameterTexts;
 }
 
+// How QSettings reads the value text of a line in the common forms: plain, a list of plain
+// elements, or wholly quoted; nothing for the forms left to QSettings alone (escapes, comments,
+// "@" forms, inner quotes).
+std::optional<QVariant> PlainReading(const QString &theLineText)
+{
+    if (theLineText.contains(QLatin1Char('\\')) || theLineText.contains(QLatin1Char(';')) ||
+        theLineText.contains(QLatin1Char('@'))) {
+        return std::nullopt;
+    }
+    const qsizetype quotes = theLineText.count(QLatin1Char('"'));
+    if (quotes == 0 && theLineText.contains(QLatin1Char(','))) {
+        QStringList elements = theLineText.split(QLatin1Char(','));
+        std::transform(elements.begin(), elements.end(), elements.begin(),
+                       [](const QString &theElement) { return ConfigFileScan::Trimmed(theElement); });
+        return QVariant(elements);
+    }
+    if (quotes == 0) {
+        return QVariant(theLineText);
+    }
+    if (quotes == 2 && theLineText.size() >= 2 && theLineText.startsWith(QLatin1Char('"')) &&
+        theLineText.endsWith(QLatin1Char('"'))) {
+        return QVariant(Unquoted(theLineText));
+    }
+    return std::nullopt;
+}
+
+// Whether theSettings hold for every parameter what the lines of the scanned bytes state: then
+// they are what QSettings reads of those bytes, whatever it read of the path before.
+bool ReadsAsLines(const QSettings &theSettings, const ConfigFileScan &theScan,
+                  const QStringList &theParameterKeys)
+{
+    return std::all_of(
+        theParameterKeys.cbegin(), theParameterKeys.cend(), [&](const QString &theKey) {
+            const QString lineText = theScan.LineText(theKey);
+            if (lineText.isNull() || !theSettings.contains(theKey)) {
+                return lineText.isNull() && !theSettings.contains(theKey);
+            }
+            const std::optional<QVariant> reading = PlainReading(lineText);
+            return reading && *reading == theSettings.value(theKey);
+        });
+}
+
+// The value text that QSettings writes for theText where no character needs an escape: the text
+// itself, in double quotes where a separator or a blank at either end needs them.
+std::optional<QString> PlainWrittenText(const QString &theText)
+{
+    const bool needsEscape =
+        theText.startsWith(QLatin1Char('@')) ||
+        std::any_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
+            return theCharacter == QLatin1Char('"') || theCharacter == QLatin1Char('\\') ||
+                   theCharacter.unicode() < 0x20 || theCharacter.unicode() == 0x7F;
+        });
+    if (needsEscape) {
+        return std::nullopt;
+    }
+    const bool needsQuotes = theText.startsWith(QLatin1Char(' ')) ||
+                             theText.endsWith(QLatin1Char(' ')) ||
+                             std::any_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
+                                 return theCharacter == QLatin1Char(',') ||
+                                        theCharacter == QLatin1Char(';') ||
+                                        theCharacter == QLatin1Char('=');
+                             });
+    return needsQuotes ? QLatin1Char('"') + theText + QLatin1Char('"') : theText;
+}
+
 } // namespace
 
 QString CelvariConfig::ReadFile(const QString &theFileName, bool mayBeMissing,
@@ -415,20 +482,35 @@ bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
     if (!myErrorString.isNull()) {
         return false;
     }
+    SaveLeftovers::Remove(theFileName);
     const ConfigFileScan scan(content, ParameterKeys());
     myErrorString = scan.Problem();
     if (!myErrorString.isNull()) {
         return false;
     }
-    const ScratchCopy copy(scan.ContentForReading());
-    if (!copy.Error().isNull()) {
-        myErrorString = tr("The file cannot be read: %1.").arg(copy.Error());
-        return false;
+    // QSettings reads the file itself where what it read can be checked against the bytes of its
+    // lines: it may answer from what it read of the path before. Else it reads a copy of the
+    // bytes under a name it has never seen.
+    std::unique_ptr<ScratchCopy> copy;
+    std::unique_ptr<QSettings> settings;
+    if (!scan.IsWindows1252()) {
+        settings = std::make_unique<QSettings>(theFileName, QSettings::IniFormat);
+        if (settings->status() == QSettings::AccessError ||
+            !ReadsAsLines(*settings, scan, ParameterKeys())) {
+            settings.reset();
+        }
     }
-    QSettings settings(copy.FileName(), QSettings::IniFormat);
-    if (settings.status() == QSettings::AccessError) {
-        myErrorString = tr("The file cannot be read.");
-        return false;
+    if (!settings) {
+        copy = std::make_unique<ScratchCopy>(scan.ContentForReading());
+        if (!copy->Error().isNull()) {
+            myErrorString = tr("The file cannot be read: %1.").arg(copy->Error());
+            return false;
+        }
+        settings = std::make_unique<QSettings>(copy->FileName(), QSettings::IniFormat);
+        if (settings->status() == QSettings::AccessError) {
+            myErrorString = tr("The file cannot be read.");
+            return false;
+        }
     }
     // The units first, so that every other value meets its editor in the file's own units.
     QVector<ConfigValue *> order;
@@ -441,23 +523,23 @@ bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
     myLoadRemarks.clear();
     for (ConfigValue *parameter : std::as_const(order)) {
         const QString key = parameter->GetKey();
-        if (!IsAdmitted(parameter, withExpert) || !settings.contains(key)) {
+        if (!IsAdmitted(parameter, withExpert) || !settings->contains(key)) {
             continue;
         }
         QString lineText = scan.LineText(key);
         if (lineText.isNull()) { // a key QSettings finds on no line of its own, such as "[]"
-            lineText = ConfigValue::TextOf(settings.value(key));
+            lineText = ConfigValue::TextOf(settings->value(key));
         }
-        if (!parameter->LoadFromSettings(&settings, lineText)) {
+        if (!parameter->LoadFromSettings(settings.get(), lineText)) {
             myLoadRemarks.append(
                 ConfigNotice::NoNumberLine(key, lineText, parameter->GetFileText()));
             continue;
         }
         myLineTexts.insert(key, lineText);
-        if (scan.IsLatin1() &&
+        if (scan.IsWindows1252() &&
             std::any_of(lineText.cbegin(), lineText.cend(),
                         [](QChar theCharacter) { return theCharacter.unicode() > 0x7F; })) {
-            myLoadRemarks.append(ConfigNotice::Latin1Line(key));
+            myLoadRemarks.append(ConfigNotice::Windows1252Line(key));
         }
     }
     myLoadRemarks += scan.Remarks();
@@ -468,11 +550,13 @@ bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
 
 bool CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert)
 {
-    myErrorString = WriteProblem(theFileName);
+    SaveLeftovers::Remove(theFileName);
+    // An unreadable file would be rewritten without the keys of other programs; a file that
+    // can be written but not read is named as unreadable.
     QByteArray content;
+    myErrorString = ReadFile(theFileName, true, content);
     if (myErrorString.isNull()) {
-        // An unreadable file would be rewritten without the keys of other programs.
-        myErrorString = ReadFile(theFileName, true, content);
+        myErrorString = WriteProblem(theFileName);
     }
     const TrialSave *trial =
         myErrorString.isNull() ? SaveOnCopy(content, withExpert, myErrorString) : nullptr;
@@ -497,14 +581,22 @@ QString CelvariConfig::ErrorString() const
 
 QList<ConfigChange> CelvariConfig::AdjustedValues(bool withExpert) const
 {
-    QMap<QString, QString> texts;
+    QMap<QString, QString> writtenTexts;
+    QMap<QString, QString> escapedTexts; // their written form is left to QSettings
     for (const ConfigValue *parameter : Parameters) {
         if (parameter->GetType() == ConfigValue::TypeString &&
             myLineTexts.contains(parameter->GetKey())) {
-            texts.insert(parameter->GetKey(), parameter->GetValueString());
+            const std::optional<QString> written = PlainWrittenText(parameter->GetValueString());
+            if (written) {
+                writtenTexts.insert(parameter->GetKey(), *written);
+            } else {
+                escapedTexts.insert(parameter->GetKey(), parameter->GetValueString());
+            }
         }
     }
-    const QMap<QString, QString> writtenTexts = WrittenTexts(texts);
+    if (!escapedTexts.isEmpty()) {
+        writtenTexts.insert(WrittenTexts(escapedTexts));
+    }
     QList<ConfigChange> adjusted;
     for (const ConfigValue *parameter : Parameters) {
         const QString key = parameter->GetKey();
@@ -540,8 +632,8 @@ std::optional<SavePreview> CelvariConfig::PreviewSave(const QString &theFileName
     SavePreview preview;
     preview.Changes = Differences(trial->Before, trial->After);
     preview.RewrittenLines = RewrittenLines(trial->Lines, trial->SavedContent, preview.Changes);
-    if (trial->IsLatin1) {
-        preview.RewrittenLines.prepend(ConfigNotice::Latin1SaveLine());
+    if (trial->IsWindows1252) {
+        preview.RewrittenLines.prepend(ConfigNotice::Windows1252SaveLine());
     }
     preview.IsChangedOutside =
         QFileInfo::exists(theFileName) && myFileContent && content != *myFileContent;
@@ -572,7 +664,7 @@ const CelvariConfig::TrialSave *CelvariConfig::SaveOnCopy(const QByteArray &theC
         theError = tr("The file could not be written: %1.").arg(copy.Error());
         return nullptr;
     }
-    TrialSave trial{theContent, values, withExpert, {}, scan.Lines(), scan.IsLatin1(), {}, {}};
+    TrialSave trial{theContent, values, withExpert, {}, scan.Lines(), scan.IsWindows1252(), {}, {}};
     QSettings settings(copy.FileName(), QSettings::IniFormat);
     // The copy lies off the device and is checked below: it needs no atomic write.
     settings.setAtomicSyncRequired(false);

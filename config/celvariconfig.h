@@ -103,7 +103,7 @@ private:
         bool WithExpert = false;
         QByteArray SavedContent;
         QStringList Lines; // of Content
-        bool IsLatin1 = false;
+        bool IsWindows1252 = false;
         QMap<QString, QString> Before;
         QMap<QString, QString> After;
     };

@@ -88,6 +88,25 @@ bool HasSeparator(const QString &theText)
            theText.contains(QLatin1Char('%'));
 }
 
+// The letters that Windows programs write in 0x80 to 0x9F; the five bytes Windows leaves unused
+// keep their control characters, as Windows reads them.
+const char16_t Windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Qt Core's own codecs do not include Windows-1252 everywhere; beyond 0x9F it is Latin-1.
+QString FromWindows1252(const QByteArray &theContent)
+{
+    QString text(theContent.size(), Qt::Uninitialized);
+    QChar *letter = text.data();
+    for (const char byte : theContent) {
+        const uchar code = uchar(byte);
+        *letter++ = code >= 0x80 && code <= 0x9F ? QChar(Windows1252High[code - 0x80]) : QChar(code);
+    }
+    return text;
+}
+
 } // namespace
 
 QString ConfigFileScan::SectionName(const QString &theTrimmedLine)
@@ -129,8 +148,8 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(theContent);
     if (utf8.hasError()) {
-        myIsLatin1 = true;
-        text = QString::fromLatin1(theContent);
+        myIsWindows1252 = true;
+        text = FromWindows1252(theContent);
     }
     // QSettings ends a line at a carriage return too, not only at CRLF or LF.
     myLines = text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
@@ -141,7 +160,7 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
 
 QByteArray ConfigFileScan::ContentForReading() const
 {
-    return myIsLatin1 ? myLines.join(QLatin1Char('\n')).toUtf8() : myContent;
+    return myIsWindows1252 ? myLines.join(QLatin1Char('\n')).toUtf8() : myContent;
 }
 
 QString ConfigFileScan::LineText(const QString &theKey) const

@@ -177,12 +177,12 @@
         <translation>%1 steht in den Zeilen %2: Zeile %3 wird gelesen, die anderen nicht</translation>
     </message>
     <message>
-        <source>%1: the file is no UTF-8 text; its letters were read as Latin-1</source>
-        <translation>%1: Die Datei ist kein UTF-8-Text; ihre Buchstaben wurden als Latin-1 gelesen</translation>
+        <source>%1: the file is no UTF-8 text; its letters were read as Windows-1252</source>
+        <translation>%1: Die Datei ist kein UTF-8-Text; ihre Buchstaben wurden als Windows-1252 gelesen</translation>
     </message>
     <message>
-        <source>The file is no UTF-8 text: it was read as Latin-1 and is written as UTF-8.</source>
-        <translation>Die Datei ist kein UTF-8-Text: Sie wurde als Latin-1 gelesen und wird als UTF-8 geschrieben.</translation>
+        <source>The file is no UTF-8 text: it was read as Windows-1252 and is written as UTF-8.</source>
+        <translation>Die Datei ist kein UTF-8-Text: Sie wurde als Windows-1252 gelesen und wird als UTF-8 geschrieben.</translation>
     </message>
     <message>
         <source>Comment dropped: %1</source>

@@ -177,12 +177,12 @@
         <translation>%1 figure aux lignes %2&#xa0;: la ligne %3 est lue, les autres non</translation>
     </message>
     <message>
-        <source>%1: the file is no UTF-8 text; its letters were read as Latin-1</source>
-        <translation>%1&#xa0;: le fichier n&apos;est pas un texte UTF-8&#x202f;; ses lettres ont été lues en Latin-1</translation>
+        <source>%1: the file is no UTF-8 text; its letters were read as Windows-1252</source>
+        <translation>%1&#xa0;: le fichier n&apos;est pas un texte UTF-8&#x202f;; ses lettres ont été lues en Windows-1252</translation>
     </message>
     <message>
-        <source>The file is no UTF-8 text: it was read as Latin-1 and is written as UTF-8.</source>
-        <translation>Le fichier n&apos;est pas un texte UTF-8&#xa0;: il a été lu en Latin-1 et sera écrit en UTF-8.</translation>
+        <source>The file is no UTF-8 text: it was read as Windows-1252 and is written as UTF-8.</source>
+        <translation>Le fichier n&apos;est pas un texte UTF-8&#xa0;: il a été lu en Windows-1252 et sera écrit en UTF-8.</translation>
     </message>
     <message>
         <source>Comment dropped: %1</source>

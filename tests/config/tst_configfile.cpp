@@ -867,9 +867,14 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
                              << "Müller"
                              << QStringList{
                                     "PilotName: the file is no UTF-8 text; its letters were read "
-                                    "as Latin-1",
+                                    "as Windows-1252",
                                     "GliderType: the file is no UTF-8 text; its letters were read "
-                                    "as Latin-1"};
+                                    "as Windows-1252"};
+    QTest::newRow("Windows-1252 letters in 0x80 to 0x9F")
+        << QByteArray("[General]\nPilotName=\x8A\x9E \x80\x92\x84\x85\x81\n") << "PilotName"
+        << QString::fromUtf8("Šž €’„…\u0081")
+        << QStringList{"PilotName: the file is no UTF-8 text; its letters were read as "
+                       "Windows-1252"};
     QTest::newRow("carriage return alone ends a line")
         << QByteArray("[General]\rqnh_pa=99000\rQNH_Pa=99000\r") << "QNH_Pa"
         << "99000" << QStringList{"qnh_pa (line 2) is not read: the device's key is QNH_Pa"};
@@ -930,7 +935,7 @@ void TestConfigFile::previewNamesLinesTheSaveDropsOrRewrites()
     const QString latin1 = Copy("latin1.cfg");
     QVERIFY(config.LoadFromFile(latin1, true));
     QCOMPARE(config.PreviewSave(latin1, true).value().RewrittenLines,
-             QStringList{ConfigNotice::Latin1SaveLine()});
+             QStringList{ConfigNotice::Windows1252SaveLine()});
     QVERIFY(config.SaveToFile(latin1, true));
     QVERIFY(ReadBytes(latin1).contains("PilotName=M\xC3\xBCller\n"));
 }
