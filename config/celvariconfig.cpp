@@ -18,8 +18,11 @@
 #include <algorithm>
 #include <memory>
 
+#include <cerrno>
+
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace
@@ -387,6 +390,23 @@ std::optional<QString> PlainWrittenText(const QString &theText)
     return needsQuotes ? QLatin1Char('"') + theText + QLatin1Char('"') : theText;
 }
 
+// QSaveFile names its temporary file after the file, with a dot and six letters.
+constexpr int SaveFileSuffixLength = 7;
+
+// The longest name of a file in theFolder, in bytes.
+qint64 MaxNameLength(const QString &theFolder)
+{
+#ifdef Q_OS_UNIX
+    const long length = pathconf(QFile::encodeName(theFolder).constData(), _PC_NAME_MAX);
+    if (length > 0) {
+        return length;
+    }
+#else
+    Q_UNUSED(theFolder);
+#endif
+    return 255; // NTFS, FAT's long names and the common Unix file systems
+}
+
 } // namespace
 
 QString CelvariConfig::ReadFile(const QString &theFileName, bool mayBeMissing,
@@ -395,6 +415,11 @@ QString CelvariConfig::ReadFile(const QString &theFileName, bool mayBeMissing,
     theContent.clear();
     const QFileInfo info(theFileName);
     if (!info.exists()) {
+        // The system's names that are no UTF-8 text reach the program with their bytes replaced.
+        if (theFileName.contains(QChar::ReplacementCharacter)) {
+            return tr("The file name is not valid UTF-8 text, so the file cannot be found under "
+                      "it; rename the file.");
+        }
         return mayBeMissing && !theFileName.isEmpty() ? QString() : tr("The file does not exist.");
     }
     if (info.isDir()) {
@@ -403,13 +428,24 @@ QString CelvariConfig::ReadFile(const QString &theFileName, bool mayBeMissing,
     if (!info.isFile()) {
         return tr("The path is not a regular file.");
     }
+    const QString tooLarge =
+        tr("The file is %1 bytes long, far more than any settings file of the instrument (at "
+           "most %2 MiB are read); it was not read.");
+    if (info.size() > MaxFileSize) {
+        return tooLarge.arg(info.size()).arg(MaxFileSize / (1024 * 1024));
+    }
     QFile file(theFileName);
     if (!file.open(QIODevice::ReadOnly)) {
         return tr("The file cannot be read: %1.").arg(file.errorString());
     }
-    theContent = file.readAll();
+    // One byte more than the limit tells a file that grew since it was looked at.
+    theContent = file.read(MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
         return tr("The file cannot be read: %1.").arg(file.errorString());
+    }
+    if (theContent.size() > MaxFileSize) {
+        theContent.clear();
+        return tooLarge.arg(file.size()).arg(MaxFileSize / (1024 * 1024));
     }
     return QString();
 }
@@ -436,6 +472,13 @@ QString CelvariConfig::WriteProblem(const QString &theFileName)
     }
     if (!info.permissions().testFlag(QFileDevice::WriteOwner)) {
         return tr("The file is read-only.");
+    }
+    if (QFile::encodeName(info.fileName()).size() + SaveFileSuffixLength >
+        MaxNameLength(info.absolutePath())) {
+        return tr("The file could not be written: %1. A save writes a temporary file beside it "
+                  "whose name is %2 bytes longer; give the file a shorter name.")
+            .arg(qt_error_string(ENAMETOOLONG))
+            .arg(SaveFileSuffixLength);
     }
     QFile file(theFileName);
     if (!file.open(QIODevice::ReadWrite)) { // neither truncates nor touches the file
@@ -521,6 +564,7 @@ bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
         [](const ConfigValue *theParameter) { return !IsUnitKey(theParameter->GetKey()); });
     myLineTexts.clear();
     myLoadRemarks.clear();
+    myNoNumberKeys.clear();
     for (ConfigValue *parameter : std::as_const(order)) {
         const QString key = parameter->GetKey();
         if (!IsAdmitted(parameter, withExpert) || !settings->contains(key)) {
@@ -533,6 +577,7 @@ bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
         if (!parameter->LoadFromSettings(settings.get(), lineText)) {
             myLoadRemarks.append(
                 ConfigNotice::NoNumberLine(key, lineText, parameter->GetFileText()));
+            myNoNumberKeys.append(key);
             continue;
         }
         myLineTexts.insert(key, lineText);
@@ -620,6 +665,15 @@ QStringList CelvariConfig::LoadNoticeLines(bool withExpert) const
     return ConfigNotice::ChangeLines(AdjustedValues(withExpert)) + myLoadRemarks;
 }
 
+QStringList CelvariConfig::LoadNoticeKeys(bool withExpert) const
+{
+    QStringList keys = myNoNumberKeys;
+    for (const ConfigChange &change : AdjustedValues(withExpert)) {
+        keys.append(change.Key);
+    }
+    return keys;
+}
+
 std::optional<SavePreview> CelvariConfig::PreviewSave(const QString &theFileName,
                                                       bool withExpert) const
 {
@@ -632,6 +686,14 @@ std::optional<SavePreview> CelvariConfig::PreviewSave(const QString &theFileName
     SavePreview preview;
     preview.Changes = Differences(trial->Before, trial->After);
     preview.RewrittenLines = RewrittenLines(trial->Lines, trial->SavedContent, preview.Changes);
+    // The file's text as a whole: what no line of it shows.
+    const QByteArray byteOrderMark("\xEF\xBB\xBF");
+    if (content.contains('\r') && !trial->SavedContent.contains('\r')) {
+        preview.RewrittenLines.prepend(ConfigNotice::RewrittenLineEndsLine());
+    }
+    if (content.startsWith(byteOrderMark) && !trial->SavedContent.startsWith(byteOrderMark)) {
+        preview.RewrittenLines.prepend(ConfigNotice::DroppedByteOrderMarkLine());
+    }
     if (trial->IsWindows1252) {
         preview.RewrittenLines.prepend(ConfigNotice::Windows1252SaveLine());
     }

@@ -92,3 +92,13 @@ QString ConfigNotice::RewrittenLine(const QString &theLine)
 {
     return tr("Line rewritten: %1").arg(Shown(theLine));
 }
+
+QString ConfigNotice::DroppedByteOrderMarkLine()
+{
+    return tr("Byte order mark dropped");
+}
+
+QString ConfigNotice::RewrittenLineEndsLine()
+{
+    return tr("Line ends rewritten: CR LF becomes LF");
+}

@@ -36,6 +36,8 @@ public:
     static QString DroppedCommentLine(const QString &theLine);
     static QString DroppedLine(const QString &theLine);
     static QString RewrittenLine(const QString &theLine);
+    static QString DroppedByteOrderMarkLine();
+    static QString RewrittenLineEndsLine();
 };
 
 #endif // CONFIGNOTICE_H
