@@ -337,8 +337,9 @@ std::optional<QVariant> PlainReading(const QString &theLineText)
     const qsizetype quotes = theLineText.count(QLatin1Char('"'));
     if (quotes == 0 && theLineText.contains(QLatin1Char(','))) {
         QStringList elements = theLineText.split(QLatin1Char(','));
-        std::transform(elements.begin(), elements.end(), elements.begin(),
-                       [](const QString &theElement) { return ConfigFileScan::Trimmed(theElement); });
+        std::transform(
+            elements.begin(), elements.end(), elements.begin(),
+            [](const QString &theElement) { return ConfigFileScan::Trimmed(theElement); });
         return QVariant(elements);
     }
     if (quotes == 0) {
@@ -356,15 +357,15 @@ std::optional<QVariant> PlainReading(const QString &theLineText)
 bool ReadsAsLines(const QSettings &theSettings, const ConfigFileScan &theScan,
                   const QStringList &theParameterKeys)
 {
-    return std::all_of(
-        theParameterKeys.cbegin(), theParameterKeys.cend(), [&](const QString &theKey) {
-            const QString lineText = theScan.LineText(theKey);
-            if (lineText.isNull() || !theSettings.contains(theKey)) {
-                return lineText.isNull() && !theSettings.contains(theKey);
-            }
-            const std::optional<QVariant> reading = PlainReading(lineText);
-            return reading && *reading == theSettings.value(theKey);
-        });
+    return std::all_of(theParameterKeys.cbegin(), theParameterKeys.cend(),
+                       [&](const QString &theKey) {
+                           const QString lineText = theScan.LineText(theKey);
+                           if (lineText.isNull() || !theSettings.contains(theKey)) {
+                               return lineText.isNull() && !theSettings.contains(theKey);
+                           }
+                           const std::optional<QVariant> reading = PlainReading(lineText);
+                           return reading && *reading == theSettings.value(theKey);
+                       });
 }
 
 // The value text that QSettings writes for theText where no character needs an escape: the text
@@ -380,13 +381,12 @@ std::optional<QString> PlainWrittenText(const QString &theText)
     if (needsEscape) {
         return std::nullopt;
     }
-    const bool needsQuotes = theText.startsWith(QLatin1Char(' ')) ||
-                             theText.endsWith(QLatin1Char(' ')) ||
-                             std::any_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
-                                 return theCharacter == QLatin1Char(',') ||
-                                        theCharacter == QLatin1Char(';') ||
-                                        theCharacter == QLatin1Char('=');
-                             });
+    const bool needsQuotes =
+        theText.startsWith(QLatin1Char(' ')) || theText.endsWith(QLatin1Char(' ')) ||
+        std::any_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
+            return theCharacter == QLatin1Char(',') || theCharacter == QLatin1Char(';') ||
+                   theCharacter == QLatin1Char('=');
+        });
     return needsQuotes ? QLatin1Char('"') + theText + QLatin1Char('"') : theText;
 }
 

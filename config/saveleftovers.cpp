@@ -16,9 +16,8 @@ void SaveLeftovers::Remove(const QString &theFileName)
                                      QRegularExpression::escape(file.fileName()) +
                                      QStringLiteral("\\.[A-Za-z]{6}$"));
     const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-StaleSeconds);
-    const QFileInfoList candidates =
-        file.absoluteDir().entryInfoList({file.fileName() + QStringLiteral(".??????")},
-                                         QDir::Files | QDir::Hidden | QDir::System);
+    const QFileInfoList candidates = file.absoluteDir().entryInfoList(
+        {file.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &candidate : candidates) {
         if (!candidate.isSymLink() && ownName.match(candidate.fileName()).hasMatch() &&
             candidate.lastModified().toUTC() < staleBefore) {

@@ -70,8 +70,9 @@ bool ScratchCopy::WriteAll(QFileDevice &theFile, const QByteArray &theContent)
 
 void ScratchCopy::RemoveStaleFolders()
 {
-    const QFileInfoList folders = QDir(BaseFolder()).entryInfoList(
-        {FolderPrefix + QStringLiteral("*-??????")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    const QFileInfoList folders = QDir(BaseFolder())
+                                      .entryInfoList({FolderPrefix + QStringLiteral("*-??????")},
+                                                     QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo &folder : folders) {
         if (IsLeftBehind(folder)) {
             QDir(folder.absoluteFilePath()).removeRecursively();

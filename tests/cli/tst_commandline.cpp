@@ -1,4 +1,5 @@
 // The command line as a script meets it: the built program, started without any display.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -107,6 +108,7 @@ private slots:
     void droppedLinesAreNamed();
     void readingWritesNothing_data();
     void readingWritesNothing();
+    void leftoversOfKilledRunsAreRemoved();
     void windowStillOpens_data();
     void windowStillOpens();
 
@@ -464,6 +466,53 @@ void TestCommandLine::readingWritesNothing()
     QCOMPARE(program.readAllStandardError(), QByteArray());
     QVERIFY(program.readAllStandardOutput().startsWith(expected.toUtf8()));
     QCOMPARE(program.exitCode(), 0);
+}
+
+// A run killed mid save leaves its scratch folder and, where the file system has no unnamed
+// files (FAT), the save's temporary file beside the device's file.
+void TestCommandLine::leftoversOfKilledRunsAreRemoved()
+{
+    const QString path = Copy("CVxCLUB1.cfg");
+    QProcess ended;
+    ended.start(QStringLiteral("true"));
+    QVERIFY(ended.waitForStarted());
+    const qint64 endedId = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    const QString scratch = myScratch->filePath("scratch");
+    const QString deadFolder = scratch + QStringLiteral("/CelvariConfig-%1-AbCdEf").arg(endedId);
+    const QString liveFolder =
+        scratch +
+        QStringLiteral("/CelvariConfig-%1-AbCdEf").arg(QCoreApplication::applicationPid());
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    const QString killedSave = path + ".AbCdEf";
+    const QStringList kept{path + ".AbCdE1", path + ".AbCdEfg", path + "~", path + ".XyZabc"};
+    for (const QString &folder : {deadFolder, liveFolder}) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(path, folder + "/copy.cfg"));
+    }
+    const QStringList leftovers = kept + QStringList{killedSave};
+    for (const QString &leftover : leftovers) {
+        QVERIFY(QFile::copy(path, leftover));
+        QFile file(leftover);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(leftover == kept.last() ||
+                file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QProcess program;
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert("XDG_RUNTIME_DIR", scratch);
+    program.setProcessEnvironment(environment);
+
+    program.start(QStringLiteral(CLI_PROGRAM), {"--get", "QNH_Pa", path});
+
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(deadFolder));
+    QVERIFY(QFileInfo::exists(liveFolder + "/copy.cfg"));
+    QVERIFY(!QFileInfo::exists(killedSave));
+    for (const QString &other : kept) {
+        QVERIFY2(QFileInfo::exists(other), qPrintable(other));
+    }
 }
 
 void TestCommandLine::windowStillOpens_data()
