@@ -16,7 +16,6 @@
 #include <QStorageInfo>
 
 #include <algorithm>
-#include <memory>
 
 #include <cerrno>
 
@@ -352,20 +351,35 @@ std::optional<QVariant> PlainReading(const QString &theLineText)
     return std::nullopt;
 }
 
-// Whether theSettings hold for every parameter what the lines of the scanned bytes state: then
-// they are what QSettings reads of those bytes, whatever it read of the path before.
-bool ReadsAsLines(const QSettings &theSettings, const ConfigFileScan &theScan,
-                  const QStringList &theParameterKeys)
+// The value that theSettings read for each of theKeys, invalid for a key they lack.
+QHash<QString, QVariant> ReadValues(const QSettings &theSettings, const QStringList &theKeys)
 {
-    return std::all_of(theParameterKeys.cbegin(), theParameterKeys.cend(),
-                       [&](const QString &theKey) {
-                           const QString lineText = theScan.LineText(theKey);
-                           if (lineText.isNull() || !theSettings.contains(theKey)) {
-                               return lineText.isNull() && !theSettings.contains(theKey);
-                           }
-                           const std::optional<QVariant> reading = PlainReading(lineText);
-                           return reading && *reading == theSettings.value(theKey);
-                       });
+    QHash<QString, QVariant> values;
+    values.reserve(theKeys.size());
+    for (const QString &key : theKeys) {
+        values.insert(key, theSettings.value(key));
+    }
+    return values;
+}
+
+// Whether theValues hold for every parameter what the lines of the scanned bytes state: then
+// they are what QSettings reads of those bytes, whatever it read of the path before.
+bool ReadsAsLines(const QHash<QString, QVariant> &theValues, const ConfigFileScan &theScan)
+{
+    for (auto entry = theValues.cbegin(); entry != theValues.cend(); ++entry) {
+        const QString lineText = theScan.LineText(entry.key());
+        if (lineText.isNull() || !entry.value().isValid()) {
+            if (!lineText.isNull() || entry.value().isValid()) {
+                return false;
+            }
+            continue;
+        }
+        const std::optional<QVariant> reading = PlainReading(lineText);
+        if (!reading || *reading != entry.value()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The value text that QSettings writes for theText where no character needs an escape: the text
@@ -438,8 +452,12 @@ QString CelvariConfig::ReadFile(const QString &theFileName, bool mayBeMissing,
     if (!file.open(QIODevice::ReadOnly)) {
         return tr("The file cannot be read: %1.").arg(file.errorString());
     }
-    // One byte more than the limit tells a file that grew since it was looked at.
-    theContent = file.read(MaxFileSize + 1);
+    // One byte more than its size tells a file that grew since it was looked at; it is read on
+    // up to one byte beyond the limit.
+    theContent = file.read(info.size() + 1);
+    if (theContent.size() > info.size() && file.error() == QFileDevice::NoError) {
+        theContent += file.read(MaxFileSize + 1 - theContent.size());
+    }
     if (file.error() != QFileDevice::NoError) {
         return tr("The file cannot be read: %1.").arg(file.errorString());
     }
@@ -526,7 +544,8 @@ bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
         return false;
     }
     SaveLeftovers::Remove(theFileName);
-    const ConfigFileScan scan(content, ParameterKeys());
+    const QStringList keys = ParameterKeys();
+    const ConfigFileScan scan(content, keys);
     myErrorString = scan.Problem();
     if (!myErrorString.isNull()) {
         return false;
@@ -534,26 +553,26 @@ bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
     // QSettings reads the file itself where what it read can be checked against the bytes of its
     // lines: it may answer from what it read of the path before. Else it reads a copy of the
     // bytes under a name it has never seen.
-    std::unique_ptr<ScratchCopy> copy;
-    std::unique_ptr<QSettings> settings;
+    std::optional<QHash<QString, QVariant>> values;
     if (!scan.IsWindows1252()) {
-        settings = std::make_unique<QSettings>(theFileName, QSettings::IniFormat);
-        if (settings->status() == QSettings::AccessError ||
-            !ReadsAsLines(*settings, scan, ParameterKeys())) {
-            settings.reset();
+        const QSettings settings(theFileName, QSettings::IniFormat);
+        values = ReadValues(settings, keys);
+        if (settings.status() == QSettings::AccessError || !ReadsAsLines(*values, scan)) {
+            values.reset();
         }
     }
-    if (!settings) {
-        copy = std::make_unique<ScratchCopy>(scan.ContentForReading());
-        if (!copy->Error().isNull()) {
-            myErrorString = tr("The file cannot be read: %1.").arg(copy->Error());
+    if (!values) {
+        const ScratchCopy copy(scan.ContentForReading());
+        if (!copy.Error().isNull()) {
+            myErrorString = tr("The file cannot be read: %1.").arg(copy.Error());
             return false;
         }
-        settings = std::make_unique<QSettings>(copy->FileName(), QSettings::IniFormat);
-        if (settings->status() == QSettings::AccessError) {
+        const QSettings settings(copy.FileName(), QSettings::IniFormat);
+        if (settings.status() == QSettings::AccessError) {
             myErrorString = tr("The file cannot be read.");
             return false;
         }
+        values = ReadValues(settings, keys);
     }
     // The units first, so that every other value meets its editor in the file's own units.
     QVector<ConfigValue *> order;
@@ -567,14 +586,15 @@ bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
     myNoNumberKeys.clear();
     for (ConfigValue *parameter : std::as_const(order)) {
         const QString key = parameter->GetKey();
-        if (!IsAdmitted(parameter, withExpert) || !settings->contains(key)) {
+        const QVariant value = values->value(key);
+        if (!IsAdmitted(parameter, withExpert) || !value.isValid()) {
             continue;
         }
         QString lineText = scan.LineText(key);
         if (lineText.isNull()) { // a key QSettings finds on no line of its own, such as "[]"
-            lineText = ConfigValue::TextOf(settings->value(key));
+            lineText = ConfigValue::TextOf(value);
         }
-        if (!parameter->LoadFromSettings(settings.get(), lineText)) {
+        if (!parameter->LoadFromSettings(value, lineText)) {
             myLoadRemarks.append(
                 ConfigNotice::NoNumberLine(key, lineText, parameter->GetFileText()));
             myNoNumberKeys.append(key);
@@ -771,8 +791,9 @@ const CelvariConfig::TrialSave *CelvariConfig::SaveOnCopy(const QByteArray &theC
 
 bool CelvariConfig::IsUnitKey(const QString &theKey)
 {
-    return std::any_of(std::begin(UnitKeys), std::end(UnitKeys),
-                       [&theKey](const char *theUnitKey) { return theKey == theUnitKey; });
+    return std::any_of(std::begin(UnitKeys), std::end(UnitKeys), [&theKey](const char *theUnitKey) {
+        return theKey == QLatin1String(theUnitKey);
+    });
 }
 
 ConfigValue *CelvariConfig::Find(const QString &theKey) const

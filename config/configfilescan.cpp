@@ -153,9 +153,11 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
         text = FromWindows1252(theContent);
     }
     // QSettings ends a line at a carriage return too, not only at CRLF or LF.
-    myLines = text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                  .replace(QLatin1Char('\r'), QLatin1Char('\n'))
-                  .split(QLatin1Char('\n'));
+    if (text.contains(QLatin1Char('\r'))) {
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    myLines = text.split(QLatin1Char('\n'));
     ScanLines(theParameterKeys);
 }
 
@@ -175,7 +177,7 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
     for (const QString &key : theParameterKeys) {
         parameterKeys.insert(AsciiLower(key), key);
     }
-    QMap<QString, QList<int>> parameterLines;
+    QHash<QString, QList<int>> parameterLines;
     bool isGeneral = true; // keys before any section are top-level keys
     for (int index = 0; index < myLines.size(); ++index) {
         const QString &line = myLines.at(index);
@@ -224,9 +226,12 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
             myRemarks.append(ConfigNotice::CaseVariantLine(key, number, *parameterKey));
         }
     }
-    for (auto entry = parameterLines.cbegin(); entry != parameterLines.cend(); ++entry) {
-        if (entry.value().size() > 1) {
-            myRemarks.append(ConfigNotice::DuplicateLine(entry.key(), entry.value()));
+    QStringList keys = parameterLines.keys();
+    keys.sort();
+    for (const QString &key : std::as_const(keys)) {
+        const QList<int> &numbers = parameterLines[key];
+        if (numbers.size() > 1) {
+            myRemarks.append(ConfigNotice::DuplicateLine(key, numbers));
         }
     }
 }

@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QMap>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -49,7 +49,7 @@ private:
     bool myIsWindows1252 = false;
     bool myHasKeysInOtherForms = false;
     QStringList myLines;
-    QMap<QString, QString> myLineTexts;
+    QHash<QString, QString> myLineTexts;
     QStringList myRemarks;
 };
 
