@@ -195,8 +195,9 @@ void BenchConfig::openAgainstQSettingsRead_data()
     QTest::newRow("on tmpfs") << QStringLiteral("/dev/shm");
 }
 
-// Open of the device file (about 1 KB), the model's load and its notice, and one QSettings read of every parameter of a copy of
-// it, in turns in one run; a new time for each read makes both read the file anew.
+// Open of the device file (about 1 KB), the model's load and its notice, and one QSettings read of
+// every parameter of a copy of it, in turns in one run; a new time for each read makes both read
+// the file anew.
 void BenchConfig::openAgainstQSettingsRead()
 {
     QFETCH(QString, folder);

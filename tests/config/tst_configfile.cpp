@@ -613,7 +613,7 @@ void TestConfigFile::unwritableTargetIsReported_data()
     QTest::newRow("unreadable file") << "unreadable"
                                      << "The file cannot be read: Permission denied.";
     QTest::newRow("read-only folder") << "read-only folder"
-                                      << "The file could not be written.";
+                                      << "The file could not be written: Permission denied.";
 #endif
 }
 
