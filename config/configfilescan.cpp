@@ -41,12 +41,12 @@ LineEnd EndOf(const QString &theLine)
     return isQuoted ? LineEnd::OpenQuote : LineEnd::Closed;
 }
 
-bool IsComment(const QString &theTrimmedLine)
+bool IsComment(QStringView theTrimmedLine)
 {
     return theTrimmedLine.startsWith(QLatin1Char(';'));
 }
 
-bool IsSection(const QString &theTrimmedLine)
+bool IsSection(QStringView theTrimmedLine)
 {
     return theTrimmedLine.startsWith(QLatin1Char('['));
 }
@@ -82,7 +82,7 @@ QString AsciiLower(QString theText)
     return theText;
 }
 
-bool HasSeparator(const QString &theText)
+bool HasSeparator(QStringView theText)
 {
     return theText.contains(QLatin1Char('/')) || theText.contains(QLatin1Char('\\')) ||
            theText.contains(QLatin1Char('%'));
@@ -124,6 +124,11 @@ QString ConfigFileScan::SectionName(const QString &theTrimmedLine)
 
 QString ConfigFileScan::Trimmed(const QString &theText, bool isKey)
 {
+    return TrimmedView(theText, isKey).toString();
+}
+
+QStringView ConfigFileScan::TrimmedView(QStringView theText, bool isKey)
+{
     const auto isBlank = [isKey](QChar theCharacter) {
         return theCharacter == QLatin1Char(' ') || theCharacter == QLatin1Char('\t') ||
                (isKey && theCharacter >= QLatin1Char('\t') && theCharacter <= QLatin1Char('\r'));
@@ -136,7 +141,7 @@ QString ConfigFileScan::Trimmed(const QString &theText, bool isKey)
     while (end > start && isBlank(theText.at(end - 1))) {
         --end;
     }
-    return theText.mid(start, end - start);
+    return theText.sliced(start, end - start);
 }
 
 ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &theParameterKeys)
@@ -173,15 +178,21 @@ QString ConfigFileScan::LineText(const QString &theKey) const
 
 void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
 {
-    QHash<QString, QString> parameterKeys; // by the key in lower case
-    for (const QString &key : theParameterKeys) {
-        parameterKeys.insert(AsciiLower(key), key);
+    // By the key in lower case; every scan of a run asks for the same keys.
+    thread_local QStringList cachedKeys;
+    thread_local QHash<QString, QString> parameterKeys;
+    if (cachedKeys != theParameterKeys) {
+        cachedKeys = theParameterKeys;
+        parameterKeys.clear();
+        for (const QString &key : theParameterKeys) {
+            parameterKeys.insert(AsciiLower(key), key);
+        }
     }
     QHash<QString, QList<int>> parameterLines;
     bool isGeneral = true; // keys before any section are top-level keys
     for (int index = 0; index < myLines.size(); ++index) {
         const QString &line = myLines.at(index);
-        const QString trimmed = Trimmed(line);
+        const QStringView trimmed = TrimmedView(line);
         const int number = index + 1;
         if (trimmed.isEmpty() || IsComment(trimmed)) {
             continue;
@@ -198,20 +209,22 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
             return;
         }
         if (IsSection(trimmed)) {
-            myHasKeysInOtherForms |= SectionName(trimmed).isEmpty() || HasSeparator(trimmed);
-            isGeneral =
-                SectionName(trimmed).compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+            const QString name = SectionName(trimmed.toString());
+            myHasKeysInOtherForms |= name.isEmpty() || HasSeparator(trimmed);
+            isGeneral = name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
             continue;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals < 0) {
             continue;
         }
-        QString key = Trimmed(line.left(equals), true);
-        myHasKeysInOtherForms |= key.isEmpty() || HasSeparator(key); // "[X]" and "=1" give "X/"
+        const QStringView keyView = TrimmedView(QStringView(line).left(equals), true);
+        // "[X]" and "=1" give "X/"
+        myHasKeysInOtherForms |= keyView.isEmpty() || HasSeparator(keyView);
         if (!isGeneral) {
             continue;
         }
+        QString key = keyView.toString();
         if (key.contains(QLatin1Char('%'))) {
             key = UnescapedKey(key);
         }
@@ -221,7 +234,8 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
         }
         if (key == *parameterKey) {
             parameterLines[key].append(number);
-            myLineTexts.insert(key, Trimmed(line.mid(equals + 1))); // the last one is read
+            // the last one is read
+            myLineTexts.insert(key, TrimmedView(QStringView(line).sliced(equals + 1)).toString());
         } else {
             myRemarks.append(ConfigNotice::CaseVariantLine(key, number, *parameterKey));
         }

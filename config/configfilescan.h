@@ -42,6 +42,7 @@ public:
     QStringList Lines() const { return myLines; }
 
 private:
+    static QStringView TrimmedView(QStringView theText, bool isKey = false);
     void ScanLines(const QStringList &theParameterKeys);
 
     QByteArray myContent;
