@@ -75,6 +75,6 @@ QString FileLock::LockFileName(const QString &theFileName)
                          : folder.isEmpty() ? file.absoluteFilePath()
                                             : folder + QLatin1Char('/') + file.fileName();
     const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1);
-    return ScratchCopy::Folder() +
+    return ScratchCopy::BaseFolder() +
            QStringLiteral("/CelvariConfig-%1.lock").arg(QString::fromLatin1(hash.toHex()));
 }
