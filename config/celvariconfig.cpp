@@ -27,7 +27,7 @@
 #include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
-#include <windows.h>
+#include <qt_windows.h> // Windows.h without its min and max macros
 #endif
 
 namespace
