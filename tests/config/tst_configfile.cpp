@@ -89,6 +89,8 @@ private slots:
     void strayLineFileLoadsAndSaves();
     void failedSaveLeavesTheOldFileWhole_data();
     void failedSaveLeavesTheOldFileWhole();
+    void copyCutAnywhereIsRefused_data();
+    void copyCutAnywhereIsRefused();
     void adjustedValuesListTheAdjustedKeys_data();
     void adjustedValuesListTheAdjustedKeys();
     void adjustedValuesIncludeValuesMovedAfterTheLoad();
@@ -739,6 +741,44 @@ void TestConfigFile::failedSaveLeavesTheOldFileWhole()
         QCOMPARE(saved.value("Foreign" + QString::number(foreignKeys - 1)),
                  QStringLiteral("kept value"));
     }
+#endif
+}
+
+void TestConfigFile::copyCutAnywhereIsRefused_data()
+{
+    // Bytes that the limit cuts off the end of the rewrite, whose last line is "Zeta=12345".
+    QTest::addColumn<int>("cutBytes");
+    QTest::newRow("inside the last value") << 4;
+    QTest::newRow("at a line end") << 11;
+}
+
+// A rewrite cut inside a foreign value still holds every key; one cut at a line end still ends
+// with a whole line. Each must be told from a whole one.
+void TestConfigFile::copyCutAnywhereIsRefused()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("needs a limit on the size of written files");
+#else
+    QFETCH(int, cutBytes);
+    const QByteArray content = "[General]\nQNH_Pa=102000\nZeta=12345\n";
+    const QString whole = Write("CVx00028.cfg", content);
+    QProcess helper;
+    helper.start(QStringLiteral(CONFIG_SAVE_HELPER), {whole, "99000"});
+    QVERIFY(helper.waitForFinished(10000));
+    QCOMPARE(helper.exitCode(), 0);
+    const QByteArray rewrite = ReadBytes(whole);
+    QVERIFY(rewrite.endsWith("\nZeta=12345\n"));
+    const QString path = Write("CVx00029.cfg", content);
+
+    helper.start(QStringLiteral(CONFIG_SAVE_HELPER),
+                 {path, "99000", QString::number(rewrite.size() - cutBytes)});
+    QVERIFY(helper.waitForFinished(10000));
+
+    QCOMPARE(helper.readAllStandardError(),
+             QByteArray("The file could not be written: the temporary copy is incomplete (is the "
+                        "disk full?).\n"));
+    QCOMPARE(helper.exitCode(), 2);
+    QCOMPARE(ReadBytes(path), content);
 #endif
 }
 
