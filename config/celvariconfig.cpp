@@ -351,8 +351,8 @@ bool MayKeepOwner(const struct stat &theStatus)
     if (theStatus.st_uid != geteuid()) {
         return false;
     }
-    QVector<gid_t> groups(getgroups(0, nullptr));
-    groups.resize(getgroups(int(groups.size()), groups.data()));
+    QVector<gid_t> groups(std::max(getgroups(0, nullptr), 0));
+    groups.resize(std::max(getgroups(int(groups.size()), groups.data()), 0));
     return theStatus.st_gid == getegid() || groups.contains(theStatus.st_gid);
 }
 
@@ -706,6 +706,11 @@ bool CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert,
                                const SavePreview *theAgreedPreview)
 {
     myWasChangedBeforeSave = false;
+    const auto refuseAsChanged = [this] {
+        myWasChangedBeforeSave = true;
+        myErrorString = tr("Another program changed or deleted the file since it was read. "
+                           "Nothing was written.");
+    };
     const FileLock lock(theFileName);
     myErrorString = lock.Error();
     if (myErrorString.isNull()) {
@@ -737,16 +742,13 @@ bool CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert,
                                   withExpert, myErrorString)
                      : nullptr;
     if (!isAsExpected) {
-        myWasChangedBeforeSave = true;
-        myErrorString = tr("Another program changed or deleted the file since it was read. "
-                           "Nothing was written.");
+        refuseAsChanged();
     }
     if (!trial) {
         return false;
     }
 #ifdef Q_OS_UNIX
-    struct stat status {
-    };
+    struct stat status = {};
     const bool keepsOwner =
         current && ::stat(QFile::encodeName(theFileName).constData(), &status) == 0;
 #endif
@@ -771,9 +773,7 @@ bool CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert,
     if (!readError.isNull() || QFileInfo::exists(theFileName) != current.has_value() ||
         (current && again != *current)) {
         file.cancelWriting();
-        myWasChangedBeforeSave = true;
-        myErrorString = tr("Another program changed or deleted the file since it was read. "
-                           "Nothing was written.");
+        refuseAsChanged();
         return false;
     }
     if (!file.commit()) {
@@ -883,8 +883,7 @@ std::optional<SavePreview> CelvariConfig::PreviewSave(const QString &theFileName
                                              KeyTexts(*current, ParameterKeys()));
     }
 #ifdef Q_OS_UNIX
-    struct stat status {
-    };
+    struct stat status = {};
     if (current && ::stat(QFile::encodeName(theFileName).constData(), &status) == 0 &&
         !MayKeepOwner(status)) {
         const QFileInfo info(theFileName);
