@@ -50,7 +50,7 @@ private:
 // the acoustics page, a menu, and the unit label of a logging speed.
 struct WindowTexts {
     explicit WindowTexts(MainWindow &theWindow)
-        : Title(theWindow.windowTitle()),
+        : Title(GuiTest::ShownTitle(theWindow)),
           PageTitle(theWindow.findChild<QToolBox *>("toolBox")->itemText(3)),
           GroupTitle(theWindow.findChild<QGroupBox *>("groupBox_3")->title()),
           Menu(theWindow.findChild<QMenu *>("menu_File")->title()),

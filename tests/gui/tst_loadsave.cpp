@@ -1,6 +1,7 @@
 // Load and Save through the window, with the real file dialog and message boxes.
 #include "app/mainwindow.h"
 #include "config/celvariconfig.h"
+#include "config/confignotice.h"
 #include "config/configvalue.h"
 #include "guitest.h"
 
@@ -108,6 +109,7 @@ private slots:
     void replaceQuestionCancelWritesNothing();
     void replaceQuestionListsChanges();
     void replaceQuestionSeesOutsideChanges();
+    void saveDetailsAreNeverCut();
     void deletedFileIsWrittenWithoutQuestion();
     void expertKeyUntouchedInNormalMode();
     void unreadableFileWarnsAndChangesNothing_data();
@@ -130,7 +132,7 @@ void TestLoadSave::loadShowsFileAndEnablesPages()
     MainWindow window;
     LoadThroughDialog(window, file.Path());
 
-    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
+    QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
     QVERIFY(window.findChild<QToolBox *>("toolBox")->isEnabled());
     QVERIFY(window.findChild<QStackedWidget *>("stackedWidget")->isEnabled());
     QVERIFY(window.findChild<QPushButton *>("btnSave")->isEnabled());
@@ -146,7 +148,7 @@ void TestLoadSave::cancelledLoadChangesNothing()
     MainWindow window;
     const QStringList before = ParameterValues(window);
     LoadThroughDialog(window, QString());
-    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01"));
+    QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01"));
     QVERIFY(!window.findChild<QPushButton *>("btnSave")->isEnabled());
     QCOMPARE(ParameterValues(window), before);
     window.close();
@@ -184,7 +186,7 @@ void TestLoadSave::secondLoadReplacesTitle()
     MainWindow window;
     LoadThroughDialog(window, first.Path());
     LoadThroughDialog(window, second.Path());
-    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxSMALL.cfg>"));
+    QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01 <CVxSMALL.cfg>"));
     // Keys the second file lacks keep the values of the first.
     QCOMPARE(window.Config()->CrewMember()->GetValueString(), QStringLiteral("John Roe"));
 }
@@ -278,6 +280,35 @@ void TestLoadSave::replaceQuestionListsChanges()
     QCOMPARE(shown, expected);
 }
 
+// Far more changes than a notice shows: the details, there to be read in full, list them all.
+void TestLoadSave::saveDetailsAreNeverCut()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("CVxFEW01.cfg");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nPilotName=Jane\n");
+    file.close();
+    MainWindow window;
+    LoadThroughDialog(window, path);
+    for (ConfigValue *parameter : std::as_const(window.Config()->Parameters)) {
+        if (parameter->GetMaxLength() > 0)
+            parameter->SetValue(QStringLiteral("Joan"));
+        else if (!parameter->IsExpert())
+            parameter->SetValue(parameter->GetInt() == parameter->GetMinInt()
+                                    ? parameter->GetMaxInt()
+                                    : parameter->GetMinInt());
+    }
+    QString details;
+    SaveAnswering(window, QMessageBox::Cancel, nullptr, &details);
+
+    const QStringList lines = details.split('\n');
+    QVERIFY2(lines.size() > ConfigNotice::MaxLines, qPrintable(details));
+    QVERIFY(lines.contains("PilotName: Jane → Joan"));
+    QVERIFY2(lines.filter(QRegularExpression("^\\w+: ")).size() == lines.size(),
+             qPrintable(details));
+}
+
 void TestLoadSave::replaceQuestionSeesOutsideChanges()
 {
     DeviceFile file("CVxPILOT.cfg");
@@ -345,7 +376,7 @@ void TestLoadSave::unreadableFileWarnsAndChangesNothing()
     window.OpenFile(path);
 
     QVERIFY2(warning.contains(QDir::toNativeSeparators(path)), qPrintable(warning));
-    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
+    QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
     QCOMPARE(ParameterValues(window), before);
     window.close();
     QCOMPARE(QSettings(GuiTest::AppSettingsPath(), QSettings::IniFormat)
@@ -414,7 +445,7 @@ void TestLoadSave::unsavedChangesBeforeAnotherLoad()
                               [&] { GuiTest::AnswerMessageBox(QMessageBox::Cancel, &question); });
     window.findChild<QPushButton *>("btnOpen")->click();
     QCOMPARE(question, QStringLiteral("Unsaved changes\nSave changes to CVxPILOT.cfg?"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
+    QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>*"));
     QCOMPARE(window.Config()->QNH_Pa()->GetValueUInt32(), 100000u);
     GuiTest::AnswerMessageBox(QMessageBox::Discard);
     window.close();
@@ -446,6 +477,10 @@ void TestLoadSave::adjustedValuesAreReported()
                               [&] { GuiTest::AnswerMessageBox(QMessageBox::Ok, &notice); });
     window.findChild<QPushButton *>("btnOpen")->click();
     QTRY_VERIFY(!notice.isEmpty());
+    // One heading that holds for adjusted values and for a kept one alike.
+    QVERIFY2(notice.startsWith("Lines not taken as they stand\nNot every line of the file was "
+                               "taken as it stands:\n\n"),
+             qPrintable(notice));
 
     const QStringList shown = notice.split('\n').filter(": ");
     QStringList expected = {"GPSMinCNO: 300 → 30",
@@ -496,7 +531,8 @@ void TestLoadSave::argumentAndDropLoad()
     MainWindow window;
     window.show();
     window.OpenFileFromArguments({"CelvariConfig", "-somestyleoption", first.Path()});
-    QTRY_COMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
+    QTRY_COMPARE(GuiTest::ShownTitle(window),
+                 QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
 
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(second.Path())});
@@ -505,13 +541,14 @@ void TestLoadSave::argumentAndDropLoad()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &drop);
-    QTRY_COMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxSMALL.cfg>"));
+    QTRY_COMPARE(GuiTest::ShownTitle(window),
+                 QStringLiteral("CelvariConfig v 1.01 <CVxSMALL.cfg>"));
 
     QString warning;
     GuiTest::AnswerMessageBox(QMessageBox::Ok, &warning);
     window.OpenFileFromArguments({"CelvariConfig", first.Folder() + "/CVxNONE.cfg"});
     QTRY_VERIFY(!warning.isEmpty());
-    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxSMALL.cfg>"));
+    QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01 <CVxSMALL.cfg>"));
 }
 
 QTEST_MAIN(TestLoadSave)

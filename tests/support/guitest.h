@@ -41,6 +41,14 @@ inline QByteArray ReadAppSettings()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The window's title as the desktop shows it: the "[*]" of unsaved changes resolved.
+inline QString ShownTitle(const QWidget &theWindow)
+{
+    QString title = theWindow.windowTitle();
+    return title.replace(QStringLiteral("[*]"),
+                         theWindow.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 // A connection that Qt refuses at run time is a fault of the binding, whatever the test checks.
 // CTest fails every test whose output holds one (tests/CMakeLists.txt); this fails the test
 // function itself as well, which points at the culprit when a test is run by hand.
