@@ -190,7 +190,7 @@ void TestCommandLine::check_data()
     const QString adjusted = "GPSMinCNO: 300 → 30\n"
                              "PilotName: Johanna Margaretha Elisabeth Schneider-Hohenberg → "
                              "Johanna Margaretha Elisabeth Sch\n";
-    const QString noNumber = "QNH_Pa: 'high' is no number; 101325 is kept\n";
+    const QString noNumber = "QNH_Pa: 'high' is not a number; 101325 is kept\n";
     QTest::newRow("nothing adjusted")
         << QStringList{"--check", FileArgument} << "CVxCLUB1.cfg" << 0 << "";
     QTest::newRow("adjusted") << QStringList{"--check", FileArgument} << "CVxADJ01.cfg" << 1

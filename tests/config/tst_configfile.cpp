@@ -269,7 +269,7 @@ void TestConfigFile::loadReadsValues_data()
                                            << "95000";
     QTest::newRow("negative for unsigned") << QByteArray("QNH_Pa=-1") << "QNH_Pa"
                                            << "95000";
-    // A value that is no number is treated like a missing key.
+    // A value that is not a number is treated like a missing key.
     QTest::newRow("no number") << QByteArray("QNH_Pa=high") << "QNH_Pa"
                                << "101325";
     QTest::newRow("hexadecimal") << QByteArray("GPSMinCNO=0x10") << "GPSMinCNO"
@@ -684,7 +684,7 @@ void TestConfigFile::adjustedValuesListTheAdjustedKeys_data()
 
     const QStringList numbersAndTexts{"GPSMinCNO: 300 → 30",
                                       "GliderType: Schempp-Hirth Discus 2c → Schempp-Hirth Di"};
-    const QString noNumber = "QNH_Pa: 'high' is no number; 101325 is kept";
+    const QString noNumber = "QNH_Pa: 'high' is not a number; 101325 is kept";
     QTest::newRow("clamped, cut, no number, byte list")
         << "adjusted.cfg" << true
         << numbersAndTexts + QStringList{"AudioFilters: \"10 ,300 ,6 ,4 ,8 ,11 ,13 ,14 \" → "
@@ -866,9 +866,9 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
     QTest::newRow("Latin-1") << ReadBytes(FixturePath("latin1.cfg")) << "PilotName"
                              << "Müller"
                              << QStringList{
-                                    "PilotName: the file is no UTF-8 text; its letters were read "
+                                    "PilotName: the file is not UTF-8 text; its letters were read "
                                     "as Latin-1",
-                                    "GliderType: the file is no UTF-8 text; its letters were read "
+                                    "GliderType: the file is not UTF-8 text; its letters were read "
                                     "as Latin-1"};
     QTest::newRow("carriage return alone ends a line")
         << QByteArray("[General]\rqnh_pa=99000\rQNH_Pa=99000\r") << "QNH_Pa"
@@ -881,7 +881,7 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
             << QByteArray("[General]\nQNH_Pa=") + number + "\n"
             << "QNH_Pa"
             << "101325"
-            << QStringList{QStringLiteral("QNH_Pa: '%1' is no number; 101325 is kept").arg(number)};
+            << QStringList{QStringLiteral("QNH_Pa: '%1' is not a number; 101325 is kept").arg(number)};
     }
     QTest::newRow("top level named in another case, key with an escape")
         << QByteArray("[Other]\nX=1\n[general;\nAudio%56olume=9\n") << "AudioVolume"
@@ -926,7 +926,7 @@ void TestConfigFile::previewNamesLinesTheSaveDropsOrRewrites()
     QVERIFY(config.SaveToFile(path, true));
     QCOMPARE(config.PreviewSave(path, true).value().RewrittenLines, QStringList());
 
-    // A file that is no UTF-8 text keeps its letters, and the question says it becomes UTF-8.
+    // A file that is not UTF-8 text keeps its letters, and the question says it becomes UTF-8.
     const QString latin1 = Copy("latin1.cfg");
     QVERIFY(config.LoadFromFile(latin1, true));
     QCOMPARE(config.PreviewSave(latin1, true).value().RewrittenLines,

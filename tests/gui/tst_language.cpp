@@ -288,10 +288,10 @@ void TestLanguage::startsInStoredLanguage_data()
     QTest::addColumn<QString>("knots");
     QTest::newRow("German") << QByteArray("de") << "action_Deutsch"
                             << QStringLiteral("Variometer-Akustik") << QStringLiteral("Steigton")
-                            << QStringLiteral("Datei") << QStringLiteral("[kt]");
+                            << QStringLiteral("&Datei") << QStringLiteral("[kt]");
     QTest::newRow("French") << QByteArray("fr") << "action_Francais"
                             << QStringLiteral("Acoustique du vario")
-                            << QStringLiteral("Son de montée") << QStringLiteral("Fichier")
+                            << QStringLiteral("Son de montée") << QStringLiteral("&Fichier")
                             << QStringLiteral("[kt]");
 }
 
@@ -331,7 +331,7 @@ void TestLanguage::unknownLanguageFallsBackToEnglish()
         const WindowTexts texts(window);
         QCOMPARE(texts.PageTitle, QStringLiteral("Variometer acousitc"));
         QCOMPARE(texts.GroupTitle, QStringLiteral("Raising acoustic"));
-        QCOMPARE(texts.Menu, QStringLiteral("File"));
+        QCOMPARE(texts.Menu, QStringLiteral("&File"));
         QCOMPARE(CheckedLanguageAction(window), QStringLiteral("action_English"));
         window.close();
     }

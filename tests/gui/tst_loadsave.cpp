@@ -486,7 +486,7 @@ void TestLoadSave::adjustedValuesAreReported()
     QStringList expected = {"GPSMinCNO: 300 → 30",
                             "PilotName: Jonathan Maximilian Doe-Fitzgerald III → "
                             "Jonathan Maximilian Doe-Fitzgera",
-                            "QNH_Pa: 'abc' is no number; 101325 is kept",
+                            "QNH_Pa: 'abc' is not a number; 101325 is kept",
                             "FlightAltHDiff: 1000 → 3000"};
     QStringList sortedShown = shown;
     sortedShown.sort();

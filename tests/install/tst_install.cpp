@@ -61,9 +61,9 @@ void TestInstall::cataloguesFoundFromProgram_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("file");
     QTest::newRow("de") << "de"
-                        << "Datei";
+                        << "&Datei";
     QTest::newRow("fr") << "fr"
-                        << "Fichier";
+                        << "&Fichier";
 }
 
 void TestInstall::cataloguesFoundFromProgram()
@@ -75,7 +75,7 @@ void TestInstall::cataloguesFoundFromProgram()
     QVERIFY(!QFile::exists(folders.first() + "/CelvariConfig_" + language + ".qm"));
     QTranslator translator;
     QVERIFY(translator.load("CelvariConfig_" + language, folders.at(1)));
-    QCOMPARE(translator.translate("MainWindow", "File"), file);
+    QCOMPARE(translator.translate("MainWindow", "&File"), file);
 }
 
 void TestInstall::deviceFilesHaveTheirType_data()
