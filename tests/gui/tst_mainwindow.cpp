@@ -239,6 +239,14 @@ void TestMainWindow::settingsFileLocation_data()
     QTest::newRow("writable folder and file") << QString() << true << true;
     QTest::newRow("folder that cannot be written")
         << QStringLiteral("plain-file/bin") << false << false;
+    // Installed programs, also where the folder could be written (as root): never beside them.
+#ifdef Q_OS_WIN
+    QTest::newRow("Program Files")
+        << qEnvironmentVariable("ProgramFiles") + "/CelvariConfig" << false << false;
+#else
+    for (const char *installed : {"/usr/bin", "/usr/local/bin", "/opt/celvari/bin"})
+        QTest::newRow(installed) << QString::fromLatin1(installed) << false << false;
+#endif
 }
 
 void TestMainWindow::settingsFileLocation()
@@ -250,7 +258,9 @@ void TestMainWindow::settingsFileLocation()
     QFile plainFile(temp.filePath("plain-file"));
     QVERIFY(plainFile.open(QIODevice::WriteOnly));
     plainFile.close();
-    const QString dir = programDir.isEmpty() ? temp.path() : temp.filePath(programDir);
+    const QString dir = programDir.isEmpty()               ? temp.path()
+                        : QDir::isAbsolutePath(programDir) ? programDir
+                                                           : temp.filePath(programDir);
     if (createFile) {
         QFile existing(dir + "/CelvariConfig.ini");
         QVERIFY(existing.open(QIODevice::WriteOnly));
