@@ -42,8 +42,13 @@ int ComboWidthForItems(const QComboBox &theCombo)
 {
     const QFontMetrics metrics = theCombo.fontMetrics();
     int widest = 0;
-    for (int i = 0; i < theCombo.count(); ++i)
-        widest = std::max(widest, metrics.boundingRect(theCombo.itemText(i)).width());
+    for (int i = 0; i < theCombo.count(); ++i) {
+        const QString text = theCombo.itemText(i);
+        widest = std::max({widest, metrics.boundingRect(text).width(),
+                           metrics.horizontalAdvance(text)});
+    }
+    // The style draws the item one pixel inside its field on either side.
+    widest += 2;
     QStyleOptionComboBox option;
     option.initFrom(&theCombo);
     return theCombo.style()

@@ -164,6 +164,27 @@ int TextHeight(const QLabel *theLabel)
     return height >= 0 ? height : theLabel->sizeHint().height();
 }
 
+// Whether the list's shown item has ink in the last columns of its edit field.
+bool ReachesFieldEdge(const QComboBox *theList)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(theList);
+    const QRect field = theList->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, theList);
+    const QImage image = const_cast<QComboBox *>(theList)->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const int text = theList->palette().color(QPalette::ButtonText).lightness();
+    const int ground = theList->palette().color(QPalette::Button).lightness();
+    for (int x = int((field.right() - 2) * ratio); x <= int(field.right() * ratio); ++x) {
+        for (int y = int(field.top() * ratio); y < int(field.bottom() * ratio); ++y) {
+            const int lightness = QColor(image.pixel(x, y)).lightness();
+            if (std::abs(lightness - text) < std::abs(lightness - ground))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Visible widgets of the window whose text does not fit the room they have, and scrolled pages
 // wider than their view (they scroll only vertically).
 QStringList CutTexts(const MainWindow &theWindow)
@@ -190,8 +211,13 @@ QStringList CutTexts(const MainWindow &theWindow)
         else
             check(button, button->size(), button->sizeHint());
     }
-    for (const QComboBox *combo : theWindow.findChildren<QComboBox *>())
+    for (const QComboBox *combo : theWindow.findChildren<QComboBox *>()) {
         check(combo, combo->size(), combo->sizeHint());
+        // The shown item drawn to the edge of its field is cut there: Qt's size of a list can
+        // leave its longest item short of room at large fonts.
+        if (combo->isVisible() && ReachesFieldEdge(combo))
+            cut << QStringLiteral("%1 \"%2\" cut").arg(combo->objectName(), combo->currentText());
+    }
     // A group box's preferred width counts its spacers too; its title and editors need the least.
     for (const QGroupBox *group : theWindow.findChildren<QGroupBox *>())
         check(group, group->size(), group->minimumSizeHint());
