@@ -18,22 +18,6 @@
 namespace
 {
 
-// What a screen reader says for theEditor: on Unix Qt names a combo box after its current item
-// and gives its caption through the label relation; every other editor says its own name.
-QString SpokenName(QWidget *theEditor)
-{
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(theEditor);
-    if (!accessible)
-        return QString();
-#ifdef Q_OS_UNIX
-    if (qobject_cast<QComboBox *>(theEditor)) {
-        const auto labels = accessible->relations(QAccessible::Label);
-        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
-    }
-#endif
-    return accessible->text(QAccessible::Name);
-}
-
 // The widgets a user edits a value with; the line edit inside a spin box is part of the spin box.
 QList<QWidget *> Editors(const QWidget *thePage)
 {
@@ -97,7 +81,7 @@ void TestAccessibility::namesTellEditorsApart()
         const QList<QWidget *> editors = Editors(stack->widget(page));
         QVERIFY(!editors.isEmpty());
         for (QWidget *editor : editors) {
-            const QString name = SpokenName(editor);
+            const QString name = GuiTest::SpokenName(editor);
             const QString where =
                 QStringLiteral("page %1, %2: \"%3\"").arg(page).arg(editor->objectName(), name);
             QVERIFY2(!name.isEmpty(), qPrintable(where));
@@ -143,7 +127,7 @@ void TestAccessibility::spokenNames()
     QFETCH(QString, name);
     QWidget *widget = myWindow->findChild<QWidget *>(editor);
     QVERIFY(widget);
-    QCOMPARE(SpokenName(widget), name);
+    QCOMPARE(GuiTest::SpokenName(widget), name);
 }
 
 // The page list's buttons are focus stops that say the page they show.
@@ -154,7 +138,7 @@ void TestAccessibility::pageButtonsSayTheirPage()
         toolBox->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
     QCOMPARE(buttons.size(), toolBox->count());
     for (int page = 0; page < toolBox->count(); ++page) {
-        QCOMPARE(SpokenName(buttons.at(page)), toolBox->itemText(page));
+        QCOMPARE(GuiTest::SpokenName(buttons.at(page)), toolBox->itemText(page));
         QVERIFY(buttons.at(page)->focusPolicy() & Qt::TabFocus);
     }
 }

@@ -3,11 +3,14 @@
 #include "app/mainwindow.h"
 #include "guitest.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -281,6 +284,8 @@ private slots:
     void firstStartAsks();
     void menuChoiceAppliesAtNextStart_data();
     void menuChoiceAppliesAtNextStart();
+    void spokenNamesDiffer_data();
+    void spokenNamesDiffer();
     void mnemonicsDoNotCollide_data();
     void mnemonicsDoNotCollide();
     void textsFitAtMinimumSize_data();
@@ -450,6 +455,38 @@ void TestLanguage::menuChoiceAppliesAtNextStart()
     QCOMPARE(StoredLanguage(), storedLanguage);
 }
 
+void TestLanguage::spokenNamesDiffer_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::newRow("German") << QByteArray("de");
+    QTest::newRow("French") << QByteArray("fr");
+}
+
+// A listener tells every editor apart in each language too.
+void TestLanguage::spokenNamesDiffer()
+{
+    QFETCH(QByteArray, language);
+    GuiTest::WriteAppSettings("[Global]\nLanguage=" + language +
+                              "\n[ExpertMode]\nExpertMode=true\n");
+    MainWindow window;
+    QMap<QString, QString> editorOfName;
+    for (QWidget *widget :
+         window.findChild<QStackedWidget *>("stackedWidget")->findChildren<QWidget *>()) {
+        const QWidget *parent = widget->parentWidget();
+        if (!(qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget) ||
+              qobject_cast<QCheckBox *>(widget) || qobject_cast<QLineEdit *>(widget)) ||
+            qobject_cast<const QAbstractSpinBox *>(parent) ||
+            qobject_cast<const QComboBox *>(parent))
+            continue;
+        const QString name = GuiTest::SpokenName(widget);
+        QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
+        QVERIFY2(!editorOfName.contains(name),
+                 qPrintable(QStringLiteral("%1 and %2: %3")
+                                .arg(editorOfName.value(name), widget->objectName(), name)));
+        editorOfName.insert(name, widget->objectName());
+    }
+}
+
 void TestLanguage::mnemonicsDoNotCollide_data()
 {
     QTest::addColumn<QByteArray>("language");
@@ -464,14 +501,19 @@ void TestLanguage::mnemonicsDoNotCollide()
     GuiTest::WriteAppSettings("[Global]\nLanguage=" + language + "\n");
     MainWindow window;
     QMap<QString, QStringList> areas;
-    areas.insert(QStringLiteral("left column"),
-                 WidgetTexts(window.findChild<QWidget *>("frmleftSide")));
+    // The menu bar's, the left column's and the shown page's mnemonics all answer at once.
+    const QStringList always =
+        ActionTexts(window.menuBar()) + WidgetTexts(window.findChild<QWidget *>("frmleftSide"));
     const QStackedWidget *stack = window.findChild<QStackedWidget *>("stackedWidget");
     for (int page = 0; page < stack->count(); ++page)
-        areas.insert(stack->widget(page)->objectName(), WidgetTexts(stack->widget(page)));
-    for (const QMenu *menu : window.menuBar()->findChildren<QMenu *>())
+        areas.insert(stack->widget(page)->objectName(), always + WidgetTexts(stack->widget(page)));
+    for (const QMenu *menu : window.menuBar()->findChildren<QMenu *>()) {
         areas.insert(menu->objectName(), ActionTexts(menu));
-    areas.insert(QStringLiteral("menu bar"), ActionTexts(window.menuBar()));
+        // Every menu and every command in it can be reached by its letter.
+        const QStringList texts = ActionTexts(menu) + QStringList{menu->title()};
+        for (const QString &text : texts)
+            QVERIFY2(text.isEmpty() || !Mnemonic(text).isNull(), qPrintable(text));
+    }
     for (auto area = areas.cbegin(); area != areas.cend(); ++area) {
         const QStringList collisions = Collisions(area.value());
         QVERIFY2(collisions.isEmpty(),

@@ -110,6 +110,7 @@ private slots:
     void replaceQuestionListsChanges();
     void replaceQuestionSeesOutsideChanges();
     void saveDetailsAreNeverCut();
+    void titleShowsUnsavedChanges();
     void deletedFileIsWrittenWithoutQuestion();
     void expertKeyUntouchedInNormalMode();
     void unreadableFileWarnsAndChangesNothing_data();
@@ -307,6 +308,27 @@ void TestLoadSave::saveDetailsAreNeverCut()
     QVERIFY(lines.contains("PilotName: Jane → Joan"));
     QVERIFY2(lines.filter(QRegularExpression("^\\w+: ")).size() == lines.size(),
              qPrintable(details));
+}
+
+// The desktop's mark of unsaved changes follows the values: set by an edit, gone when the value
+// is back or saved.
+void TestLoadSave::titleShowsUnsavedChanges()
+{
+    DeviceFile file("CVxPILOT.cfg");
+    MainWindow window;
+    LoadThroughDialog(window, file.Path());
+    QVERIFY(window.windowTitle().endsWith("<CVxPILOT.cfg>[*]"));
+    QVERIFY(!window.isWindowModified());
+    auto *qnh = window.findChild<QDoubleSpinBox *>("edtQnh");
+    qnh->setValue(1000.0);
+    QVERIFY(window.isWindowModified());
+    QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>*"));
+    qnh->setValue(1018.0);
+    QVERIFY(!window.isWindowModified());
+    qnh->setValue(1000.0);
+    SaveAnswering(window, QMessageBox::Save);
+    QCOMPARE(file.Value("QNH_Pa"), QStringLiteral("100000"));
+    QVERIFY(!window.isWindowModified());
 }
 
 void TestLoadSave::replaceQuestionSeesOutsideChanges()
