@@ -25,6 +25,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusFrame>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -133,6 +134,13 @@ void MainWindow::MakePagesReachable()
     }
     for (QScrollArea *area : ui->toolBox->findChildren<QScrollArea *>(Qt::FindDirectChildrenOnly))
         area->setFocusPolicy(Qt::NoFocus);
+    // The style draws no focus on a page button: a frame shows where the keyboard is.
+    auto *focusFrame = new QFocusFrame(ui->toolBox);
+    connect(qApp, &QApplication::focusChanged, focusFrame,
+            [this, focusFrame](QWidget *, QWidget *theNow) {
+                focusFrame->setWidget(theNow && theNow->parentWidget() == ui->toolBox ? theNow
+                                                                                      : nullptr);
+            });
     addAction(ui->action_NextPage);
     addAction(ui->action_PreviousPage);
     connect(ui->action_NextPage, &QAction::triggered, this, [this] { StepPage(1); });

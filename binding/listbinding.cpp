@@ -5,6 +5,10 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 namespace
 {
@@ -67,6 +71,7 @@ void ListBinding::ShowUnlisted(QComboBox *theList, const QString &theText)
         theList->setItemData(last + 1, true, UnlistedRole);
     }
     theList->setCurrentIndex(theList->count() - 1);
+    theList->setMinimumWidth(std::max(theList->minimumWidth(), WidthForItems(*theList)));
 }
 
 void ListBinding::DropUnlisted(QComboBox *theList)
@@ -79,4 +84,22 @@ void ListBinding::DropUnlisted(QComboBox *theList)
 bool ListBinding::IsUnlisted(const QComboBox *theList, int theIndex)
 {
     return theIndex >= 0 && theList->itemData(theIndex, UnlistedRole).toBool();
+}
+
+int ListBinding::WidthForItems(const QComboBox &theList)
+{
+    const QFontMetrics metrics = theList.fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < theList.count(); ++i) {
+        const QString text = theList.itemText(i);
+        widest =
+            std::max({widest, metrics.boundingRect(text).width(), metrics.horizontalAdvance(text)});
+    }
+    // The style draws the item one pixel inside its field on either side.
+    widest += 2;
+    QStyleOptionComboBox option;
+    option.initFrom(&theList);
+    return theList.style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option, {widest, metrics.height()}, &theList)
+        .width();
 }

@@ -29,6 +29,10 @@ public:
     // Removes that item, once the list shows one of its own.
     static void DropUnlisted(QComboBox *theList);
     static bool IsUnlisted(const QComboBox *theList, int theIndex);
+    // The width theList needs to show each of its items whole. A list sizes itself once, on
+    // first show, before a late item came or its items had their texts, and leaves its
+    // longest item short at large fonts.
+    static int WidthForItems(const QComboBox &theList);
 
 private:
     QComboBox *myList;
