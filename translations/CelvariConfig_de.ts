@@ -1117,7 +1117,7 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Mode</source>
-        <translation>Art</translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Sink tone starting point</source>
