@@ -953,7 +953,8 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
             << QByteArray("[General]\nQNH_Pa=") + number + "\n"
             << "QNH_Pa"
             << "101325"
-            << QStringList{QStringLiteral("QNH_Pa: '%1' is not a number; 101325 is kept").arg(number)};
+            << QStringList{
+                   QStringLiteral("QNH_Pa: '%1' is not a number; 101325 is kept").arg(number)};
     }
     QTest::newRow("top level named in another case, key with an escape")
         << QByteArray("[Other]\nX=1\n[general;\nAudio%56olume=9\n") << "AudioVolume"
