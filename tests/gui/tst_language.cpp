@@ -284,6 +284,8 @@ private slots:
     void firstStartAsks();
     void menuChoiceAppliesAtNextStart_data();
     void menuChoiceAppliesAtNextStart();
+    void feetPerMinuteNamesItsScale_data();
+    void feetPerMinuteNamesItsScale();
     void spokenNamesDiffer_data();
     void spokenNamesDiffer();
     void mnemonicsDoNotCollide_data();
@@ -453,6 +455,25 @@ void TestLanguage::menuChoiceAppliesAtNextStart()
         window.close();
     }
     QCOMPARE(StoredLanguage(), storedLanguage);
+}
+
+void TestLanguage::feetPerMinuteNamesItsScale_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("English") << QByteArray("en") << QStringLiteral("Feet per minute [ft/min]");
+    QTest::newRow("German") << QByteArray("de") << QStringLiteral("Fuß pro Minute [ft/min]");
+    QTest::newRow("French") << QByteArray("fr") << QStringLiteral("Pieds par minute [ft/min]");
+}
+
+// The vertical speed editors show plain feet per minute, and so the list says.
+void TestLanguage::feetPerMinuteNamesItsScale()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, unit);
+    GuiTest::WriteAppSettings("[Global]\nLanguage=" + language + "\n");
+    MainWindow window;
+    QCOMPARE(window.findChild<QComboBox *>("cobVario")->itemText(1), unit);
 }
 
 void TestLanguage::spokenNamesDiffer_data()
