@@ -6,6 +6,7 @@
 #include "app/windowsizing.h"
 #include "binding/edithistory.h"
 #include "binding/parameterbinding.h"
+#include "celvariversion.h"
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
 #include "config/confignotice.h"
@@ -107,7 +108,7 @@ void MainWindow::InstallTranslator()
 void MainWindow::BuildForm()
 {
     ui->setupUi(this);
-    setWindowTitle(windowTitle() + QStringLiteral(" v 1.01"));
+    setWindowTitle(windowTitle() + QStringLiteral(" v " CELVARI_VERSION));
     myLanguageGroup = new QActionGroup(this);
     myLanguageGroup->addAction(ui->action_Deutsch);
     myLanguageGroup->addAction(ui->action_English);

@@ -617,8 +617,9 @@ const CelvariConfig::TrialSave *CelvariConfig::SaveOnCopy(const QByteArray &theC
 
 bool CelvariConfig::IsUnitKey(const QString &theKey)
 {
-    return std::any_of(std::begin(UnitKeys), std::end(UnitKeys),
-                       [&theKey](const char *theUnitKey) { return theKey == theUnitKey; });
+    return std::any_of(std::begin(UnitKeys), std::end(UnitKeys), [&theKey](const char *theUnitKey) {
+        return theKey == QLatin1String(theUnitKey);
+    });
 }
 
 ConfigValue *CelvariConfig::Find(const QString &theKey) const

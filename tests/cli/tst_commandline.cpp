@@ -34,10 +34,11 @@ QProcessEnvironment WithoutDisplay()
     return environment;
 }
 
-Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments)
+Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments,
+                   const QString &theProgramPath = QStringLiteral(CLI_PROGRAM))
 {
     theProgram.setProcessEnvironment(WithoutDisplay());
-    theProgram.start(QStringLiteral(CLI_PROGRAM), theArguments);
+    theProgram.start(theProgramPath, theArguments);
     Outcome outcome;
     if (!theProgram.waitForFinished(30000) || theProgram.exitStatus() != QProcess::NormalExit) {
         outcome.Err = QString::fromUtf8(theProgram.readAllStandardError());
@@ -49,10 +50,11 @@ Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments)
     return outcome;
 }
 
-Outcome RunProgram(const QStringList &theArguments)
+Outcome RunProgram(const QStringList &theArguments,
+                   const QString &theProgramPath = QStringLiteral(CLI_PROGRAM))
 {
     QProcess program;
-    return RunProgram(program, theArguments);
+    return RunProgram(program, theArguments, theProgramPath);
 }
 
 QStringList WithFile(QStringList theArguments, const QString &thePath)
@@ -103,6 +105,10 @@ private slots:
     void errors_data();
     void errors();
     void refusedSave();
+    void windowProgramHandsOver_data();
+    void windowProgramHandsOver();
+    void speaksTheWindowsLanguage_data();
+    void speaksTheWindowsLanguage();
     void windowStillOpens_data();
     void windowStillOpens();
 
@@ -398,6 +404,64 @@ void TestCommandLine::refusedSave()
 #endif
 }
 
+void TestCommandLine::windowProgramHandsOver_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("version") << QStringList{"--version"};
+    QTest::newRow("dump") << QStringList{"--expert", "--dump", FileArgument};
+    QTest::newRow("get") << QStringList{"--get", "QNH_Pa", FileArgument};
+    QTest::newRow("unknown option") << QStringList{"--bogus", FileArgument};
+    QTest::newRow("no file") << QStringList{"--dump"};
+}
+
+void TestCommandLine::windowProgramHandsOver()
+{
+    QFETCH(QStringList, arguments);
+    const QStringList withFile = WithFile(arguments, Fixture("CVxCLUB1.cfg"));
+    const Outcome console = RunProgram(withFile);
+    const Outcome window = RunProgram(withFile, QStringLiteral(WINDOW_PROGRAM));
+    QVERIFY(!(console.Out + console.Err).isEmpty());
+    QCOMPARE(window.Out, console.Out);
+    QCOMPARE(window.Err, console.Err);
+    QCOMPARE(window.ExitCode, console.ExitCode);
+}
+
+void TestCommandLine::speaksTheWindowsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    // The program's own texts and Qt's texts of the parser.
+    QTest::newRow("de, own help") << "de" << QStringList{"--help"} << "Zeigt diese Hilfe";
+    QTest::newRow("de, parser's help") << "de" << QStringList{"--help"} << "Aufruf:";
+    QTest::newRow("de, own error") << "de" << QStringList{"--dump"} << "Geben Sie genau eine Datei";
+    QTest::newRow("de, parser's error") << "de" << QStringList{"--bogus"} << "Unbekannte Option";
+    QTest::newRow("fr, own help") << "fr" << QStringList{"--help"} << "Affiche cette aide";
+    QTest::newRow("fr, parser's error") << "fr" << QStringList{"--bogus"} << "Option inconnue";
+    QTest::newRow("en") << "en" << QStringList{"--bogus"} << "Unknown option";
+}
+
+void TestCommandLine::speaksTheWindowsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    // A copy of the program with the catalogues and a settings file of its own beside it, as in a
+    // portable folder.
+    const QString program = myScratch->filePath(QFileInfo(CLI_PROGRAM).fileName());
+    QVERIFY(QFile::copy(CLI_PROGRAM, program));
+    for (const char *catalogue : {"CelvariConfig_de.qm", "CelvariConfig_fr.qm"}) {
+        QVERIFY(QFile::copy(QStringLiteral(CATALOGUE_DIR "/") + catalogue,
+                            myScratch->filePath(catalogue)));
+    }
+    QFile settings(myScratch->filePath("CelvariConfig.ini"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[Global]\nLanguage=" + language.toLatin1() + "\n");
+    settings.close();
+    const Outcome outcome = RunProgram(arguments, program);
+    QVERIFY2((outcome.Out + outcome.Err).contains(expected), qPrintable(outcome.Out + outcome.Err));
+}
+
 void TestCommandLine::windowStillOpens_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -418,7 +482,7 @@ void TestCommandLine::windowStillOpens()
     }
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(CLI_PROGRAM), WithFile(arguments, Fixture("CVxCLUB1.cfg")));
+    program.start(QStringLiteral(WINDOW_PROGRAM), WithFile(arguments, Fixture("CVxCLUB1.cfg")));
     QVERIFY(program.waitForStarted());
     // The window waits for its user (the first start asks for the language); a command line
     // mode would have ended by now.

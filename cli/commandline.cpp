@@ -1,11 +1,16 @@
-#include "commandline.h"
+#include "cli/commandline.h"
 
+#include "app/appsettings.h"
+#include "app/languagecatalogues.h"
+
+#include "celvariversion.h"
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
 #include "config/confignotice.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QSettings>
 
 #include <algorithm>
 #include <limits>
@@ -119,8 +124,18 @@ QList<QCommandLineOption> CommandLine::Options()
     };
 }
 
+void CommandLine::InstallLanguage()
+{
+    // The window's language, as its settings file holds it; English until one is chosen there.
+    const QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
+    const QString language = settings.value(QStringLiteral("Global/Language")).toString();
+    if (!language.isEmpty() && language != QLatin1String("en"))
+        LanguageCatalogues::Install(language, myTranslator, QCoreApplication::instance());
+}
+
 int CommandLine::Run(const QStringList &theArguments)
 {
+    InstallLanguage();
     QCommandLineParser parser;
     parser.setApplicationDescription(
         tr("Shows, checks and changes the settings file of a Celvari instrument. Without these "
@@ -136,7 +151,7 @@ int CommandLine::Run(const QStringList &theArguments)
         return Success;
     }
     if (parser.isSet(QString::fromLatin1(VersionOption))) {
-        myOut << "CelvariConfig 1.01\n";
+        myOut << "CelvariConfig " CELVARI_VERSION "\n";
         return Success;
     }
     return RunMode(parser);
