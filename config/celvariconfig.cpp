@@ -444,10 +444,7 @@ bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
         if (!IsAdmitted(parameter, withExpert) || !settings.contains(key)) {
             continue;
         }
-        QString lineText = scan.LineText(key);
-        if (lineText.isNull()) { // a key QSettings finds on no line of its own, such as "[]"
-            lineText = ConfigValue::TextOf(settings.value(key));
-        }
+        const QString lineText = scan.LineText(key);
         if (!parameter->LoadFromSettings(&settings, lineText)) {
             myLoadRemarks.append(
                 ConfigNotice::NoNumberLine(key, lineText, parameter->GetFileText()));

@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 deb=$(ls build/celvariconfig_*_*.deb)
 listing=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/CelvariConfig \
+            ./usr/bin/celvariconfig-cli \
             ./usr/share/celvariconfig/translations/CelvariConfig_de.qm \
             ./usr/share/celvariconfig/translations/CelvariConfig_fr.qm \
             ./usr/share/applications/io.github.celvari.CelvariConfig.desktop \
