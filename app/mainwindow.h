@@ -106,6 +106,8 @@ private:
     void BuildForm();
     void ShowFirstUnits();
     void BindParameters();
+    // The editors whose signals reach the window's slots below the commands.
+    void ConnectEditorSlots();
     void ShowFirstPage();
     void ConnectCommands();
 
