@@ -138,8 +138,9 @@ int CommandLine::Run(const QStringList &theArguments)
     InstallLanguage();
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        tr("Shows, checks and changes the settings file of a Celvari instrument. Without these "
-           "options the editor's window opens, with the file if one is given."));
+        tr("Shows, checks and changes the settings file of a Celvari instrument. CelvariConfig "
+           "takes the same options; without them it opens the editor's window, with the file if "
+           "one is given."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(Options());
     parser.addPositionalArgument(tr("FILE"), tr("The instrument's settings file."));

@@ -32,6 +32,9 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 printf '[Global]\nLanguage=de\n' > "$root/usr/bin/CelvariConfig.ini"
+# The console program needs no display and speaks the language of the settings file.
+LC_ALL=C "$root/usr/bin/celvariconfig-cli" --help | grep -q "Zeigt diese Hilfe" ||
+    { echo "the unpacked console program does not answer in German" >&2; exit 1; }
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/CelvariConfig" &
 program=$!
 sleep 2
