@@ -28,7 +28,8 @@ public:
     // Keeps both; the form may still be unbuilt.
     ParameterBinding(Ui_MainWindow &theUi, CelvariConfig &theConfig);
 
-    // Connects every editor to its parameter and shows its value; once, with the form built.
+    // Connects the plain editors to their parameters and shows every editor's value; once, with
+    // the form built.
     void Bind();
 
     // An editor of the pages and the parameter it edits; a parameter may have several editors
