@@ -19,6 +19,18 @@ namespace
 
 const QString FileArgument = QStringLiteral("FILE");
 
+// Copies of the built programs in a folder of their own: no settings file of the editor lies
+// beside them, so they speak English whatever language the build tree's editor was given.
+QTemporaryDir ProgramFolder;
+QString ConsoleProgram;
+QString WindowProgram;
+
+QString CopyOfProgram(const QString &theProgram)
+{
+    const QString copy = ProgramFolder.filePath(QFileInfo(theProgram).fileName());
+    return QFile::exists(copy) || QFile::copy(theProgram, copy) ? copy : QString();
+}
+
 struct Outcome {
     int ExitCode = -1;
     QString Out;
@@ -35,7 +47,7 @@ QProcessEnvironment WithoutDisplay()
 }
 
 Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments,
-                   const QString &theProgramPath = QStringLiteral(CLI_PROGRAM))
+                   const QString &theProgramPath = ConsoleProgram)
 {
     theProgram.setProcessEnvironment(WithoutDisplay());
     theProgram.start(theProgramPath, theArguments);
@@ -50,8 +62,7 @@ Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments,
     return outcome;
 }
 
-Outcome RunProgram(const QStringList &theArguments,
-                   const QString &theProgramPath = QStringLiteral(CLI_PROGRAM))
+Outcome RunProgram(const QStringList &theArguments, const QString &theProgramPath = ConsoleProgram)
 {
     QProcess program;
     return RunProgram(program, theArguments, theProgramPath);
@@ -91,6 +102,7 @@ class TestCommandLine : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void versionAndHelp_data();
     void versionAndHelp();
@@ -118,6 +130,13 @@ private:
 
     std::unique_ptr<QTemporaryDir> myScratch;
 };
+
+void TestCommandLine::initTestCase()
+{
+    ConsoleProgram = CopyOfProgram(QStringLiteral(CLI_PROGRAM));
+    WindowProgram = CopyOfProgram(QStringLiteral(WINDOW_PROGRAM));
+    QVERIFY(!ConsoleProgram.isEmpty() && !WindowProgram.isEmpty());
+}
 
 void TestCommandLine::init()
 {
@@ -419,7 +438,7 @@ void TestCommandLine::windowProgramHandsOver()
     QFETCH(QStringList, arguments);
     const QStringList withFile = WithFile(arguments, Fixture("CVxCLUB1.cfg"));
     const Outcome console = RunProgram(withFile);
-    const Outcome window = RunProgram(withFile, QStringLiteral(WINDOW_PROGRAM));
+    const Outcome window = RunProgram(withFile, WindowProgram);
     QVERIFY(!(console.Out + console.Err).isEmpty());
     QCOMPARE(window.Out, console.Out);
     QCOMPARE(window.Err, console.Err);
@@ -482,7 +501,7 @@ void TestCommandLine::windowStillOpens()
     }
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(WINDOW_PROGRAM), WithFile(arguments, Fixture("CVxCLUB1.cfg")));
+    program.start(WindowProgram, WithFile(arguments, Fixture("CVxCLUB1.cfg")));
     QVERIFY(program.waitForStarted());
     // The window waits for its user (the first start asks for the language); a command line
     // mode would have ended by now.
