@@ -110,6 +110,8 @@ private:
     void WatchModified();
     void ShowModified();
     void BindParameters();
+    // The editors whose signals reach the window's slots below the commands.
+    void ConnectEditorSlots();
     void ShowFirstPage();
     void ConnectCommands();
 

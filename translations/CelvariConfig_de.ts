@@ -103,8 +103,8 @@
         <translation>Lässt den Expertenparameter AudioFilters zu.</translation>
     </message>
     <message>
-        <source>Shows, checks and changes the settings file of a Celvari instrument. Without these options the editor&apos;s window opens, with the file if one is given.</source>
-        <translation>Zeigt, prüft und ändert die Einstellungsdatei eines Celvari-Geräts. Ohne diese Optionen öffnet sich das Fenster des Editors, mit der Datei, falls eine angegeben ist.</translation>
+        <source>Shows, checks and changes the settings file of a Celvari instrument. CelvariConfig takes the same options; without them it opens the editor&apos;s window, with the file if one is given.</source>
+        <translation>Zeigt, prüft und ändert die Einstellungsdatei eines Celvari-Geräts. CelvariConfig nimmt dieselben Optionen an; ohne sie öffnet es das Fenster des Editors, mit der Datei, falls eine angegeben ist.</translation>
     </message>
     <message>
         <source>FILE</source>

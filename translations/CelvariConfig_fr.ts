@@ -103,8 +103,8 @@
         <translation>Autorise le paramètre expert AudioFilters.</translation>
     </message>
     <message>
-        <source>Shows, checks and changes the settings file of a Celvari instrument. Without these options the editor&apos;s window opens, with the file if one is given.</source>
-        <translation>Affiche, vérifie et modifie le fichier de réglages d&apos;un appareil Celvari. Sans ces options, la fenêtre de l&apos;éditeur s&apos;ouvre, avec le fichier s&apos;il est indiqué.</translation>
+        <source>Shows, checks and changes the settings file of a Celvari instrument. CelvariConfig takes the same options; without them it opens the editor&apos;s window, with the file if one is given.</source>
+        <translation>Affiche, vérifie et modifie le fichier de réglages d&apos;un appareil Celvari. CelvariConfig accepte les mêmes options ; sans elles, il ouvre la fenêtre de l&apos;éditeur, avec le fichier s&apos;il est indiqué.</translation>
     </message>
     <message>
         <source>FILE</source>
