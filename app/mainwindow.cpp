@@ -168,7 +168,7 @@ void MainWindow::StepPage(int theStep)
 
 void MainWindow::WatchModified()
 {
-    for (ConfigValue *parameter : std::as_const(myConfig->Parameters)) {
+    for (ConfigValue *parameter : myConfig->Parameters()) {
         connect(parameter, qOverload<int>(&ConfigValue::ValueChanged), this,
                 &MainWindow::ShowModified);
         connect(parameter, qOverload<quint64>(&ConfigValue::ValueChanged), this,
@@ -437,9 +437,9 @@ void MainWindow::OpenFile(const QString &theFileName)
         return;
     const QString fileName = NativeAbsolutePath(theFileName);
     if (!myConfig->LoadFromFile(fileName, myExpertMode)) {
-        QMessageBox::warning(
-            this, tr("Load configuration"),
-            tr("The file %1 could not be loaded.\n\n%2").arg(fileName, myConfig->ErrorString()));
+        QMessageBox::warning(this, tr("Load configuration"),
+                             tr("The file %1 could not be loaded.\n\n%2")
+                                 .arg(fileName, myConfig->File().ErrorString()));
         return;
     }
     myFileName = fileName;
@@ -462,7 +462,7 @@ void MainWindow::OpenFile(const QString &theFileName)
 void MainWindow::ReportAdjustedValues()
 {
     // Compared now, after the editors took the values: a value an editor clamped counts too.
-    const QStringList lines = myConfig->LoadNoticeLines(myExpertMode);
+    const QStringList lines = myConfig->File().LoadNoticeLines(myExpertMode);
     if (lines.isEmpty())
         return;
     QMessageBox::warning(this, tr("Lines not taken as they stand"),
@@ -538,7 +538,8 @@ QString MainWindow::SaveDetails(const SavePreview &thePreview)
 bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
 {
     for (;;) {
-        const std::optional<SavePreview> preview = myConfig->PreviewSave(theFileName, myExpertMode);
+        const std::optional<SavePreview> preview =
+            myConfig->File().PreviewSave(theFileName, myExpertMode);
         const bool exists =
             preview ? preview->FileContent.has_value() : QFileInfo::exists(theFileName);
         const bool mustAsk = (exists && !mayReplace) || (preview && preview->IsChangedOutside);
@@ -546,10 +547,10 @@ bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
             return false;
         if (myConfig->SaveToFile(theFileName, myExpertMode, preview ? &*preview : nullptr))
             break;
-        if (!myConfig->WasChangedBeforeSave()) {
+        if (!myConfig->File().WasChangedBeforeSave()) {
             QMessageBox::warning(this, tr("Save configuration"),
                                  tr("The file %1 could not be saved.\n\n%2")
-                                     .arg(theFileName, myConfig->ErrorString()));
+                                     .arg(theFileName, myConfig->File().ErrorString()));
             return false;
         }
         mayReplace = false; // the file changed meanwhile: asked again, with what changed

@@ -210,7 +210,7 @@ int CommandLine::Dump(const QString &theFileName)
     if (!Load(config, theFileName)) {
         return Failure;
     }
-    for (const ConfigValue *parameter : std::as_const(config.Parameters)) {
+    for (const ConfigValue *parameter : config.Parameters()) {
         if (myExpert || !parameter->IsExpert()) {
             myOut << parameter->GetKey() << '=' << parameter->GetFileText() << '\n';
         }
@@ -224,13 +224,13 @@ int CommandLine::Check(const QString &theFileName)
     if (!Load(config, theFileName)) {
         return Failure;
     }
-    const std::optional<SavePreview> preview = config.PreviewSave(theFileName, myExpert);
+    const std::optional<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
     if (!preview) {
         return Fail(tr("Cannot tell what a save of %1 would drop.").arg(theFileName));
     }
     // The same lines as the window's notice, then what a save would drop beyond them.
-    const QStringList lines = config.LoadNoticeLines(myExpert) +
-                              UnaskedRewrites(*preview, config.LoadNoticeKeys(myExpert));
+    const QStringList lines = config.File().LoadNoticeLines(myExpert) +
+                              UnaskedRewrites(*preview, config.File().LoadNoticeKeys(myExpert));
     for (const QString &line : lines) {
         myOut << line << '\n';
     }
@@ -291,13 +291,13 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
             adjustments.append(ConfigNotice::ChangeLine({key, text, parameter->GetFileText()}));
         }
     }
-    const std::optional<SavePreview> preview = config.PreviewSave(theFileName, myExpert);
+    const std::optional<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
     if (preview) {
         adjustments += UnaskedRewrites(*preview, keys);
     }
     // Writes only what the lines above report.
     if (!config.SaveToFile(theFileName, myExpert, preview ? &*preview : nullptr)) {
-        return Fail(tr("Cannot save %1: %2").arg(theFileName, config.ErrorString()));
+        return Fail(tr("Cannot save %1: %2").arg(theFileName, config.File().ErrorString()));
     }
     for (const QString &line : std::as_const(adjustments)) {
         myErr << line << '\n';
@@ -310,7 +310,7 @@ bool CommandLine::Load(CelvariConfig &theConfig, const QString &theFileName)
     if (theConfig.LoadFromFile(theFileName, myExpert)) {
         return true;
     }
-    Fail(tr("Cannot load %1: %2").arg(theFileName, theConfig.ErrorString()));
+    Fail(tr("Cannot load %1: %2").arg(theFileName, theConfig.File().ErrorString()));
     return false;
 }
 

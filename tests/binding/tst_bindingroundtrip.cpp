@@ -170,7 +170,7 @@ void TestBindingRoundTrip::rangeEndsKeepTheirValues()
     CelvariConfig &config = *window.Config();
     QVERIFY(config.LoadFromFile(path, true));
     QCOMPARE(config.Find(key)->GetInt(), value);
-    QVERIFY(config.AdjustedValues(true).isEmpty());
+    QVERIFY(config.File().AdjustedValues(true).isEmpty());
     auto *list = window.findChild<QComboBox *>(unitList);
     for (int unit = 0; unit < list->count(); ++unit) {
         list->setCurrentIndex(unit);

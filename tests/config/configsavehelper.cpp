@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     const FileLock lock(fileName);
     CelvariConfig config;
     if (!config.LoadFromFile(fileName, true)) {
-        std::fprintf(stderr, "%s\n", qPrintable(config.ErrorString()));
+        std::fprintf(stderr, "%s\n", qPrintable(config.File().ErrorString()));
         return 1;
     }
     config.QNH_Pa()->SetValue(arguments.at(2).toInt());
@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     if (!config.SaveToFile(fileName, true)) {
-        std::fprintf(stderr, "%s\n", qPrintable(config.ErrorString()));
+        std::fprintf(stderr, "%s\n", qPrintable(config.File().ErrorString()));
         return 2;
     }
     return 0;

@@ -45,7 +45,7 @@ inline QMap<QString, QString> KeyTexts(const QString &thePath)
 inline QStringList Values(const CelvariConfig &theConfig)
 {
     QStringList values;
-    for (const ConfigValue *parameter : theConfig.Parameters) {
+    for (const ConfigValue *parameter : theConfig.Parameters()) {
         values.append(parameter->GetFileText());
     }
     return values;
@@ -53,7 +53,7 @@ inline QStringList Values(const CelvariConfig &theConfig)
 
 inline ConfigValue *Parameter(const CelvariConfig &theConfig, const QString &theKey)
 {
-    for (ConfigValue *parameter : theConfig.Parameters) {
+    for (ConfigValue *parameter : theConfig.Parameters()) {
         if (parameter->GetKey() == theKey) {
             return parameter;
         }

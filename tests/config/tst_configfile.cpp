@@ -185,7 +185,7 @@ void TestConfigFile::freshSaveWritesTheThirteenKeys()
         {"AudioVolume", "2"},    {"QNH_Pa", "101325"},     {"FreqGainRise", "2"},
         {"PitchGainRise", "2"}};
     QCOMPARE(KeyTexts(path), expected);
-    QVERIFY(config.ErrorString().isEmpty());
+    QVERIFY(config.File().ErrorString().isEmpty());
 }
 
 void TestConfigFile::roundTripKeepsEveryValue_data()
@@ -204,7 +204,7 @@ void TestConfigFile::roundTripKeepsEveryValue()
     const QStringList pieces{"a", "Z", "0", " ",  ",",  ";", "=", "\"", "'", "\\",         "@", "#",
                              "%", "[", "]", "\t", "\n", "ä", "€", "ß",  "Ø", "\U0001D11E", "/"};
     CelvariConfig config;
-    for (ConfigValue *parameter : config.Parameters) {
+    for (ConfigValue *parameter : config.Parameters()) {
         switch (parameter->GetType()) {
         case ConfigValue::TypeString: {
             QString text;
@@ -232,7 +232,7 @@ void TestConfigFile::roundTripKeepsEveryValue()
     QVERIFY(loaded.LoadFromFile(path, true));
 
     QCOMPARE(Values(loaded), Values(config));
-    QVERIFY(loaded.AdjustedValues(true).isEmpty());
+    QVERIFY(loaded.File().AdjustedValues(true).isEmpty());
 }
 
 void TestConfigFile::saveWritesOrRemoves_data()
@@ -494,7 +494,7 @@ void TestConfigFile::keyInAnotherFormNeverReachesAParameter()
     QVERIFY(config.SaveToFile(path, withExpert));
 
     // A second save has nothing left to change.
-    const SavePreview secondSave = config.PreviewSave(path, withExpert).value();
+    const SavePreview secondSave = config.File().PreviewSave(path, withExpert).value();
     for (const ConfigChange &change : secondSave.Changes) {
         QVERIFY2(change.Key != key, qPrintable(change.Key));
     }
@@ -564,7 +564,7 @@ void TestConfigFile::unreadableFileChangesNothing()
     } else if (kind == "too large") {
         path = Write("CVx00006.cfg", "[General]\nQNH_Pa=102000\n");
         QFile file(path);
-        QVERIFY(file.resize(CelvariConfig::MaxFileSize + 1)); // sparse: no time, no room
+        QVERIFY(file.resize(ConfigFile::MaxFileSize + 1)); // sparse: no time, no room
     } else if (kind == "not UTF-8") {
         const QByteArray name =
             QFile::encodeName(Path("CVx\u00E4.cfg")).replace("\xC3\xA4", "\xE4");
@@ -592,7 +592,7 @@ void TestConfigFile::unreadableFileChangesNothing()
 
     QVERIFY(!config.LoadFromFile(path, true));
 
-    QCOMPARE(config.ErrorString(), error);
+    QCOMPARE(config.File().ErrorString(), error);
     QCOMPARE(Values(config), before);
 }
 
@@ -664,7 +664,7 @@ void TestConfigFile::unwritableTargetIsReported()
 
     QVERIFY(!config.SaveToFile(path, true));
 
-    QCOMPARE(config.ErrorString(), error);
+    QCOMPARE(config.File().ErrorString(), error);
     if (!untouched.isEmpty()) {
         QFile::setPermissions(untouched, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(ReadBytes(untouched), content);
@@ -683,7 +683,7 @@ void TestConfigFile::strayLineFileLoadsAndSaves()
     config.QNH_Pa()->SetValue(101000);
 
     // The parse error of the stray line must not be taken for a failed write.
-    QVERIFY2(config.SaveToFile(path, true), qPrintable(config.ErrorString()));
+    QVERIFY2(config.SaveToFile(path, true), qPrintable(config.File().ErrorString()));
     const QMap<QString, QString> saved = KeyTexts(path);
     QCOMPARE(saved.value("QNH_Pa"), QStringLiteral("101000"));
     QCOMPARE(saved.value("GPSMinCNO"), QStringLiteral("12"));
@@ -811,7 +811,7 @@ void TestConfigFile::adjustedValuesListTheAdjustedKeys()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, withExpert));
 
-    QCOMPARE(config.LoadNoticeLines(withExpert), notice);
+    QCOMPARE(config.File().LoadNoticeLines(withExpert), notice);
 }
 
 void TestConfigFile::adjustedValuesIncludeValuesMovedAfterTheLoad()
@@ -822,7 +822,7 @@ void TestConfigFile::adjustedValuesIncludeValuesMovedAfterTheLoad()
 
     config.FlightAltLDiff()->SetValue(500); // as an editor with a narrower range would
 
-    QCOMPARE(Texts(config.AdjustedValues(true)), QStringList{"FlightAltLDiff: 300 -> 500"});
+    QCOMPARE(Texts(config.File().AdjustedValues(true)), QStringList{"FlightAltLDiff: 300 -> 500"});
 }
 
 void TestConfigFile::pendingChangesListWhatTheSaveChanges()
@@ -843,7 +843,7 @@ void TestConfigFile::pendingChangesListWhatTheSaveChanges()
     config.PilotName()->SetValue(QString());
     config.GPSMaxSVs()->SetValue(10);
 
-    const QList<ConfigChange> pending = config.PreviewSave(path, true).value().Changes;
+    const QList<ConfigChange> pending = config.File().PreviewSave(path, true).value().Changes;
 
     const QStringList expected{"GPSMaxSVs: (none) -> 10", "GPSMinCNO: 7 -> (removed)",
                                "PilotName: Jane -> ", "QNH_Pa: 101800 -> 102000"};
@@ -859,7 +859,7 @@ void TestConfigFile::pendingChangesListWhatTheSaveChanges()
         QCOMPARE(after.value(change.Key), change.After);
     }
     QCOMPARE(after.size(), before.size()); // one key added, one removed
-    QVERIFY(config.PreviewSave(path, true).value().Changes.isEmpty());
+    QVERIFY(config.File().PreviewSave(path, true).value().Changes.isEmpty());
 }
 
 void TestConfigFile::pendingChangesSeeTheFileOnDisk()
@@ -868,14 +868,14 @@ void TestConfigFile::pendingChangesSeeTheFileOnDisk()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
     QVERIFY(config.SaveToFile(path, true));
-    QVERIFY(config.PreviewSave(path, true).value().Changes.isEmpty());
+    QVERIFY(config.File().PreviewSave(path, true).value().Changes.isEmpty());
 
     // Another program changes the file after the load; its own key is no change of the save.
     QByteArray changed = ReadBytes(path);
     changed.replace("QNH_Pa=101800", "QNH_Pa=99000").replace("UnitAlt=0", "UnitAlt=1");
     QVERIFY(WriteBytes(path, changed + "[Contest]\nName=Rhoen 2024\n"));
 
-    QCOMPARE(Texts(config.PreviewSave(path, true).value().Changes),
+    QCOMPARE(Texts(config.File().PreviewSave(path, true).value().Changes),
              (QStringList{"QNH_Pa: 99000 -> 101800", "UnitAlt: 1 -> 0"}));
 }
 
@@ -885,7 +885,7 @@ void TestConfigFile::pendingChangesUnknownWithoutScratchSpace()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
     const NoScratchSpace noSpace(path);
-    QVERIFY(!config.PreviewSave(path, true).has_value());
+    QVERIFY(!config.File().PreviewSave(path, true).has_value());
 }
 
 // Open only reads: a full or missing temporary folder does not stop it, nor its notice.
@@ -897,11 +897,11 @@ void TestConfigFile::loadNeedsNoScratchSpace()
     CelvariConfig config;
     const NoScratchSpace noSpace(path);
 
-    QVERIFY2(config.LoadFromFile(path, true), qPrintable(config.ErrorString()));
+    QVERIFY2(config.LoadFromFile(path, true), qPrintable(config.File().ErrorString()));
 
     QCOMPARE(config.GliderType()->GetValueString(), QStringLiteral("Zeno, 2"));
     QCOMPARE(config.GliderID()->GetValueString(), QStringLiteral("D-1,D-2"));
-    QCOMPARE(config.LoadNoticeLines(true),
+    QCOMPARE(config.File().LoadNoticeLines(true),
              QStringList{"PilotName: Johanna Margaretha Elisabeth Schneider-Hohenberg → "
                          "Johanna Margaretha Elisabeth Sch"});
 }
@@ -943,7 +943,7 @@ void TestConfigFile::misreadFileIsRefused()
 
     QVERIFY(!config.LoadFromFile(path, true));
 
-    QCOMPARE(config.ErrorString(), error);
+    QCOMPARE(config.File().ErrorString(), error);
     QCOMPARE(Values(config), before);
     QCOMPARE(ReadBytes(path), content);
 }
@@ -1020,10 +1020,10 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay()
     const QString path = Write("CVx00021.cfg", content);
     CelvariConfig config;
 
-    QVERIFY2(config.LoadFromFile(path, true), qPrintable(config.ErrorString()));
+    QVERIFY2(config.LoadFromFile(path, true), qPrintable(config.File().ErrorString()));
 
     QCOMPARE(Parameter(config, key)->GetFileText(), held);
-    QCOMPARE(config.LoadNoticeLines(true), notice);
+    QCOMPARE(config.File().LoadNoticeLines(true), notice);
 }
 
 void TestConfigFile::previewNamesLinesTheSaveDropsOrRewrites()
@@ -1032,7 +1032,7 @@ void TestConfigFile::previewNamesLinesTheSaveDropsOrRewrites()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
 
-    const SavePreview preview = config.PreviewSave(path, true).value();
+    const SavePreview preview = config.File().PreviewSave(path, true).value();
 
     QCOMPARE(preview.RewrittenLines,
              (QStringList{"Comment dropped: ; my note", "Line dropped: # by hand",
@@ -1041,12 +1041,12 @@ void TestConfigFile::previewNamesLinesTheSaveDropsOrRewrites()
                           "Line rewritten: Key=1"}));
     QVERIFY(!preview.IsChangedOutside);
     QVERIFY(config.SaveToFile(path, true));
-    QCOMPARE(config.PreviewSave(path, true).value().RewrittenLines, QStringList());
+    QCOMPARE(config.File().PreviewSave(path, true).value().RewrittenLines, QStringList());
 
     // A file that is not UTF-8 text keeps its letters, and the question says it becomes UTF-8.
     const QString latin1 = Copy("latin1.cfg");
     QVERIFY(config.LoadFromFile(latin1, true));
-    QCOMPARE(config.PreviewSave(latin1, true).value().RewrittenLines,
+    QCOMPARE(config.File().PreviewSave(latin1, true).value().RewrittenLines,
              QStringList{ConfigNotice::Windows1252SaveLine()});
     QVERIFY(config.SaveToFile(latin1, true));
     QVERIFY(ReadBytes(latin1).contains("PilotName=M\xC3\xBCller\n"));
@@ -1072,21 +1072,21 @@ void TestConfigFile::loadAndSaveSeeTheCurrentBytes()
     QCOMPARE(config.QNH_Pa()->GetValueUInt32(), 102900u);
 
     rewrite("[General]\nQNH_Pa=102900\nOther=bbb\n");
-    const SavePreview preview = config.PreviewSave(path, true).value();
+    const SavePreview preview = config.File().PreviewSave(path, true).value();
     QVERIFY(preview.IsChangedOutside);
     QCOMPARE(Texts(preview.OutsideChanges), QStringList{"Other: aaa -> bbb"});
     // Written only onto what the preview showed.
     QVERIFY(!config.SaveToFile(path, true));
-    QVERIFY(config.WasChangedBeforeSave());
+    QVERIFY(config.File().WasChangedBeforeSave());
     QVERIFY(config.SaveToFile(path, true, &preview));
     QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("bbb"));
-    QVERIFY(!config.PreviewSave(path, true).value().IsChangedOutside);
+    QVERIFY(!config.File().PreviewSave(path, true).value().IsChangedOutside);
 
     // A preview of bytes that are no longer there allows no save.
-    const SavePreview earlier = config.PreviewSave(path, true).value();
+    const SavePreview earlier = config.File().PreviewSave(path, true).value();
     rewrite("[General]\nQNH_Pa=102900\nOther=ccc\n");
     QVERIFY(!config.SaveToFile(path, true, &earlier));
-    QVERIFY(config.WasChangedBeforeSave());
+    QVERIFY(config.File().WasChangedBeforeSave());
     QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("ccc"));
 }
 
@@ -1166,7 +1166,7 @@ void TestConfigFile::saveRefusalNamesItsCause()
 
     QVERIFY(!config.SaveToFile(path, true));
 
-    QCOMPARE(config.ErrorString(), error);
+    QCOMPARE(config.File().ErrorString(), error);
     if (kind == "folder gone") {
         QVERIFY(!QFileInfo::exists(card));
     } else {
@@ -1206,7 +1206,7 @@ void TestConfigFile::saveKeepsOwnerAndGroup()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
     config.QNH_Pa()->SetValue(99000);
-    QVERIFY(config.PreviewSave(path, true).value().OwnerChange.isNull());
+    QVERIFY(config.File().PreviewSave(path, true).value().OwnerChange.isNull());
 
     QVERIFY(config.SaveToFile(path, true));
 
@@ -1240,8 +1240,8 @@ void TestConfigFile::ownerThatCannotBeKeptIsNamed()
     QVERIFY(seteuid(65534) == 0);
     const auto asRoot = qScopeGuard([] { QVERIFY(seteuid(0) == 0); });
 
-    const SavePreview preview = config.PreviewSave(path, true).value();
-    QVERIFY2(config.SaveToFile(path, true, &preview), qPrintable(config.ErrorString()));
+    const SavePreview preview = config.File().PreviewSave(path, true).value();
+    QVERIFY2(config.SaveToFile(path, true, &preview), qPrintable(config.File().ErrorString()));
 
     QCOMPARE(preview.OwnerChange,
              QStringLiteral("The file belongs to root (group root); after this save it belongs "
@@ -1313,7 +1313,8 @@ void TestConfigFile::fullOrReadOnlyFileSystemIsReported()
 
     QVERIFY(!config.SaveToFile(path, true));
 
-    QCOMPARE(config.ErrorString(), QStringLiteral("The file could not be written: %1.").arg(error));
+    QCOMPARE(config.File().ErrorString(),
+             QStringLiteral("The file could not be written: %1.").arg(error));
     QCOMPARE(ReadBytes(path), content);
 }
 

@@ -294,7 +294,7 @@ void TestLoadSave::saveDetailsAreNeverCut()
     file.close();
     MainWindow window;
     LoadThroughDialog(window, path);
-    for (ConfigValue *parameter : std::as_const(window.Config()->Parameters)) {
+    for (ConfigValue *parameter : window.Config()->Parameters()) {
         if (parameter->GetMaxLength() > 0)
             parameter->SetValue(QStringLiteral("Joan"));
         else if (!parameter->IsExpert())
