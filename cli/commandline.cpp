@@ -146,7 +146,7 @@ QList<QCommandLineOption> CommandLine::Options()
 void CommandLine::InstallLanguage()
 {
     // The window's language, as its settings file holds it; English until one is chosen there.
-    const QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
+    const QSettings settings(AppSettings::LookUpFilePath(), QSettings::IniFormat);
     const QString language = settings.value(QStringLiteral("Global/Language")).toString();
     if (!language.isEmpty() && language != QLatin1String("en"))
         LanguageCatalogues::Install(language, myTranslator, QCoreApplication::instance());

@@ -123,6 +123,8 @@ private slots:
     void refusedSave();
     void concurrentSetsLoseNoUpdate();
     void saveFlushesTheFolderAndOpensNoFileForWriting();
+    void dumpWritesNothing_data();
+    void dumpWritesNothing();
     void windowProgramHandsOver_data();
     void windowProgramHandsOver();
     void speaksTheWindowsLanguage_data();
@@ -508,6 +510,52 @@ void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
     }
     QVERIFY2(isRenamed, trace.constData());
     QVERIFY2(isFlushed, trace.constData());
+#endif
+}
+
+void TestCommandLine::dumpWritesNothing_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("console program") << ConsoleProgram;
+    QTest::newRow("editor handing over") << WindowProgram;
+}
+
+// Each program lies in a folder of its own that could take the editor's settings file: looking
+// for that file tries nothing there, and no folder is made for it.
+void TestCommandLine::dumpWritesNothing()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("needs strace");
+#else
+    QFETCH(QString, program);
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    const QString path = Copy("CVxCLUB1.cfg");
+    const QString log = myScratch->filePath("trace.log");
+    QProcess run;
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert("XDG_CONFIG_HOME", myScratch->filePath("config"));
+    run.setProcessEnvironment(environment);
+    run.start(strace, {"-f", "-qq", "-o", log, "-e",
+                       "trace=open,openat,creat,mkdir,mkdirat,unlink,unlinkat,rename,renameat,"
+                       "renameat2,truncate",
+                       program, "--dump", path});
+    QVERIFY(run.waitForFinished(30000));
+    const QByteArray trace = ReadBytes(log);
+    if (run.exitCode() != 0 && trace.isEmpty())
+        QSKIP("strace cannot trace here");
+    QCOMPARE(run.exitCode(), 0);
+    QVERIFY(run.readAllStandardOutput().startsWith("GPSIniFix3D=1\n"));
+    for (const QString &line : QString::fromUtf8(trace).split('\n')) {
+        const bool writes = line.contains("O_WRONLY") || line.contains("O_RDWR") ||
+                            line.contains("O_CREAT") ||
+                            QRegularExpression("^\\d+ +(creat|mkdir|unlink|rename|truncate)")
+                                .match(line)
+                                .hasMatch();
+        QVERIFY2(!writes, qPrintable(line));
+    }
+    QVERIFY(!QFileInfo::exists(myScratch->filePath("config")));
 #endif
 }
 
