@@ -50,6 +50,14 @@ QProcessEnvironment WithoutDisplay()
     return environment;
 }
 
+// For a program run under strace: LeakSanitizer cannot work under a tracer and fails the run.
+QProcessEnvironment TracedEnvironment()
+{
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    return environment;
+}
+
 Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments,
                    const QString &theProgramPath = ConsoleProgram)
 {
@@ -482,7 +490,7 @@ void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
     const QString path = Copy("CVxCLUB1.cfg");
     const QString log = myScratch->filePath("trace.log");
     QProcess program;
-    program.setProcessEnvironment(WithoutDisplay());
+    program.setProcessEnvironment(TracedEnvironment());
     program.start(strace, {"-f", "-qq", "-o", log, "-e",
                            "trace=open,openat,rename,renameat,renameat2,fsync,fdatasync",
                            ConsoleProgram, "--set", "QNH_Pa=99000", path});
@@ -534,7 +542,7 @@ void TestCommandLine::dumpWritesNothing()
     const QString path = Copy("CVxCLUB1.cfg");
     const QString log = myScratch->filePath("trace.log");
     QProcess run;
-    QProcessEnvironment environment = WithoutDisplay();
+    QProcessEnvironment environment = TracedEnvironment();
     environment.insert("XDG_CONFIG_HOME", myScratch->filePath("config"));
     run.setProcessEnvironment(environment);
     run.start(strace, {"-f", "-qq", "-o", log, "-e",
