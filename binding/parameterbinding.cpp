@@ -10,8 +10,6 @@
 namespace
 {
 
-const int SpeedUnitCount = 4;
-
 const quint8 ModulationLinearBit = 1;
 const quint8 PreThermBit = 2;
 const quint8 RaiseBit = 4;
@@ -256,7 +254,7 @@ void ParameterBinding::UnitAltiChanged(int theNewUnitIdx)
 
 void ParameterBinding::UnitSpeedChanged(int theNewUnitIdx)
 {
-    if (theNewUnitIdx >= 0 && theNewUnitIdx < SpeedUnitCount)
+    if (theNewUnitIdx >= 0 && theNewUnitIdx < UnitConversion::UnitCount(UnitConversion::Speed))
         ApplyUnit(UnitConversion::Speed, theNewUnitIdx);
 }
 
