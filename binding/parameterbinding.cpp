@@ -245,6 +245,8 @@ void ParameterBinding::Bind()
     BindNumber(ui.edtMinElevation, c.GPSMinElevation());
     BindFlags();
     BindList(ui.comboBox_2, c.GPSDynModel(), nullptr, DynamicModelCodes);
+    for (const BoundEditor &bound : myEditors)
+        myInputFilter.Install(bound.Editor);
 }
 
 void ParameterBinding::UnitAltiChanged(int theNewUnitIdx)
