@@ -22,6 +22,11 @@ struct BoundForm {
     BoundForm()
     {
         ui.setupUi(&window);
+        // The ranges of the first units, as the window gives them before it binds.
+        binding.UnitAltiChanged(0);
+        binding.UnitSpeedChanged(0);
+        binding.UnitVarioChanged(0);
+        binding.UnitPressureChanged(0);
         binding.Bind();
         window.show();
         window.activateWindow();
@@ -162,9 +167,15 @@ void TestEditorInput::bothSeparatorsAreTheDecimalPoint_data()
         QTest::addRow("%s, point in a whole number", locale) << locale << "edtAltiStop"
                                                              << "2.5"
                                                              << "FlightAltLDiff" << 25.0 << 2500;
-        QTest::addRow("%s, comma in a whole number", locale) << locale << "edtAltiStop"
-                                                             << "2,5"
-                                                             << "FlightAltLDiff" << 25.0 << 2500;
+        // A group separator in its place would be taken as one, silently.
+        QTest::addRow("%s, point grouping a whole number", locale)
+            << locale << "edtAltiStart"
+            << "1.000"
+            << "FlightAltHDiff" << 1000.0 << 100000;
+        QTest::addRow("%s, comma grouping a whole number", locale)
+            << locale << "edtAltiStart"
+            << "1,000"
+            << "FlightAltHDiff" << 1000.0 << 100000;
     }
 }
 
