@@ -110,7 +110,6 @@ void TestEditorInput::wheelTurnsOnlyAFocusedEditor()
         }
         form.ui.stackedWidget->setFocus();
         QVERIFY2(!editor->hasFocus(), name);
-        QVERIFY2(editor->focusPolicy() == Qt::StrongFocus, name);
         const QString before = Shown(editor);
         const QStringList values = Values(form.config);
         TurnWheel(editor, 1);
@@ -118,6 +117,8 @@ void TestEditorInput::wheelTurnsOnlyAFocusedEditor()
         QVERIFY2(!editor->hasFocus(), name);
         QCOMPARE(Shown(editor), before);
         QCOMPARE(Values(form.config), values);
+        // Nor does the wheel give the editor the focus.
+        QVERIFY2(editor->focusPolicy() == Qt::StrongFocus, name);
 
         editor->setFocus();
         QTRY_VERIFY2(editor->hasFocus(), name);
