@@ -300,7 +300,7 @@ quint64 ConfigValue::LoweredToFit(quint64 theBytes, int theByte) const
 }
 
 // A list above the maximum is lowered in the one byte that takes it there, the most significant
-// byte above the maximum's, so that the seven others keep what the file holds.
+// byte above the maximum's, so that the seven others keep their values.
 quint64 ConfigValue::FittedToMaximum(quint64 theBytes) const
 {
     for (int byte = ByteListLength - 1; byte >= 0 && theBytes > MaxValue; --byte) {
