@@ -21,7 +21,7 @@ bool TakesKey(QAbstractSpinBox *theEditor, const QKeyEvent &theKey)
 {
     if (!IsSeparator(theKey.text()))
         return true;
-    // A group separator typed in a whole number would be dropped silently: "2.5" would be 25.
+    // Taken as a group separator, it would vanish silently: "2.5" would read 25.
     if (!qobject_cast<QDoubleSpinBox *>(theEditor))
         return false;
     const QString point = theEditor->locale().decimalPoint();

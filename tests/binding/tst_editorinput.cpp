@@ -31,6 +31,13 @@ struct BoundForm {
         window.show();
         window.activateWindow();
     }
+    void ShowPageOf(const QWidget *theEditor)
+    {
+        for (int page = 0; page < ui.stackedWidget->count(); ++page) {
+            if (ui.stackedWidget->widget(page)->isAncestorOf(theEditor))
+                ui.stackedWidget->setCurrentIndex(page);
+        }
+    }
     QMainWindow window;
     Ui_MainWindow ui;
     CelvariConfig config;
@@ -104,10 +111,7 @@ void TestEditorInput::wheelTurnsOnlyAFocusedEditor()
     QVERIFY(editors.size() >= 30);
     for (QWidget *editor : editors) {
         const QByteArray name = editor->objectName().toLatin1();
-        for (int page = 0; page < form.ui.stackedWidget->count(); ++page) {
-            if (form.ui.stackedWidget->widget(page)->isAncestorOf(editor))
-                form.ui.stackedWidget->setCurrentIndex(page);
-        }
+        form.ShowPageOf(editor);
         form.ui.stackedWidget->setFocus();
         QVERIFY2(!editor->hasFocus(), name);
         const QString before = Shown(editor);
@@ -192,10 +196,7 @@ void TestEditorInput::bothSeparatorsAreTheDecimalPoint()
     form.window.setLocale(QLocale(locale));
     QVERIFY(QTest::qWaitForWindowActive(&form.window));
     auto *spinBox = form.window.findChild<QAbstractSpinBox *>(editor);
-    for (int page = 0; page < form.ui.stackedWidget->count(); ++page) {
-        if (form.ui.stackedWidget->widget(page)->isAncestorOf(spinBox))
-            form.ui.stackedWidget->setCurrentIndex(page);
-    }
+    form.ShowPageOf(spinBox);
     spinBox->setFocus();
     QTRY_VERIFY(spinBox->hasFocus());
     spinBox->selectAll();
