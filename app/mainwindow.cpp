@@ -2,6 +2,7 @@
 
 #include "app/appsettings.h"
 #include "app/devicefinder.h"
+#include "app/fieldundokeys.h"
 #include "app/languagecatalogues.h"
 #include "app/windowsizing.h"
 #include "binding/edithistory.h"
@@ -14,7 +15,9 @@
 #include "config/savepreview.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
@@ -22,6 +25,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusFrame>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -29,6 +33,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpacerItem>
 #include <QTimer>
@@ -107,12 +112,71 @@ void MainWindow::InstallTranslator()
 void MainWindow::BuildForm()
 {
     ui->setupUi(this);
-    setWindowTitle(windowTitle() + QStringLiteral(" v 1.01"));
+    setWindowTitle(windowTitle() + QStringLiteral(" v 1.01[*]"));
+    MakePagesReachable();
     myLanguageGroup = new QActionGroup(this);
     myLanguageGroup->addAction(ui->action_Deutsch);
     myLanguageGroup->addAction(ui->action_English);
     myLanguageGroup->addAction(ui->action_Francais);
     SelectLanguageAction();
+}
+
+void MainWindow::MakePagesReachable()
+{
+    // The page list's buttons take no focus of their own, and its scroll areas are stops that
+    // say nothing: a keyboard user would never leave the first page.
+    QWidget *previous = ui->btnSave;
+    for (QAbstractButton *button :
+         ui->toolBox->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+        button->setFocusPolicy(Qt::StrongFocus);
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+    for (QScrollArea *area : ui->toolBox->findChildren<QScrollArea *>(Qt::FindDirectChildrenOnly))
+        area->setFocusPolicy(Qt::NoFocus);
+    // The style draws no focus on a page button: a frame shows where the keyboard is.
+    auto *focusFrame = new QFocusFrame(ui->toolBox);
+    connect(qApp, &QApplication::focusChanged, focusFrame,
+            [this, focusFrame](QWidget *, QWidget *theNow) {
+                focusFrame->setWidget(theNow && theNow->parentWidget() == ui->toolBox ? theNow
+                                                                                      : nullptr);
+            });
+    addAction(ui->action_NextPage);
+    addAction(ui->action_PreviousPage);
+    connect(ui->action_NextPage, &QAction::triggered, this, [this] { StepPage(1); });
+    connect(ui->action_PreviousPage, &QAction::triggered, this, [this] { StepPage(-1); });
+}
+
+void MainWindow::StepPage(int theStep)
+{
+    const QList<QAbstractButton *> buttons =
+        ui->toolBox->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+    const bool wasOnButton = buttons.contains(QApplication::focusWidget());
+    const int count = ui->toolBox->count();
+    ui->toolBox->setCurrentIndex((ui->toolBox->currentIndex() + theStep + count) % count);
+    // The stack moves the focus into the new page by itself; on the page list it stays with
+    // the page shown.
+    if (wasOnButton)
+        buttons.at(ui->toolBox->currentIndex())->setFocus(Qt::TabFocusReason);
+}
+
+void MainWindow::WatchModified()
+{
+    for (ConfigValue *parameter : std::as_const(myConfig->Parameters)) {
+        connect(parameter, qOverload<int>(&ConfigValue::ValueChanged), this,
+                &MainWindow::ShowModified);
+        connect(parameter, qOverload<quint64>(&ConfigValue::ValueChanged), this,
+                &MainWindow::ShowModified);
+        connect(parameter, qOverload<double>(&ConfigValue::ValueChanged), this,
+                &MainWindow::ShowModified);
+        connect(parameter, qOverload<QString>(&ConfigValue::ValueChanged), this,
+                &MainWindow::ShowModified);
+    }
+}
+
+void MainWindow::ShowModified()
+{
+    setWindowModified(!mySavedValues.isEmpty() && mySavedValues != myConfig->Values());
 }
 
 void MainWindow::SelectLanguageAction()
@@ -156,6 +220,8 @@ void MainWindow::ShowFirstPage()
     ui->action_RestoreDefaults->setEnabled(false);
     ui->action_Undo->setEnabled(false);
     ui->action_Redo->setEnabled(false);
+    ui->action_NextPage->setEnabled(false);
+    ui->action_PreviousPage->setEnabled(false);
 }
 
 void MainWindow::ConnectCommands()
@@ -183,6 +249,8 @@ void MainWindow::ConnectWorkflowCommands()
     QUndoStack &stack = myHistory->Stack();
     connect(&stack, &QUndoStack::canUndoChanged, ui->action_Undo, &QAction::setEnabled);
     connect(&stack, &QUndoStack::canRedoChanged, ui->action_Redo, &QAction::setEnabled);
+    FieldUndoKeys::Install(*this);
+    WatchModified();
     connect(&stack, &QUndoStack::undoTextChanged, this, [this](const QString &theStepName) {
         ui->action_Undo->setText(theStepName.isEmpty() ? tr("&Undo")
                                                        : tr("&Undo %1").arg(theStepName));
@@ -273,7 +341,10 @@ void MainWindow::OpenFile(const QString &theFileName)
     ui->action_Save->setEnabled(true);
     ui->action_SaveAs->setEnabled(true);
     ui->action_RestoreDefaults->setEnabled(true);
+    ui->action_NextPage->setEnabled(true);
+    ui->action_PreviousPage->setEnabled(true);
     mySavedValues = myConfig->Values();
+    ShowModified();
     myHistory->Restart();
     ReportAdjustedValues();
 }
@@ -284,10 +355,9 @@ void MainWindow::ReportAdjustedValues()
     const QStringList lines = myConfig->LoadNoticeLines(myExpertMode);
     if (lines.isEmpty())
         return;
-    QMessageBox::warning(this, tr("Values adjusted"),
-                         tr("These values of the file are outside what the device or "
-                            "the editor allows and were adjusted. The next save writes "
-                            "the adjusted values.\n\n%1")
+    QMessageBox::warning(this, tr("Lines not taken as they stand"),
+                         tr("Not every line of the file was taken as it stands:\n\n%1\n\n"
+                            "The pages show the values as taken; the next save writes them.")
                              .arg(ConfigNotice::Joined(lines)));
 }
 
@@ -341,8 +411,9 @@ bool MainWindow::ConfirmReplace(const QString &theFileName)
 QString MainWindow::SaveDetails(const SavePreview &thePreview)
 {
     const auto listed = [](const QList<ConfigChange> &theChanges) {
+        // The details are there to be read in full: never cut.
         return theChanges.isEmpty() ? tr("No value changes.")
-                                    : ConfigNotice::Joined(ConfigNotice::ChangeLines(theChanges));
+                                    : ConfigNotice::ChangeLines(theChanges).join(QLatin1Char('\n'));
     };
     QStringList sections;
     if (thePreview.IsChangedOutside) {
@@ -353,7 +424,7 @@ QString MainWindow::SaveDetails(const SavePreview &thePreview)
         sections << listed(thePreview.Changes);
     }
     if (!thePreview.RewrittenLines.isEmpty())
-        sections << ConfigNotice::Joined(thePreview.RewrittenLines);
+        sections << thePreview.RewrittenLines.join(QLatin1Char('\n'));
     return sections.join(QStringLiteral("\n\n"));
 }
 
@@ -368,6 +439,7 @@ bool MainWindow::WriteFile(const QString &theFileName)
     myFileName = theFileName;
     SetTitleFileName(theFileName);
     mySavedValues = myConfig->Values();
+    ShowModified();
     myHistory->MarkSaved();
     return true;
 }
@@ -389,9 +461,8 @@ void MainWindow::SetTitleFileName(const QString &theFileName)
 {
     QString title = windowTitle();
     const int suffixStart = title.indexOf(QLatin1String(" <"));
-    if (suffixStart >= 0)
-        title.truncate(suffixStart);
-    setWindowTitle(title + QStringLiteral(" <%1>").arg(QFileInfo(theFileName).fileName()));
+    title.truncate(suffixStart >= 0 ? suffixStart : title.indexOf(QLatin1String("[*]")));
+    setWindowTitle(title + QStringLiteral(" <%1>[*]").arg(QFileInfo(theFileName).fileName()));
 }
 
 void MainWindow::MenuOpenDeviceActivated()

@@ -105,6 +105,10 @@ private:
     void InstallTranslator();
     void BuildForm();
     void ShowFirstUnits();
+    void MakePagesReachable();
+    void StepPage(int theStep);
+    void WatchModified();
+    void ShowModified();
     void BindParameters();
     void ShowFirstPage();
     void ConnectCommands();

@@ -81,10 +81,10 @@ void ParameterBinding::BindText(QLineEdit *theEditor, ConfigValue *theParameter)
 }
 
 void ParameterBinding::BindList(QComboBox *theList, ConfigValue *theParameter, Shower theUnitSlot,
-                                const QVector<int> &theCodes)
+                                const QVector<int> &theCodes, const char *theUnlistedText)
 {
     myEditors.push_back({theList, theParameter});
-    auto *binding = new ListBinding(theList, theParameter, theCodes);
+    auto *binding = new ListBinding(theList, theParameter, theCodes, theUnlistedText);
     connect(theParameter, qOverload<int>(&ConfigValue::ValueChanged), binding,
             &ListBinding::ShowValue);
     connect(theList, &QComboBox::currentIndexChanged, binding, &ListBinding::StoreIndex);
@@ -178,7 +178,7 @@ QString ParameterBinding::FlagsDefaultShown(const QWidget *theEditor) const
                                                            {ui.cbxPreThermEnabled, PreThermBit}};
     for (const auto &[widget, bit] : switches) {
         if (widget == theEditor)
-            return flags & bit ? tr("on") : tr("off");
+            return ValueToolTip::SwitchText(flags & bit);
     }
     return ui.cobRaiseModulationMode->itemText(flags & ModulationLinearBit);
 }
@@ -244,7 +244,8 @@ void ParameterBinding::Bind()
     BindNumber(ui.edtStaticHoldTresh, c.GPSStaticHoldTr());
     BindNumber(ui.edtMinElevation, c.GPSMinElevation());
     BindFlags();
-    BindList(ui.comboBox_2, c.GPSDynModel(), nullptr, DynamicModelCodes);
+    BindList(ui.comboBox_2, c.GPSDynModel(), nullptr, DynamicModelCodes,
+             QT_TRANSLATE_NOOP("ListBinding", "other model (code %1)"));
     for (const BoundEditor &bound : myEditors)
         myInputFilter.Install(bound.Editor);
 }
@@ -413,7 +414,12 @@ void ParameterBinding::UtcOffsetValueChangedGui(int theValue)
 
 void ParameterBinding::UtcOffsetChangedCfg(int theValue)
 {
-    ui.cobUtcOffset->setCurrentIndex(TimeZoneTable::ShownIndex(theValue));
+    if (TimeZoneTable::IndexOf(theValue) < 0) {
+        ListBinding::ShowUnlisted(ui.cobUtcOffset, TimeZoneTable::OffsetText(theValue));
+    } else {
+        ui.cobUtcOffset->setCurrentIndex(TimeZoneTable::IndexOf(theValue));
+        ListBinding::DropUnlisted(ui.cobUtcOffset);
+    }
     const int stored = myConfig.TimeUTCOffset()->GetInt();
     const auto source = std::make_pair(stored, ui.cobUtcOffset->currentIndex());
     if (myUtcToolTipSource == source)

@@ -97,7 +97,7 @@ private:
     void BindText(QLineEdit *theEditor, ConfigValue *theParameter);
     // theCodes: the device value of each item, where it is not the item's index.
     void BindList(QComboBox *theList, ConfigValue *theParameter, Shower theUnitSlot = nullptr,
-                  const QVector<int> &theCodes = {});
+                  const QVector<int> &theCodes = {}, const char *theUnlistedText = nullptr);
     template <typename Editor> void BindNumber(Editor *theEditor, ConfigValue *theParameter);
     template <typename Editor, typename Value>
     void BindConverted(Editor *theEditor, ConfigValue *theParameter, Shower theCfgSlot,

@@ -196,7 +196,7 @@ void TestCommandLine::check_data()
     const QString adjusted = "GPSMinCNO: 300 → 30\n"
                              "PilotName: Johanna Margaretha Elisabeth Schneider-Hohenberg → "
                              "Johanna Margaretha Elisabeth Sch\n";
-    const QString noNumber = "QNH_Pa: 'high' is no number; 101325 is kept\n";
+    const QString noNumber = "QNH_Pa: 'high' is not a number; 101325 is kept\n";
     const QString rewritten = "GPSMaxSVs: +12 → 12\n"; // what a save would rewrite
     QTest::newRow("nothing adjusted")
         << QStringList{"--check", FileArgument} << "CVxCLUB1.cfg" << 0 << "";
