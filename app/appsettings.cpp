@@ -10,7 +10,7 @@
 namespace
 {
 
-const char *const SettingsFileName = "CelvariConfig.ini";
+const QLatin1String SettingsFileName("CelvariConfig.ini");
 
 // Tried rather than judged from permission bits, which say little for root or network drives.
 bool CanWriteFile(const QString &thePath)

@@ -7,6 +7,7 @@
 #include "app/windowsizing.h"
 #include "binding/edithistory.h"
 #include "binding/parameterbinding.h"
+#include "celvariversion.h"
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
 #include "config/confignotice.h"
@@ -18,9 +19,12 @@
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -29,6 +33,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -36,6 +41,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QSpacerItem>
+#include <QSpinBox>
 #include <QTimer>
 
 namespace
@@ -112,7 +118,7 @@ void MainWindow::InstallTranslator()
 void MainWindow::BuildForm()
 {
     ui->setupUi(this);
-    setWindowTitle(windowTitle() + QStringLiteral(" v 1.01[*]"));
+    setWindowTitle(windowTitle() + QStringLiteral(" v " CELVARI_VERSION "[*]"));
     MakePagesReachable();
     myLanguageGroup = new QActionGroup(this);
     myLanguageGroup->addAction(ui->action_Deutsch);
@@ -200,6 +206,110 @@ void MainWindow::ShowFirstUnits()
 void MainWindow::BindParameters()
 {
     myBinding->Bind();
+    ConnectEditorSlots();
+}
+
+void MainWindow::ConnectEditorSlots()
+{
+    using W = MainWindow;
+    CelvariConfig &c = *myConfig;
+    const struct {
+        QComboBox *List;
+        void (MainWindow::*Slot)(int);
+    } unitLists[] = {{ui->cobAlti, &W::UnitAltiChanged},
+                     {ui->cobPressure, &W::UnitPressureChanged},
+                     {ui->cobSpeed, &W::UnitSpeedChanged},
+                     {ui->cobVario, &W::UnitVarioChanged}};
+    for (const auto &list : unitLists)
+        connect(list.List, &QComboBox::currentIndexChanged, this, list.Slot);
+
+    // The editors that show their parameter converted: the parameter's change runs the Cfg slot,
+    // the editor's the Gui slot.
+    const struct {
+        QDoubleSpinBox *Editor;
+        ConfigValue *Parameter;
+        void (MainWindow::*Gui)(double);
+        void (MainWindow::*Cfg)(int);
+    } decimalEditors[] = {
+        {ui->edtRaiseTreshold, c.AudioRiseThr(), &W::AudioRaiseTresholdChangedGui,
+         &W::AudioRaiseTresholdChangedCfg},
+        {ui->edtSinkTreshold, c.AudioSinkThr(), &W::AudioSinkTresholdChangedGui,
+         &W::AudioSinkTresholdChangedCfg},
+        {ui->edtSinkAlarmThreshold, c.SinkAlarmThr(), &W::AudioSinkAlarmChangedGui,
+         &W::AudioSinkAlarmChangedCfg},
+        {ui->edtPreThermTreshold, c.PreThermThr(), &W::AudioPreThermChangedGui,
+         &W::AudioPreThermChangedCfg},
+        {ui->edtPressureOffset, c.PressOffset(), &W::PressureOffsetChangedGui,
+         &W::PressureOffsetChangedCfg},
+        {ui->edtQnh, c.QNH_Pa(), &W::QnhChangedGui, &W::QnhChangedCfg},
+        {ui->edtSpeedStart, c.FlightSpeedFast(), &W::LoggingStartSpeedChangedGui,
+         &W::LoggingStartSpeedChangedCfg},
+        {ui->edtSpeedStop, c.FlightSpeedSlow(), &W::LoggingStopSpeedChangedGui,
+         &W::LoggingStopSpeedChangedCfg},
+        {ui->edtVarioStart, c.FlightVarioFast(), &W::LoggingStartVarioChangedGui,
+         &W::LoggingStartVarioChangedCfg},
+        {ui->edtVarioStop, c.FlightVarioSlow(), &W::LoggingStopVarioChangedGui,
+         &W::LoggingStopVarioChangedCfg},
+    };
+    for (const auto &editor : decimalEditors) {
+        connect(editor.Parameter, qOverload<int>(&ConfigValue::ValueChanged), this, editor.Cfg);
+        connect(editor.Editor, &QDoubleSpinBox::valueChanged, this, editor.Gui);
+    }
+    const struct {
+        QSpinBox *Editor;
+        ConfigValue *Parameter;
+        void (MainWindow::*Gui)(int);
+        void (MainWindow::*Cfg)(int);
+    } wholeEditors[] = {{ui->edtAltiStart, c.FlightAltHDiff(), &W::LoggingStartAltiChangedGui,
+                         &W::LoggingStartAltiChangedCfg},
+                        {ui->edtAltiStop, c.FlightAltLDiff(), &W::LoggingStopAltiChangedGui,
+                         &W::LoggingStopAltiChangedCfg}};
+    for (const auto &editor : wholeEditors) {
+        connect(editor.Parameter, qOverload<int>(&ConfigValue::ValueChanged), this, editor.Cfg);
+        connect(editor.Editor, &QSpinBox::valueChanged, this, editor.Gui);
+    }
+    const struct {
+        QComboBox *List;
+        ConfigValue *Parameter;
+        void (MainWindow::*Gui)(int);
+        void (MainWindow::*Cfg)(int);
+    } lists[] = {{ui->cbxRaisePitch, c.PitchGainRise(), &W::AudioRaisePitchChangedGui,
+                  &W::AudioRaisePitchChangedCfg},
+                 {ui->cobUtcOffset, c.TimeUTCOffset(), &W::UtcOffsetValueChangedGui,
+                  &W::UtcOffsetChangedCfg}};
+    for (const auto &list : lists) {
+        connect(list.Parameter, qOverload<int>(&ConfigValue::ValueChanged), this, list.Cfg);
+        connect(list.List, &QComboBox::currentIndexChanged, this, list.Gui);
+    }
+
+    connect(c.AudioFilters(), qOverload<quint64>(&ConfigValue::ValueChanged), this,
+            &W::AudioFiltersChangedCfg);
+    const struct {
+        QLineEdit *Editor;
+        void (MainWindow::*Gui)(QString);
+    } filterBytes[] = {{ui->edtAudioHyst_00, &W::AudioHystB0ChangedGui},
+                       {ui->edtAudioHyst_01, &W::AudioHystB1ChangedGui},
+                       {ui->edtAudioHyst_02, &W::AudioHystB2ChangedGui},
+                       {ui->edtAudioHyst_03, &W::AudioHystB3ChangedGui},
+                       {ui->edtAudioTreshFact_00, &W::AudioRsTrFactB0ChangedGui},
+                       {ui->edtAudioTreshFact_01, &W::AudioRsTrFactB1ChangedGui},
+                       {ui->edtAudioTreshFact_02, &W::AudioRsTrFactB2ChangedGui},
+                       {ui->edtAudioTreshFact_03, &W::AudioRsTrFactB3ChangedGui}};
+    for (const auto &byte : filterBytes)
+        connect(byte.Editor, &QLineEdit::textEdited, this, byte.Gui);
+
+    connect(c.AudioVarioFlags(), qOverload<int>(&ConfigValue::ValueChanged), this,
+            &W::AudioFlagsChangedCfg);
+    const struct {
+        QCheckBox *Switch;
+        void (MainWindow::*Gui)(bool);
+    } toneSwitches[] = {{ui->cbxRaiseAcousticEnabled, &W::AudioFlagsChangedRaiseGui},
+                        {ui->cbxSinkAlarmEnabled, &W::AudioFlagsChangedAlarmGui},
+                        {ui->cbxPreThermEnabled, &W::AudioFlagsChangedPreThermGui}};
+    for (const auto &toneSwitch : toneSwitches)
+        connect(toneSwitch.Switch, &QCheckBox::clicked, this, toneSwitch.Gui);
+    connect(ui->cobRaiseModulationMode, &QComboBox::currentIndexChanged, this,
+            &W::AudioFlagsChangedModulationModeGui);
 }
 
 void MainWindow::ShowFirstPage()
@@ -364,9 +474,7 @@ void MainWindow::ReportAdjustedValues()
 void MainWindow::MenuSaveActivated()
 {
     myDirectory = NativeFolder(myFileName);
-    if (QFileInfo::exists(myFileName) && !ConfirmReplace(myFileName))
-        return;
-    WriteFile(myFileName);
+    WriteFile(myFileName, false);
 }
 
 void MainWindow::MenuSaveAsActivated()
@@ -379,32 +487,31 @@ void MainWindow::MenuSaveAsActivated()
     if (chosen.isEmpty())
         return;
     const QString fileName = NativeAbsolutePath(chosen);
-    if (QFileInfo::exists(fileName) && !ConfirmReplace(fileName))
-        return;
-    if (WriteFile(fileName))
+    if (WriteFile(fileName, false))
         myDirectory = NativeFolder(fileName);
 }
 
-bool MainWindow::ConfirmReplace(const QString &theFileName)
+bool MainWindow::ConfirmReplace(const QString &theFileName,
+                                const std::optional<SavePreview> &thePreview)
 {
-    std::optional<SavePreview> preview = myConfig->PreviewSave(theFileName, myExpertMode);
-    // What the file held when it was opened says nothing about another file.
-    if (preview && theFileName != myFileName) {
-        preview->IsChangedOutside = false;
-        preview->OutsideChanges.clear();
-    }
-    QString text = tr("A file with the name %1 already exists in folder\n%2"
-                      "\n\nreplace it?")
-                       .arg(QFileInfo(theFileName).fileName(), NativeFolder(theFileName));
-    if (preview && preview->IsChangedOutside)
+    const bool isDeleted = thePreview && thePreview->IsDeleted;
+    QString text = isDeleted
+                       ? tr("The file %1 in folder\n%2\nwas deleted by another program since it "
+                            "was opened.\n\nwrite it again, as it was opened, with your changes?")
+                       : tr("A file with the name %1 already exists in folder\n%2"
+                            "\n\nreplace it?");
+    text = text.arg(QFileInfo(theFileName).fileName(), NativeFolder(theFileName));
+    if (thePreview && thePreview->IsChangedOutside && !isDeleted)
         text.prepend(tr("The file was changed by another program since it was "
                         "opened.") +
                      QStringLiteral("\n\n"));
-    QMessageBox question(QMessageBox::Question, tr("File exists"), text,
-                         QMessageBox::Save | QMessageBox::Cancel, this);
+    if (thePreview && !thePreview->OwnerChange.isNull())
+        text += QStringLiteral("\n\n") + thePreview->OwnerChange;
+    QMessageBox question(QMessageBox::Question, isDeleted ? tr("File deleted") : tr("File exists"),
+                         text, QMessageBox::Save | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Cancel);
-    question.setDetailedText(preview ? SaveDetails(*preview)
-                                     : tr("The changes could not be determined."));
+    question.setDetailedText(thePreview ? SaveDetails(*thePreview)
+                                        : tr("The changes could not be determined."));
     return question.exec() == QMessageBox::Save;
 }
 
@@ -416,7 +523,7 @@ QString MainWindow::SaveDetails(const SavePreview &thePreview)
                                     : ConfigNotice::ChangeLines(theChanges).join(QLatin1Char('\n'));
     };
     QStringList sections;
-    if (thePreview.IsChangedOutside) {
+    if (thePreview.IsChangedOutside && !thePreview.IsDeleted) {
         sections << tr("Changed by the other program:") + QLatin1Char('\n') +
                         listed(thePreview.OutsideChanges);
         sections << tr("This save changes:") + QLatin1Char('\n') + listed(thePreview.Changes);
@@ -428,13 +535,24 @@ QString MainWindow::SaveDetails(const SavePreview &thePreview)
     return sections.join(QStringLiteral("\n\n"));
 }
 
-bool MainWindow::WriteFile(const QString &theFileName)
+bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
 {
-    if (!myConfig->SaveToFile(theFileName, myExpertMode)) {
-        QMessageBox::warning(
-            this, tr("Save configuration"),
-            tr("The file %1 could not be saved.\n\n%2").arg(theFileName, myConfig->ErrorString()));
-        return false;
+    for (;;) {
+        const std::optional<SavePreview> preview = myConfig->PreviewSave(theFileName, myExpertMode);
+        const bool exists =
+            preview ? preview->FileContent.has_value() : QFileInfo::exists(theFileName);
+        const bool mustAsk = (exists && !mayReplace) || (preview && preview->IsChangedOutside);
+        if (mustAsk && !ConfirmReplace(theFileName, preview))
+            return false;
+        if (myConfig->SaveToFile(theFileName, myExpertMode, preview ? &*preview : nullptr))
+            break;
+        if (!myConfig->WasChangedBeforeSave()) {
+            QMessageBox::warning(this, tr("Save configuration"),
+                                 tr("The file %1 could not be saved.\n\n%2")
+                                     .arg(theFileName, myConfig->ErrorString()));
+            return false;
+        }
+        mayReplace = false; // the file changed meanwhile: asked again, with what changed
     }
     myFileName = theFileName;
     SetTitleFileName(theFileName);
@@ -453,7 +571,7 @@ bool MainWindow::ConfirmUnsavedChanges()
         tr("Save changes to %1?").arg(QFileInfo(myFileName).fileName()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer == QMessageBox::Save)
-        return WriteFile(myFileName);
+        return WriteFile(myFileName, true);
     return answer == QMessageBox::Discard;
 }
 
@@ -641,234 +759,235 @@ void MainWindow::ShowRestartNotice()
     notice.exec();
 }
 
-// The binding's slots: each hands over to the binding object.
+// The editors' slots: each hands over to the binding.
 
 void MainWindow::UnitAltiChanged(int theNewUnitIdx)
 {
-    myBinding->UnitAltiChanged(theNewUnitIdx);
+    myBinding->ApplyUnit(UnitConversion::Altitude, theNewUnitIdx);
 }
 
 void MainWindow::UnitSpeedChanged(int theNewUnitIdx)
 {
-    myBinding->UnitSpeedChanged(theNewUnitIdx);
+    myBinding->ApplyUnit(UnitConversion::Speed, theNewUnitIdx);
 }
 
 void MainWindow::UnitVarioChanged(int theNewUnitIdx)
 {
-    myBinding->UnitVarioChanged(theNewUnitIdx);
+    myBinding->ApplyUnit(UnitConversion::VerticalSpeed, theNewUnitIdx);
 }
 
 void MainWindow::UnitPressureChanged(int theNewUnitIdx)
 {
-    myBinding->UnitPressureChanged(theNewUnitIdx);
+    myBinding->ApplyUnit(UnitConversion::PressureOffset, theNewUnitIdx);
+    myBinding->ApplyUnit(UnitConversion::Qnh, theNewUnitIdx);
 }
 
 void MainWindow::AudioRaiseTresholdChangedGui(double theValue)
 {
-    myBinding->AudioRaiseTresholdChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::RaiseTreshold, theValue);
 }
 
 void MainWindow::AudioRaiseTresholdChangedCfg(int theValue)
 {
-    myBinding->AudioRaiseTresholdChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::RaiseTreshold, theValue);
 }
 
 void MainWindow::AudioSinkTresholdChangedGui(double theValue)
 {
-    myBinding->AudioSinkTresholdChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::SinkTreshold, theValue);
 }
 
 void MainWindow::AudioSinkTresholdChangedCfg(int theValue)
 {
-    myBinding->AudioSinkTresholdChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::SinkTreshold, theValue);
 }
 
 void MainWindow::AudioSinkAlarmChangedGui(double theValue)
 {
-    myBinding->AudioSinkAlarmChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::SinkAlarm, theValue);
 }
 
 void MainWindow::AudioSinkAlarmChangedCfg(int theValue)
 {
-    myBinding->AudioSinkAlarmChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::SinkAlarm, theValue);
 }
 
 void MainWindow::AudioPreThermChangedGui(double theValue)
 {
-    myBinding->AudioPreThermChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::PreTherm, theValue);
 }
 
 void MainWindow::AudioPreThermChangedCfg(int theValue)
 {
-    myBinding->AudioPreThermChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::PreTherm, theValue);
 }
 
 void MainWindow::LoggingStartVarioChangedGui(double theValue)
 {
-    myBinding->LoggingStartVarioChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::VarioStart, theValue);
 }
 
 void MainWindow::LoggingStartVarioChangedCfg(int theValue)
 {
-    myBinding->LoggingStartVarioChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::VarioStart, theValue);
 }
 
 void MainWindow::LoggingStopVarioChangedGui(double theValue)
 {
-    myBinding->LoggingStopVarioChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::VarioStop, theValue);
 }
 
 void MainWindow::LoggingStopVarioChangedCfg(int theValue)
 {
-    myBinding->LoggingStopVarioChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::VarioStop, theValue);
 }
 
 void MainWindow::LoggingStartAltiChangedGui(int theValue)
 {
-    myBinding->LoggingStartAltiChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::AltiStart, theValue);
 }
 
 void MainWindow::LoggingStartAltiChangedCfg(int theValue)
 {
-    myBinding->LoggingStartAltiChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::AltiStart, theValue);
 }
 
 void MainWindow::LoggingStopAltiChangedGui(int theValue)
 {
-    myBinding->LoggingStopAltiChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::AltiStop, theValue);
 }
 
 void MainWindow::LoggingStopAltiChangedCfg(int theValue)
 {
-    myBinding->LoggingStopAltiChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::AltiStop, theValue);
 }
 
 void MainWindow::QnhChangedGui(double theValue)
 {
-    myBinding->QnhChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::Qnh, theValue);
 }
 
 void MainWindow::QnhChangedCfg(int theValue)
 {
-    myBinding->QnhChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::Qnh, theValue);
 }
 
 void MainWindow::PressureOffsetChangedGui(double theValue)
 {
-    myBinding->PressureOffsetChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::PressureOffset, theValue);
 }
 
 void MainWindow::PressureOffsetChangedCfg(int theValue)
 {
-    myBinding->PressureOffsetChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::PressureOffset, theValue);
 }
 
 void MainWindow::LoggingStartSpeedChangedGui(double theValue)
 {
-    myBinding->LoggingStartSpeedChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::SpeedStart, theValue);
 }
 
 void MainWindow::LoggingStartSpeedChangedCfg(int theValue)
 {
-    myBinding->LoggingStartSpeedChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::SpeedStart, theValue);
 }
 
 void MainWindow::LoggingStopSpeedChangedGui(double theValue)
 {
-    myBinding->LoggingStopSpeedChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::SpeedStop, theValue);
 }
 
 void MainWindow::LoggingStopSpeedChangedCfg(int theValue)
 {
-    myBinding->LoggingStopSpeedChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::SpeedStop, theValue);
 }
 
 void MainWindow::AudioRaisePitchChangedGui(int theValue)
 {
-    myBinding->AudioRaisePitchChangedGui(theValue);
+    myBinding->StorePitch(theValue);
 }
 
 void MainWindow::AudioRaisePitchChangedCfg(int theValue)
 {
-    myBinding->AudioRaisePitchChangedCfg(theValue);
+    myBinding->ShowPitch(theValue);
 }
 
 void MainWindow::UtcOffsetValueChangedGui(int theValue)
 {
-    myBinding->UtcOffsetValueChangedGui(theValue);
+    myBinding->StoreTimeZone(theValue);
 }
 
 void MainWindow::UtcOffsetChangedCfg(int theValue)
 {
-    myBinding->UtcOffsetChangedCfg(theValue);
+    myBinding->ShowTimeZone(theValue);
 }
 
 void MainWindow::AudioHystB0ChangedGui(QString theValue)
 {
-    myBinding->AudioHystB0ChangedGui(theValue);
+    myBinding->StoreFilterByte(7, theValue);
 }
 
 void MainWindow::AudioHystB1ChangedGui(QString theValue)
 {
-    myBinding->AudioHystB1ChangedGui(theValue);
+    myBinding->StoreFilterByte(6, theValue);
 }
 
 void MainWindow::AudioHystB2ChangedGui(QString theValue)
 {
-    myBinding->AudioHystB2ChangedGui(theValue);
+    myBinding->StoreFilterByte(5, theValue);
 }
 
 void MainWindow::AudioHystB3ChangedGui(QString theValue)
 {
-    myBinding->AudioHystB3ChangedGui(theValue);
+    myBinding->StoreFilterByte(4, theValue);
 }
 
 void MainWindow::AudioRsTrFactB0ChangedGui(QString theValue)
 {
-    myBinding->AudioRsTrFactB0ChangedGui(theValue);
+    myBinding->StoreFilterByte(3, theValue);
 }
 
 void MainWindow::AudioRsTrFactB1ChangedGui(QString theValue)
 {
-    myBinding->AudioRsTrFactB1ChangedGui(theValue);
+    myBinding->StoreFilterByte(2, theValue);
 }
 
 void MainWindow::AudioRsTrFactB2ChangedGui(QString theValue)
 {
-    myBinding->AudioRsTrFactB2ChangedGui(theValue);
+    myBinding->StoreFilterByte(1, theValue);
 }
 
 void MainWindow::AudioRsTrFactB3ChangedGui(QString theValue)
 {
-    myBinding->AudioRsTrFactB3ChangedGui(theValue);
+    myBinding->StoreFilterByte(0, theValue);
 }
 
 void MainWindow::AudioFiltersChangedCfg(quint64 theValue)
 {
-    myBinding->AudioFiltersChangedCfg(theValue);
+    myBinding->ShowFilters(theValue);
 }
 
 void MainWindow::AudioFlagsChangedRaiseGui(bool isChecked)
 {
-    myBinding->AudioFlagsChangedRaiseGui(isChecked);
+    myBinding->StoreFlag(ParameterBinding::Raise, isChecked);
 }
 
 void MainWindow::AudioFlagsChangedAlarmGui(bool isChecked)
 {
-    myBinding->AudioFlagsChangedAlarmGui(isChecked);
+    myBinding->StoreFlag(ParameterBinding::SinkAlarm, isChecked);
 }
 
 void MainWindow::AudioFlagsChangedPreThermGui(bool isChecked)
 {
-    myBinding->AudioFlagsChangedPreThermGui(isChecked);
+    myBinding->StoreFlag(ParameterBinding::PreTherm, isChecked);
 }
 
 void MainWindow::AudioFlagsChangedModulationModeGui(int theMode)
 {
-    myBinding->AudioFlagsChangedModulationModeGui(theMode);
+    myBinding->StoreFlag(ParameterBinding::ModulationLinear, theMode == 1);
 }
 
 void MainWindow::AudioFlagsChangedCfg(int theValue)
 {
-    myBinding->AudioFlagsChangedCfg(theValue);
+    myBinding->ShowFlags(theValue);
 }

@@ -2,6 +2,7 @@
 
 #include "configfilescan.h"
 #include "confignotice.h"
+#include "filelock.h"
 #include "saveleftovers.h"
 #include "scratchcopy.h"
 
@@ -20,8 +21,13 @@
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <qt_windows.h> // Windows.h without its min and max macros
 #endif
 
 namespace
@@ -324,6 +330,75 @@ bool IsWholeCopy(const QByteArray &theContent, QStringList theKeys,
            KeyTexts(reread, theParameterTexts.keys()) == theParameterTexts;
 }
 
+// The file system that theFileName's folder lies on, or a null text when the folder is gone. A
+// card's mount folder stays behind when the card is pulled, then on the computer's own disk.
+QString FolderVolume(const QString &theFileName)
+{
+    const QStorageInfo volume(QFileInfo(theFileName).absolutePath());
+    return volume.isValid()
+               ? volume.rootPath() + QLatin1Char('\n') + QString::fromLocal8Bit(volume.device())
+               : QString();
+}
+
+#ifdef Q_OS_UNIX
+// Whether this process may give a new file the owner and group of theStatus: only root may give
+// a file away, and an ordinary user only a group of their own.
+bool MayKeepOwner(const struct stat &theStatus)
+{
+    if (geteuid() == 0) {
+        return true;
+    }
+    if (theStatus.st_uid != geteuid()) {
+        return false;
+    }
+    QVector<gid_t> groups(std::max(getgroups(0, nullptr), 0));
+    groups.resize(std::max(getgroups(int(groups.size()), groups.data()), 0));
+    return theStatus.st_gid == getegid() || groups.contains(theStatus.st_gid);
+}
+
+// QSaveFile's new file belongs to whoever saves: it gets the old file's owner, group and mode as
+// far as the system allows. A change of owner clears the set-user and set-group bits, so the
+// mode comes last.
+void KeepOwner(int theHandle, const struct stat &theStatus)
+{
+    if (fchown(theHandle, theStatus.st_uid, theStatus.st_gid) != 0) {
+        (void)!fchown(theHandle, uid_t(-1), theStatus.st_gid);
+    }
+    (void)!fchmod(theHandle, theStatus.st_mode & 07777);
+}
+#endif
+
+// A save is on the card only once the folder's new entry is: a card pulled right after the
+// rename may still hold the old file. Why that failed, or a null text.
+QString FlushFolder(const QString &theFileName)
+{
+#ifdef Q_OS_WIN
+    // Windows flushes no folder by handle; flushing the renamed file writes its entry through.
+    const HANDLE file = CreateFileW(
+        reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(theFileName).utf16()),
+        GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const bool isFlushed = file != INVALID_HANDLE_VALUE && FlushFileBuffers(file);
+    const QString error = isFlushed ? QString() : qt_error_string(int(GetLastError()));
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+    }
+    return error;
+#else
+    const int folder = ::open(QFile::encodeName(QFileInfo(theFileName).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 || ::fsync(folder) != 0) {
+        const QString error = qt_error_string(errno);
+        if (folder >= 0) {
+            ::close(folder);
+        }
+        return error;
+    }
+    ::close(folder);
+    return QString();
+#endif
+}
+
 // How QSettings reads the value text of a line in the common forms: plain, a list of plain
 // elements, or wholly quoted; nothing for the forms left to QSettings alone (escapes, comments,
 // "@" forms, inner quotes).
@@ -498,11 +573,25 @@ QString CelvariConfig::WriteProblem(const QString &theFileName)
             .arg(qt_error_string(ENAMETOOLONG))
             .arg(SaveFileSuffixLength);
     }
-    QFile file(theFileName);
-    if (!file.open(QIODevice::ReadWrite)) { // neither truncates nor touches the file
-        return tr("The file could not be written: %1.").arg(file.errorString());
+#ifdef Q_OS_UNIX
+    // Asks what an open for writing would, without opening the device's file before the commit.
+    if (::access(QFile::encodeName(theFileName).constData(), W_OK) != 0) {
+        return tr("The file could not be written: %1.").arg(qt_error_string(errno));
     }
+#endif
     return QString();
+}
+
+bool CelvariConfig::IsLoadedFile(const QString &theFileName) const
+{
+    return !myFileName.isEmpty() && QFileInfo(theFileName).absoluteFilePath() == myFileName;
+}
+
+void CelvariConfig::Remember(const QString &theFileName, const QByteArray &theContent)
+{
+    myFileContent = theContent;
+    myFileName = QFileInfo(theFileName).absoluteFilePath();
+    myFolderVolume = FolderVolume(theFileName);
 }
 
 CelvariConfig::CelvariConfig()
@@ -590,10 +679,7 @@ bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
         if (!IsAdmitted(parameter, withExpert) || !value.isValid()) {
             continue;
         }
-        QString lineText = scan.LineText(key);
-        if (lineText.isNull()) { // a key QSettings finds on no line of its own, such as "[]"
-            lineText = ConfigValue::TextOf(value);
-        }
+        const QString lineText = scan.LineText(key);
         if (!parameter->LoadFromSettings(value, lineText)) {
             myLoadRemarks.append(
                 ConfigNotice::NoNumberLine(key, lineText, parameter->GetFileText()));
@@ -608,34 +694,95 @@ bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
         }
     }
     myLoadRemarks += scan.Remarks();
-    myFileContent = content;
+    Remember(theFileName, content);
     myTrialSave.reset();
     return true;
 }
 
-bool CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert)
+bool CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert,
+                               const SavePreview *theAgreedPreview)
 {
-    SaveLeftovers::Remove(theFileName);
+    myWasChangedBeforeSave = false;
+    const auto refuseAsChanged = [this] {
+        myWasChangedBeforeSave = true;
+        myErrorString = tr("Another program changed or deleted the file since it was read. "
+                           "Nothing was written.");
+    };
+    const FileLock lock(theFileName);
+    myErrorString = lock.Error();
+    if (myErrorString.isNull()) {
+        SaveLeftovers::Remove(theFileName);
+    }
+    const bool isLoadedFile = IsLoadedFile(theFileName);
+    if (myErrorString.isNull() && isLoadedFile && FolderVolume(theFileName) != myFolderVolume) {
+        myErrorString = tr("The file is no longer there; the instrument may have been removed. "
+                           "Nothing was written.");
+    }
     // An unreadable file would be rewritten without the keys of other programs; a file that
     // can be written but not read is named as unreadable.
     QByteArray content;
-    myErrorString = ReadFile(theFileName, true, content);
+    if (myErrorString.isNull()) {
+        myErrorString = ReadFile(theFileName, true, content);
+    }
     if (myErrorString.isNull()) {
         myErrorString = WriteProblem(theFileName);
     }
+    if (!myErrorString.isNull()) {
+        return false;
+    }
+    const std::optional<QByteArray> current =
+        QFileInfo::exists(theFileName) ? std::optional(content) : std::nullopt;
+    const bool isAsExpected = theAgreedPreview ? theAgreedPreview->FileContent == current
+                                               : !isLoadedFile || current == myFileContent;
     const TrialSave *trial =
-        myErrorString.isNull() ? SaveOnCopy(content, withExpert, myErrorString) : nullptr;
+        isAsExpected ? SaveOnCopy(current.value_or(myFileContent.value_or(QByteArray())),
+                                  withExpert, myErrorString)
+                     : nullptr;
+    if (!isAsExpected) {
+        refuseAsChanged();
+    }
     if (!trial) {
         return false;
     }
+#ifdef Q_OS_UNIX
+    struct stat status = {};
+    const bool keepsOwner =
+        current && ::stat(QFile::encodeName(theFileName).constData(), &status) == 0;
+#endif
     QSaveFile file(theFileName);
     // Unbuffered, so that a failed write names the system's reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        !ScratchCopy::WriteAll(file, trial->SavedContent) || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         myErrorString = tr("The file could not be written: %1.").arg(file.errorString());
         return false;
     }
-    myFileContent = trial->SavedContent;
+#ifdef Q_OS_UNIX
+    if (keepsOwner) {
+        KeepOwner(file.handle(), status);
+    }
+#endif
+    if (!ScratchCopy::WriteAll(file, trial->SavedContent)) {
+        myErrorString = tr("The file could not be written: %1.").arg(file.errorString());
+        return false;
+    }
+    // The work above takes time: what another program wrote meanwhile must not be lost.
+    QByteArray again;
+    const QString readError = ReadFile(theFileName, true, again);
+    if (!readError.isNull() || QFileInfo::exists(theFileName) != current.has_value() ||
+        (current && again != *current)) {
+        file.cancelWriting();
+        refuseAsChanged();
+        return false;
+    }
+    if (!file.commit()) {
+        myErrorString = tr("The file could not be written: %1.").arg(file.errorString());
+        return false;
+    }
+    Remember(theFileName, trial->SavedContent);
+    myErrorString = FlushFolder(theFileName);
+    if (!myErrorString.isNull()) {
+        myErrorString = tr("The file may not have reached the storage: %1.").arg(myErrorString);
+        return false;
+    }
     return true;
 }
 
@@ -697,32 +844,51 @@ QStringList CelvariConfig::LoadNoticeKeys(bool withExpert) const
 std::optional<SavePreview> CelvariConfig::PreviewSave(const QString &theFileName,
                                                       bool withExpert) const
 {
+    const bool isLoadedFile = IsLoadedFile(theFileName);
+    if (isLoadedFile && FolderVolume(theFileName) != myFolderVolume) {
+        return std::nullopt; // the save refuses
+    }
     QByteArray content;
     QString error = ReadFile(theFileName, true, content);
-    const TrialSave *trial = error.isNull() ? SaveOnCopy(content, withExpert, error) : nullptr;
+    const std::optional<QByteArray> current =
+        QFileInfo::exists(theFileName) ? std::optional(content) : std::nullopt;
+    const QByteArray base = current.value_or(myFileContent.value_or(QByteArray()));
+    const TrialSave *trial = error.isNull() ? SaveOnCopy(base, withExpert, error) : nullptr;
     if (!trial) {
         return std::nullopt;
     }
     SavePreview preview;
+    preview.FileContent = current;
     preview.Changes = Differences(trial->Before, trial->After);
     preview.RewrittenLines = RewrittenLines(trial->Lines, trial->SavedContent, preview.Changes);
     // The file's text as a whole: what no line of it shows.
     const QByteArray byteOrderMark("\xEF\xBB\xBF");
-    if (content.contains('\r') && !trial->SavedContent.contains('\r')) {
+    if (base.contains('\r') && !trial->SavedContent.contains('\r')) {
         preview.RewrittenLines.prepend(ConfigNotice::RewrittenLineEndsLine());
     }
-    if (content.startsWith(byteOrderMark) && !trial->SavedContent.startsWith(byteOrderMark)) {
+    if (base.startsWith(byteOrderMark) && !trial->SavedContent.startsWith(byteOrderMark)) {
         preview.RewrittenLines.prepend(ConfigNotice::DroppedByteOrderMarkLine());
     }
     if (trial->IsWindows1252) {
         preview.RewrittenLines.prepend(ConfigNotice::Windows1252SaveLine());
     }
-    preview.IsChangedOutside =
-        QFileInfo::exists(theFileName) && myFileContent && content != *myFileContent;
-    if (preview.IsChangedOutside) {
+    // What the file held when it was loaded says nothing about another file.
+    preview.IsChangedOutside = isLoadedFile && myFileContent && current != myFileContent;
+    preview.IsDeleted = preview.IsChangedOutside && !current;
+    if (preview.IsChangedOutside && current) {
         preview.OutsideChanges = Differences(KeyTexts(*myFileContent, ParameterKeys()),
-                                             KeyTexts(content, ParameterKeys()));
+                                             KeyTexts(*current, ParameterKeys()));
     }
+#ifdef Q_OS_UNIX
+    struct stat status = {};
+    if (current && ::stat(QFile::encodeName(theFileName).constData(), &status) == 0 &&
+        !MayKeepOwner(status)) {
+        const QFileInfo info(theFileName);
+        preview.OwnerChange = tr("The file belongs to %1 (group %2); after this save it "
+                                 "belongs to you.")
+                                  .arg(info.owner(), info.group());
+    }
+#endif
     return preview;
 }
 

@@ -28,13 +28,21 @@ public:
     // written. A failed load changes no parameter; a failed save changes no file. Each works on
     // the file's bytes as they are now, never on what QSettings read of the path before.
     bool LoadFromFile(const QString &theFileName, bool withExpert);
-    bool SaveToFile(const QString &theFileName, bool withExpert);
+    // A save writes only onto the bytes that theAgreedPreview was worked out on or, without one,
+    // onto the file as it was loaded (another file: as it is). A new file, or the loaded file
+    // that another program deleted, starts from the loaded file's bytes, so that the keys the
+    // editor does not hold are kept.
+    bool SaveToFile(const QString &theFileName, bool withExpert,
+                    const SavePreview *theAgreedPreview = nullptr);
     // A device's file holds about a kilobyte; a larger file than this is refused unread, so that
     // a stray large file neither blocks the program nor exhausts its memory.
     static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
 
     // The reason of the last failed load or save, one sentence for a message box.
     QString ErrorString() const;
+    // Whether the last save was refused because the file no longer held what it was to start
+    // from: another program changed it.
+    bool WasChangedBeforeSave() const { return myWasChangedBeforeSave; }
 
     // The parameters whose values the last load took from the file that do not hold what their
     // line states (clamped, cut, read otherwise by QSettings, or moved since the load), with the
@@ -122,10 +130,16 @@ private:
     static QString ReadFile(const QString &theFileName, bool mayBeMissing, QByteArray &theContent);
     // Why theFileName must not be replaced, or a null text.
     static QString WriteProblem(const QString &theFileName);
+    bool IsLoadedFile(const QString &theFileName) const;
+    void Remember(const QString &theFileName, const QByteArray &theContent);
 
     QString myErrorString;
     // The file's bytes as last loaded or saved, to tell another program's change.
     std::optional<QByteArray> myFileContent;
+    // The file last loaded or saved, and the file system that its folder lay on then.
+    QString myFileName;
+    QString myFolderVolume;
+    bool myWasChangedBeforeSave = false;
     // The value of each parameter's line that the last load read, as the line states it.
     QMap<QString, QString> myLineTexts;
     QStringList myLoadRemarks;

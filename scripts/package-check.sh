@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 deb=$(ls build/celvariconfig_*_*.deb)
 listing=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/CelvariConfig \
+            ./usr/bin/celvariconfig-cli \
             ./usr/share/celvariconfig/translations/CelvariConfig_de.qm \
             ./usr/share/celvariconfig/translations/CelvariConfig_fr.qm \
             ./usr/share/applications/io.github.celvari.CelvariConfig.desktop \
@@ -43,6 +44,12 @@ fi
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
+# The console program needs no display and speaks the language of the settings file; the file
+# is removed again before the window's start.
+printf '[Global]\nLanguage=de\n' > "$root/usr/bin/CelvariConfig.ini"
+LC_ALL=C "$root/usr/bin/celvariconfig-cli" --help | grep -q "Zeigt diese Hilfe" ||
+    { echo "the unpacked console program does not answer in German" >&2; exit 1; }
+rm "$root/usr/bin/CelvariConfig.ini"
 # No settings file is prepared: the program starts as after a fresh install, with the question
 # for the language, and writes nothing beside itself.
 HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" QT_QPA_PLATFORM=offscreen \

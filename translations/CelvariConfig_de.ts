@@ -55,6 +55,22 @@
         <source>The file could not be written: %1. A save writes a temporary file beside it whose name is %2 bytes longer; give the file a shorter name.</source>
         <translation>Die Datei konnte nicht geschrieben werden: %1. Beim Speichern entsteht neben ihr eine temporäre Datei, deren Name %2 Bytes länger ist; geben Sie der Datei einen kürzeren Namen.</translation>
     </message>
+    <message>
+        <source>Another program changed or deleted the file since it was read. Nothing was written.</source>
+        <translation>Ein anderes Programm hat die Datei geändert oder gelöscht, seit sie gelesen wurde. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file is no longer there; the instrument may have been removed. Nothing was written.</source>
+        <translation>Die Datei ist nicht mehr da; das Gerät wurde vielleicht entfernt. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file may not have reached the storage: %1.</source>
+        <translation>Die Datei hat den Speicher vielleicht nicht erreicht: %1.</translation>
+    </message>
+    <message>
+        <source>The file belongs to %1 (group %2); after this save it belongs to you.</source>
+        <translation>Die Datei gehört %1 (Gruppe %2); nach diesem Speichern gehört sie Ihnen.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -87,8 +103,8 @@
         <translation>Lässt den Expertenparameter AudioFilters zu.</translation>
     </message>
     <message>
-        <source>Shows, checks and changes the settings file of a Celvari instrument. Without these options the editor&apos;s window opens, with the file if one is given.</source>
-        <translation>Zeigt, prüft und ändert die Einstellungsdatei eines Celvari-Geräts. Ohne diese Optionen öffnet sich das Fenster des Editors, mit der Datei, falls eine angegeben ist.</translation>
+        <source>Shows, checks and changes the settings file of a Celvari instrument. CelvariConfig takes the same options; without them it opens the editor&apos;s window, with the file if one is given.</source>
+        <translation>Zeigt, prüft und ändert die Einstellungsdatei eines Celvari-Geräts. CelvariConfig nimmt dieselben Optionen an; ohne sie öffnet es das Fenster des Editors, mit der Datei, falls eine angegeben ist.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -222,6 +238,17 @@
     <message>
         <source>The file is not UTF-8 text: it was read as Windows-1252 and is written as UTF-8.</source>
         <translation>Die Datei ist kein UTF-8-Text: Sie wurde als Windows-1252 gelesen und wird als UTF-8 geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>Another run of this program keeps the file locked. Nothing was written.</source>
+        <translation>Ein anderer Lauf dieses Programms hält die Datei gesperrt. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made.</source>
+        <translation>Die Sperrdatei %1 kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1230,22 @@ The pages show the values as taken; the next save writes them.</source>
 %1
 
 Die Seiten zeigen die übernommenen Werte; das nächste Speichern schreibt sie.</translation>
+    </message>
+    <message>
+        <source>The file %1 in folder
+%2
+was deleted by another program since it was opened.
+
+write it again, as it was opened, with your changes?</source>
+        <translation>Die Datei %1 im Ordner
+%2
+wurde seit dem Öffnen von einem anderen Programm gelöscht.
+
+Sie wieder schreiben, wie sie geöffnet wurde, mit Ihren Änderungen?</translation>
+    </message>
+    <message>
+        <source>File deleted</source>
+        <translation>Datei gelöscht</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,22 @@
         <source>The file could not be written: %1. A save writes a temporary file beside it whose name is %2 bytes longer; give the file a shorter name.</source>
         <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: %1. L&apos;enregistrement écrit à côté un fichier temporaire dont le nom a %2 octets de plus&#x202f;; donnez au fichier un nom plus court.</translation>
     </message>
+    <message>
+        <source>Another program changed or deleted the file since it was read. Nothing was written.</source>
+        <translation>Un autre programme a modifié ou supprimé le fichier depuis sa lecture. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The file is no longer there; the instrument may have been removed. Nothing was written.</source>
+        <translation>Le fichier n&apos;est plus là&#x202f;; l&apos;appareil a peut-être été retiré. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The file may not have reached the storage: %1.</source>
+        <translation>Le fichier n&apos;a peut-être pas atteint la mémoire&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The file belongs to %1 (group %2); after this save it belongs to you.</source>
+        <translation>Le fichier appartient à %1 (groupe %2)&#x202f;; après cet enregistrement, il vous appartiendra.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -87,8 +103,8 @@
         <translation>Autorise le paramètre expert AudioFilters.</translation>
     </message>
     <message>
-        <source>Shows, checks and changes the settings file of a Celvari instrument. Without these options the editor&apos;s window opens, with the file if one is given.</source>
-        <translation>Affiche, vérifie et modifie le fichier de réglages d&apos;un appareil Celvari. Sans ces options, la fenêtre de l&apos;éditeur s&apos;ouvre, avec le fichier s&apos;il est indiqué.</translation>
+        <source>Shows, checks and changes the settings file of a Celvari instrument. CelvariConfig takes the same options; without them it opens the editor&apos;s window, with the file if one is given.</source>
+        <translation>Affiche, vérifie et modifie le fichier de réglages d&apos;un appareil Celvari. CelvariConfig accepte les mêmes options ; sans elles, il ouvre la fenêtre de l&apos;éditeur, avec le fichier s&apos;il est indiqué.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -222,6 +238,17 @@
     <message>
         <source>The file is not UTF-8 text: it was read as Windows-1252 and is written as UTF-8.</source>
         <translation>Le fichier n&apos;est pas un texte UTF-8&#xa0;: il a été lu en Windows-1252 et sera écrit en UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>Another run of this program keeps the file locked. Nothing was written.</source>
+        <translation>Une autre instance de ce programme garde le fichier verrouillé. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made.</source>
+        <translation>Le fichier de verrou %1 ne peut pas être créé.</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1230,22 @@ The pages show the values as taken; the next save writes them.</source>
 %1
 
 Les pages montrent les valeurs reprises&#x202f;; le prochain enregistrement les écrit.</translation>
+    </message>
+    <message>
+        <source>The file %1 in folder
+%2
+was deleted by another program since it was opened.
+
+write it again, as it was opened, with your changes?</source>
+        <translation>Le fichier %1 du dossier
+%2
+a été supprimé par un autre programme depuis son ouverture.
+
+L&apos;écrire à nouveau, tel qu&apos;il a été ouvert, avec vos modifications&#x202f;?</translation>
+    </message>
+    <message>
+        <source>File deleted</source>
+        <translation>Fichier supprimé</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@ private slots:
     void eachFileOnce_data();
     void eachFileOnce();
     void unreadableFolderDoesNotStopTheSearch();
+    void linkToADeviceIsNotOffered();
     void refusesSystemVolumes_data();
     void refusesSystemVolumes();
 
@@ -187,6 +188,23 @@ void TestDeviceFinder::unreadableFolderDoesNotStopTheSearch()
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner);
     QCOMPARE(found, (QStringList{"a/open/CVx00002.cfg", "b/CVx00003.cfg"}));
+}
+
+void TestDeviceFinder::linkToADeviceIsNotOffered()
+{
+#ifdef Q_OS_UNIX
+    // Reading /dev/zero never ends; a link to a regular file is offered.
+    Create({"a/sub/CVx00001.cfg"});
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), myBase->filePath("a/CVxZERO0.cfg")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), myBase->filePath("a/sub/CVxZERO1.cfg")));
+    QVERIFY(
+        QFile::link(myBase->filePath("a/sub/CVx00001.cfg"), myBase->filePath("a/CVxLINK0.cfg")));
+    SetRoots({"a"});
+
+    QCOMPARE(FoundPaths(), (QStringList{"a/CVxLINK0.cfg"}));
+#else
+    QSKIP("needs /dev/zero");
+#endif
 }
 
 void TestDeviceFinder::refusesSystemVolumes_data()

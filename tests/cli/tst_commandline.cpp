@@ -5,8 +5,11 @@
 #include <QMap>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -19,6 +22,18 @@ namespace
 {
 
 const QString FileArgument = QStringLiteral("FILE");
+
+// Copies of the built programs in a folder of their own: no settings file of the editor lies
+// beside them, so they speak English whatever language the build tree's editor was given.
+QTemporaryDir ProgramFolder;
+QString ConsoleProgram;
+QString WindowProgram;
+
+QString CopyOfProgram(const QString &theProgram)
+{
+    const QString copy = ProgramFolder.filePath(QFileInfo(theProgram).fileName());
+    return QFile::exists(copy) || QFile::copy(theProgram, copy) ? copy : QString();
+}
 
 struct Outcome {
     int ExitCode = -1;
@@ -35,10 +50,11 @@ QProcessEnvironment WithoutDisplay()
     return environment;
 }
 
-Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments)
+Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments,
+                   const QString &theProgramPath = ConsoleProgram)
 {
     theProgram.setProcessEnvironment(WithoutDisplay());
-    theProgram.start(QStringLiteral(CLI_PROGRAM), theArguments);
+    theProgram.start(theProgramPath, theArguments);
     Outcome outcome;
     if (!theProgram.waitForFinished(30000) || theProgram.exitStatus() != QProcess::NormalExit) {
         outcome.Err = QString::fromUtf8(theProgram.readAllStandardError());
@@ -50,10 +66,10 @@ Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments)
     return outcome;
 }
 
-Outcome RunProgram(const QStringList &theArguments)
+Outcome RunProgram(const QStringList &theArguments, const QString &theProgramPath = ConsoleProgram)
 {
     QProcess program;
-    return RunProgram(program, theArguments);
+    return RunProgram(program, theArguments, theProgramPath);
 }
 
 QStringList WithFile(QStringList theArguments, const QString &thePath)
@@ -90,6 +106,7 @@ class TestCommandLine : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void versionAndHelp_data();
     void versionAndHelp();
@@ -104,6 +121,12 @@ private slots:
     void errors_data();
     void errors();
     void refusedSave();
+    void concurrentSetsLoseNoUpdate();
+    void saveFlushesTheFolderAndOpensNoFileForWriting();
+    void windowProgramHandsOver_data();
+    void windowProgramHandsOver();
+    void speaksTheWindowsLanguage_data();
+    void speaksTheWindowsLanguage();
     void droppedLinesAreNamed_data();
     void droppedLinesAreNamed();
     void readingWritesNothing_data();
@@ -118,6 +141,13 @@ private:
 
     std::unique_ptr<QTemporaryDir> myScratch;
 };
+
+void TestCommandLine::initTestCase()
+{
+    ConsoleProgram = CopyOfProgram(QStringLiteral(CLI_PROGRAM));
+    WindowProgram = CopyOfProgram(QStringLiteral(WINDOW_PROGRAM));
+    QVERIFY(!ConsoleProgram.isEmpty() && !WindowProgram.isEmpty());
+}
 
 void TestCommandLine::init()
 {
@@ -417,6 +447,139 @@ void TestCommandLine::refusedSave()
 #endif
 }
 
+// Two scripts set different keys of one file at the same time; each reads its key back after
+// every set, so a save of the other that merged into an older state shows.
+void TestCommandLine::concurrentSetsLoseNoUpdate()
+{
+    const QString path = Copy("CVxCLUB1.cfg");
+    constexpr int Rounds = 100;
+    const auto loop = [&path](const QString &theKey, QStringList *theLost) {
+        for (int round = 1; round <= Rounds; ++round) {
+            const QString value = QString::number(round);
+            const Outcome set = RunProgram({"--set", theKey + '=' + value, path});
+            const Outcome get = RunProgram({"--get", theKey, path});
+            if (set.ExitCode != 0 || get.Out != value + '\n') {
+                theLost->append(QStringLiteral("%1=%2: exit %3, then %4 %5")
+                                    .arg(theKey, value, QString::number(set.ExitCode),
+                                         get.Out.trimmed(), set.Err.trimmed()));
+            }
+        }
+    };
+    QStringList lost;
+    QStringList otherLost;
+    std::thread other(loop, QStringLiteral("MinLogLength"), &otherLost);
+    loop(QStringLiteral("LoggerInterval"), &lost);
+    other.join();
+
+    QCOMPARE(lost + otherLost, QStringList());
+    const KeyTextMap saved = KeyTexts(path);
+    QCOMPARE(saved.value("LoggerInterval"), QString::number(Rounds));
+    QCOMPARE(saved.value("MinLogLength"), QString::number(Rounds));
+}
+
+// What a save does to the device's folder, as the system sees it: the only file opened for
+// writing there is the new one, and the folder is flushed after the rename, so that a card
+// pulled after "saved" holds the new file.
+void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("needs strace");
+#else
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    const QString path = Copy("CVxCLUB1.cfg");
+    const QString log = myScratch->filePath("trace.log");
+    QProcess program;
+    program.setProcessEnvironment(WithoutDisplay());
+    program.start(strace, {"-f", "-qq", "-o", log, "-e",
+                           "trace=open,openat,rename,renameat,renameat2,fsync,fdatasync",
+                           ConsoleProgram, "--set", "QNH_Pa=99000", path});
+    QVERIFY(program.waitForFinished(30000));
+    const QByteArray trace = ReadBytes(log);
+    if (program.exitCode() != 0 && trace.isEmpty())
+        QSKIP("strace cannot trace here");
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+
+    const QString quotedFile = '"' + path + '"';
+    const QString quotedFolder = '"' + myScratch->path() + '"';
+    QString folderHandle;
+    bool isRenamed = false;
+    bool isFlushed = false;
+    for (const QString &line : QString::fromUtf8(trace).split('\n')) {
+        if (line.contains(quotedFile + ", O_WRONLY") || line.contains(quotedFile + ", O_RDWR"))
+            QFAIL(qPrintable("the device's file is opened for writing: " + line));
+        if (line.contains(quotedFolder) && line.contains("O_DIRECTORY"))
+            folderHandle = line.section(QStringLiteral(" = "), -1).trimmed();
+        if (line.contains("rename") && line.contains(", " + quotedFile) && line.endsWith(" = 0"))
+            isRenamed = true;
+        if (isRenamed && line.contains("fsync(" + folderHandle + ")") && line.endsWith(" = 0"))
+            isFlushed = true;
+    }
+    QVERIFY2(isRenamed, trace.constData());
+    QVERIFY2(isFlushed, trace.constData());
+#endif
+}
+
+void TestCommandLine::windowProgramHandsOver_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("version") << QStringList{"--version"};
+    QTest::newRow("dump") << QStringList{"--expert", "--dump", FileArgument};
+    QTest::newRow("get") << QStringList{"--get", "QNH_Pa", FileArgument};
+    QTest::newRow("unknown option") << QStringList{"--bogus", FileArgument};
+    QTest::newRow("no file") << QStringList{"--dump"};
+}
+
+void TestCommandLine::windowProgramHandsOver()
+{
+    QFETCH(QStringList, arguments);
+    const QStringList withFile = WithFile(arguments, Fixture("CVxCLUB1.cfg"));
+    const Outcome console = RunProgram(withFile);
+    const Outcome window = RunProgram(withFile, WindowProgram);
+    QVERIFY(!(console.Out + console.Err).isEmpty());
+    QCOMPARE(window.Out, console.Out);
+    QCOMPARE(window.Err, console.Err);
+    QCOMPARE(window.ExitCode, console.ExitCode);
+}
+
+void TestCommandLine::speaksTheWindowsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    // The program's own texts and Qt's texts of the parser.
+    QTest::newRow("de, own help") << "de" << QStringList{"--help"} << "Zeigt diese Hilfe";
+    QTest::newRow("de, parser's help") << "de" << QStringList{"--help"} << "Aufruf:";
+    QTest::newRow("de, own error") << "de" << QStringList{"--dump"} << "Geben Sie genau eine Datei";
+    QTest::newRow("de, parser's error") << "de" << QStringList{"--bogus"} << "Unbekannte Option";
+    QTest::newRow("fr, own help") << "fr" << QStringList{"--help"} << "Affiche cette aide";
+    QTest::newRow("fr, parser's error") << "fr" << QStringList{"--bogus"} << "Option inconnue";
+    QTest::newRow("en") << "en" << QStringList{"--bogus"} << "Unknown option";
+}
+
+void TestCommandLine::speaksTheWindowsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    // A copy of the program with the catalogues and a settings file of its own beside it, as in a
+    // portable folder.
+    const QString program = myScratch->filePath(QFileInfo(CLI_PROGRAM).fileName());
+    QVERIFY(QFile::copy(CLI_PROGRAM, program));
+    for (const char *catalogue : {"CelvariConfig_de.qm", "CelvariConfig_fr.qm"}) {
+        QVERIFY(QFile::copy(QStringLiteral(CATALOGUE_DIR "/") + catalogue,
+                            myScratch->filePath(catalogue)));
+    }
+    QFile settings(myScratch->filePath("CelvariConfig.ini"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[Global]\nLanguage=" + language.toLatin1() + "\n");
+    settings.close();
+    const Outcome outcome = RunProgram(arguments, program);
+    QVERIFY2((outcome.Out + outcome.Err).contains(expected), qPrintable(outcome.Out + outcome.Err));
+}
+
 void TestCommandLine::droppedLinesAreNamed_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -472,7 +635,7 @@ void TestCommandLine::readingWritesNothing()
         environment.insert(QString::fromLatin1(name), path);
     }
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(CLI_PROGRAM), arguments << path);
+    program.start(ConsoleProgram, arguments << path);
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.readAllStandardError(), QByteArray());
     QVERIFY(program.readAllStandardOutput().startsWith(expected.toUtf8()));
@@ -514,7 +677,7 @@ void TestCommandLine::leftoversOfKilledRunsAreRemoved()
     environment.insert("XDG_RUNTIME_DIR", scratch);
     program.setProcessEnvironment(environment);
 
-    program.start(QStringLiteral(CLI_PROGRAM), {"--get", "QNH_Pa", path});
+    program.start(ConsoleProgram, {"--get", "QNH_Pa", path});
 
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 0);
@@ -546,7 +709,7 @@ void TestCommandLine::windowStillOpens()
     }
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(CLI_PROGRAM), WithFile(arguments, Fixture("CVxCLUB1.cfg")));
+    program.start(WindowProgram, WithFile(arguments, Fixture("CVxCLUB1.cfg")));
     QVERIFY(program.waitForStarted());
     // The window waits for its user (the first start asks for the language); a command line
     // mode would have ended by now.

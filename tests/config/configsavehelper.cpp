@@ -3,6 +3,7 @@
 // Exit code: 0 saved, 1 not loaded, 2 not saved (the reason on stderr), 3 wrong arguments.
 
 #include "config/celvariconfig.h"
+#include "config/filelock.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -20,6 +21,8 @@ int main(int argc, char *argv[])
         return 3;
     }
     const QString fileName = arguments.at(1);
+    // Taken before any limit is set, as a load-modify-write of this program takes it.
+    const FileLock lock(fileName);
     CelvariConfig config;
     if (!config.LoadFromFile(fileName, true)) {
         std::fprintf(stderr, "%s\n", qPrintable(config.ErrorString()));

@@ -16,6 +16,7 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -88,6 +89,8 @@ private slots:
     void strayLineFileLoadsAndSaves();
     void failedSaveLeavesTheOldFileWhole_data();
     void failedSaveLeavesTheOldFileWhole();
+    void copyCutAnywhereIsRefused_data();
+    void copyCutAnywhereIsRefused();
     void adjustedValuesListTheAdjustedKeys_data();
     void adjustedValuesListTheAdjustedKeys();
     void adjustedValuesIncludeValuesMovedAfterTheLoad();
@@ -106,6 +109,9 @@ private slots:
     void saveRefusalNamesItsCause_data();
     void saveRefusalNamesItsCause();
     void writableFileKeepsItsMode();
+    void saveKeepsOwnerAndGroup();
+    void ownerThatCannotBeKeptIsNamed();
+    void copyToANewFileIsWhole();
     void fullOrReadOnlyFileSystemIsReported_data();
     void fullOrReadOnlyFileSystemIsReported();
     void noticeTextsAreCut_data();
@@ -746,6 +752,44 @@ void TestConfigFile::failedSaveLeavesTheOldFileWhole()
 #endif
 }
 
+void TestConfigFile::copyCutAnywhereIsRefused_data()
+{
+    // Bytes that the limit cuts off the end of the rewrite, whose last line is "Zeta=12345".
+    QTest::addColumn<int>("cutBytes");
+    QTest::newRow("inside the last value") << 4;
+    QTest::newRow("at a line end") << 11;
+}
+
+// A rewrite cut inside a foreign value still holds every key; one cut at a line end still ends
+// with a whole line. Each must be told from a whole one.
+void TestConfigFile::copyCutAnywhereIsRefused()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("needs a limit on the size of written files");
+#else
+    QFETCH(int, cutBytes);
+    const QByteArray content = "[General]\nQNH_Pa=102000\nZeta=12345\n";
+    const QString whole = Write("CVx00028.cfg", content);
+    QProcess helper;
+    helper.start(QStringLiteral(CONFIG_SAVE_HELPER), {whole, "99000"});
+    QVERIFY(helper.waitForFinished(10000));
+    QCOMPARE(helper.exitCode(), 0);
+    const QByteArray rewrite = ReadBytes(whole);
+    QVERIFY(rewrite.endsWith("\nZeta=12345\n"));
+    const QString path = Write("CVx00029.cfg", content);
+
+    helper.start(QStringLiteral(CONFIG_SAVE_HELPER),
+                 {path, "99000", QString::number(rewrite.size() - cutBytes)});
+    QVERIFY(helper.waitForFinished(10000));
+
+    QCOMPARE(helper.readAllStandardError(),
+             QByteArray("The file could not be written: the temporary copy is incomplete (is the "
+                        "disk full?).\n"));
+    QCOMPARE(helper.exitCode(), 2);
+    QCOMPARE(ReadBytes(path), content);
+#endif
+}
+
 void TestConfigFile::adjustedValuesListTheAdjustedKeys_data()
 {
     QTest::addColumn<QString>("fixture");
@@ -1043,9 +1087,19 @@ void TestConfigFile::loadAndSaveSeeTheCurrentBytes()
     const SavePreview preview = config.PreviewSave(path, true).value();
     QVERIFY(preview.IsChangedOutside);
     QCOMPARE(Texts(preview.OutsideChanges), QStringList{"Other: aaa -> bbb"});
-    QVERIFY(config.SaveToFile(path, true));
+    // Written only onto what the preview showed.
+    QVERIFY(!config.SaveToFile(path, true));
+    QVERIFY(config.WasChangedBeforeSave());
+    QVERIFY(config.SaveToFile(path, true, &preview));
     QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("bbb"));
     QVERIFY(!config.PreviewSave(path, true).value().IsChangedOutside);
+
+    // A preview of bytes that are no longer there allows no save.
+    const SavePreview earlier = config.PreviewSave(path, true).value();
+    rewrite("[General]\nQNH_Pa=102900\nOther=ccc\n");
+    QVERIFY(!config.SaveToFile(path, true, &earlier));
+    QVERIFY(config.WasChangedBeforeSave());
+    QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("ccc"));
 }
 
 void TestConfigFile::loadSeesSameSizeAndTimeRewrite_data()
@@ -1097,7 +1151,7 @@ void TestConfigFile::saveRefusalNamesItsCause_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("error");
     QTest::newRow("folder gone") << "folder gone"
-                                 << "The folder of the file is gone; the device may have been "
+                                 << "The file is no longer there; the instrument may have been "
                                     "removed. Nothing was written.";
     QTest::newRow("read-only file") << "read-only"
                                     << "The file is read-only.";
@@ -1147,6 +1201,90 @@ void TestConfigFile::writableFileKeepsItsMode()
     QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
     QCOMPARE(Mode(path), mode);
     QVERIFY(!QFileInfo::exists(path + ".lock"));
+}
+
+void TestConfigFile::saveKeepsOwnerAndGroup()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("owner and group are Unix ones");
+#else
+    if (geteuid() != 0) {
+        QSKIP("only root may give a file to another user");
+    }
+    const QString path = Write("CVx00024.cfg", "[General]\nQNH_Pa=101800\n");
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(chown(name.constData(), 65534, 65534) == 0);
+    QVERIFY(chmod(name.constData(), 0600) == 0);
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+    QVERIFY(config.PreviewSave(path, true).value().OwnerChange.isNull());
+
+    QVERIFY(config.SaveToFile(path, true));
+
+    struct stat status {
+    };
+    QVERIFY(stat(name.constData(), &status) == 0);
+    QCOMPARE(status.st_uid, uid_t(65534));
+    QCOMPARE(status.st_gid, gid_t(65534));
+    QCOMPARE(status.st_mode & 07777, mode_t(0600));
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+#endif
+}
+
+// An ordinary user who may write another user's file takes it over with a save: the question
+// says so. Run as root, which may act as an ordinary user for a while.
+void TestConfigFile::ownerThatCannotBeKeptIsNamed()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("owner and group are Unix ones");
+#else
+    if (geteuid() != 0) {
+        QSKIP("needs root to make a file that an ordinary user may write but does not own");
+    }
+    const QByteArray folder = QFile::encodeName(myDir->path());
+    QVERIFY(chmod(folder.constData(), 0777) == 0);
+    const QString path = Write("CVx00025.cfg", "[General]\nQNH_Pa=101800\n");
+    QVERIFY(chmod(QFile::encodeName(path).constData(), 0666) == 0);
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+    QVERIFY(seteuid(65534) == 0);
+    const auto asRoot = qScopeGuard([] { QVERIFY(seteuid(0) == 0); });
+
+    const SavePreview preview = config.PreviewSave(path, true).value();
+    QVERIFY2(config.SaveToFile(path, true, &preview), qPrintable(config.ErrorString()));
+
+    QCOMPARE(preview.OwnerChange,
+             QStringLiteral("The file belongs to root (group root); after this save it belongs "
+                            "to you."));
+    QCOMPARE(QFileInfo(path).ownerId(), uint(65534));
+#endif
+}
+
+// Save As keeps a whole copy of the open file: its other keys and the expert parameter that
+// normal mode does not show.
+void TestConfigFile::copyToANewFileIsWhole()
+{
+    const QString path = Write("CVx00026.cfg", "[General]\n"
+                                               "AudioFilters=\"1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 \"\n"
+                                               "FirmwareVersion=2.14\n"
+                                               "QNH_Pa=101800\n"
+                                               "[Device]\n"
+                                               "Serial=00042\n");
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, false));
+    config.QNH_Pa()->SetValue(99000);
+    const QString copy = Path("CVx00027.cfg");
+
+    QVERIFY(config.SaveToFile(copy, false));
+
+    const QMap<QString, QString> copied = KeyTexts(copy);
+    QCOMPARE(copied.value("AudioFilters"), QStringLiteral("1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 "));
+    QCOMPARE(copied.value("FirmwareVersion"), QStringLiteral("2.14"));
+    QCOMPARE(copied.value("Device/Serial"), QStringLiteral("00042"));
+    QCOMPARE(copied.value("QNH_Pa"), QStringLiteral("99000"));
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("101800"));
 }
 
 void TestConfigFile::fullOrReadOnlyFileSystemIsReported_data()

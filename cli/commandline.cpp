@@ -1,12 +1,18 @@
-#include "commandline.h"
+#include "cli/commandline.h"
 
+#include "app/appsettings.h"
+#include "app/languagecatalogues.h"
+
+#include "celvariversion.h"
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
 #include "config/confignotice.h"
+#include "config/filelock.h"
 #include "config/savepreview.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QSettings>
 
 #include <algorithm>
 #include <optional>
@@ -78,12 +84,23 @@ QList<QCommandLineOption> CommandLine::Options()
     };
 }
 
+void CommandLine::InstallLanguage()
+{
+    // The window's language, as its settings file holds it; English until one is chosen there.
+    const QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
+    const QString language = settings.value(QStringLiteral("Global/Language")).toString();
+    if (!language.isEmpty() && language != QLatin1String("en"))
+        LanguageCatalogues::Install(language, myTranslator, QCoreApplication::instance());
+}
+
 int CommandLine::Run(const QStringList &theArguments)
 {
+    InstallLanguage();
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        tr("Shows, checks and changes the settings file of a Celvari instrument. Without these "
-           "options the editor's window opens, with the file if one is given."));
+        tr("Shows, checks and changes the settings file of a Celvari instrument. CelvariConfig "
+           "takes the same options; without them it opens the editor's window, with the file if "
+           "one is given."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(Options());
     parser.addPositionalArgument(tr("FILE"), tr("The instrument's settings file."));
@@ -95,7 +112,7 @@ int CommandLine::Run(const QStringList &theArguments)
         return Success;
     }
     if (parser.isSet(QString::fromLatin1(VersionOption))) {
-        myOut << "CelvariConfig 1.01\n";
+        myOut << "CelvariConfig " CELVARI_VERSION "\n";
         return Success;
     }
     return RunMode(parser);
@@ -183,6 +200,11 @@ int CommandLine::Get(const QStringList &theKeys, const QString &theFileName)
 
 int CommandLine::Set(const QStringList &theAssignments, const QString &theFileName)
 {
+    // Held from the load to the save, so that a concurrent run's save is not lost.
+    const FileLock lock(theFileName);
+    if (!lock.Error().isNull()) {
+        return Fail(tr("Cannot save %1: %2").arg(theFileName, lock.Error()));
+    }
     CelvariConfig config;
     if (!Load(config, theFileName)) {
         return Failure;
@@ -214,7 +236,8 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
     if (preview) {
         adjustments += UnaskedRewrites(*preview, keys);
     }
-    if (!config.SaveToFile(theFileName, myExpert)) {
+    // Writes only what the lines above report.
+    if (!config.SaveToFile(theFileName, myExpert, preview ? &*preview : nullptr)) {
         return Fail(tr("Cannot save %1: %2").arg(theFileName, config.ErrorString()));
     }
     for (const QString &line : std::as_const(adjustments)) {
