@@ -15,7 +15,6 @@
 #include <QSettings>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace
@@ -29,64 +28,6 @@ const char *const ExpertOption = "expert";
 const char *const HelpOption = "help";
 const char *const VersionOption = "version";
 const char *const ModeOptions[] = {DumpOption, CheckOption, GetOption, SetOption};
-
-constexpr int ByteListLength = 8;
-
-// The eight bytes of a byte list, most significant first ("10 ,8 ,6 ,4 ,8 ,11 ,13 ,14 "); a
-// number outside 0 to 255 lands on the nearer end, as when the file is read.
-std::optional<quint64> ParseByteList(const QString &theText)
-{
-    const QStringList elements = theText.split(QLatin1Char(','));
-    if (elements.size() != ByteListLength) {
-        return std::nullopt;
-    }
-    quint64 bytes = 0;
-    for (const QString &element : elements) {
-        bool isNumber = false;
-        const qint64 number = element.toLongLong(&isNumber);
-        if (!isNumber) {
-            return std::nullopt;
-        }
-        bytes = (bytes << 8) | quint64(std::clamp<qint64>(number, 0, 255));
-    }
-    return bytes;
-}
-
-// Stores theText, read as the file states a value of theParameter's type; false, with nothing
-// stored, when the text is no such value. The parameter clamps and cuts as for a loaded file.
-bool StoreText(ConfigValue &theParameter, const QString &theText)
-{
-    bool isValue = false;
-    switch (theParameter.GetType()) {
-    case ConfigValue::TypeString:
-        theParameter.SetValue(theText);
-        return true;
-    case ConfigValue::TypeDouble: {
-        const double number = theText.toDouble(&isValue);
-        if (isValue) {
-            theParameter.SetValue(number);
-        }
-        return isValue;
-    }
-    case ConfigValue::TypeUInt64: {
-        const std::optional<quint64> bytes = ParseByteList(theText);
-        if (bytes) {
-            theParameter.SetValue(*bytes);
-        }
-        return bytes.has_value();
-    }
-    default: {
-        // Every integer parameter's limits lie within int, so a number beyond it still lands
-        // on the nearer limit.
-        const qint64 number = theText.toLongLong(&isValue);
-        if (isValue) {
-            theParameter.SetValue(int(std::clamp<qint64>(number, std::numeric_limits<int>::min(),
-                                                         std::numeric_limits<int>::max())));
-        }
-        return isValue;
-    }
-    }
-}
 
 // What a save does to the file beyond the values of theNamedKeys, in the words of the window's
 // save details: the values of the file's other keys that it changes or removes (not those it
@@ -282,7 +223,7 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
             return Failure;
         }
         keys.append(key);
-        if (!StoreText(*parameter, text)) {
+        if (!parameter->SetFileText(text, ConfigValue::Strict)) {
             return Fail(parameter->GetType() == ConfigValue::TypeUInt64
                             ? tr("%1: %2 is not a list of eight bytes").arg(key, text)
                             : tr("%1: %2 is not a number").arg(key, text));

@@ -324,10 +324,15 @@ void TestCommandLine::set_data()
     QTest::newRow("byte list") << QStringList{"--expert", "--set",
                                               "AudioFilters=10,8,6,4,8,11,13,14"}
                                << KeyTextMap{{"AudioFilters", "10 ,8 ,6 ,4 ,8 ,11 ,13 ,14 "}} << "";
+    // Each element out of range changes its own byte only; the others keep their values.
     QTest::newRow("byte list clamped")
-        << QStringList{"--expert", "--set", "AudioFilters=240,0,0,0,0,0,0,300"}
-        << KeyTextMap{{"AudioFilters", "239 ,255 ,255 ,255 ,255 ,255 ,255 ,255 "}}
-        << "AudioFilters: 240,0,0,0,0,0,0,300 → 239 ,255 ,255 ,255 ,255 ,255 ,255 ,255 \n";
+        << QStringList{"--expert", "--set", "AudioFilters=300,1,2,3,-4,5,6,256"}
+        << KeyTextMap{{"AudioFilters", "239 ,1 ,2 ,3 ,0 ,5 ,6 ,255 "}}
+        << "AudioFilters: 300,1,2,3,-4,5,6,256 → 239 ,1 ,2 ,3 ,0 ,5 ,6 ,255 \n";
+    QTest::newRow("byte list above its maximum")
+        << QStringList{"--expert", "--set", "AudioFilters=240,1,2,3,4,5,6,7"}
+        << KeyTextMap{{"AudioFilters", "239 ,1 ,2 ,3 ,4 ,5 ,6 ,7 "}}
+        << "AudioFilters: 240,1,2,3,4,5,6,7 → 239 ,1 ,2 ,3 ,4 ,5 ,6 ,7 \n";
 }
 
 void TestCommandLine::set()
@@ -386,6 +391,12 @@ void TestCommandLine::errors_data()
     QTest::newRow("short byte list")
         << QStringList{"--expert", "--set", "AudioFilters=1,2,3", FileArgument}
         << "AudioFilters: 1,2,3 is not a list of eight bytes";
+    QTest::newRow("byte list with no number")
+        << QStringList{"--expert", "--set", "AudioFilters=1,2,x,4,5,6,7,8", FileArgument}
+        << "AudioFilters: 1,2,x,4,5,6,7,8 is not a list of eight bytes";
+    QTest::newRow("long byte list")
+        << QStringList{"--expert", "--set", "AudioFilters=1,2,3,4,5,6,7,8,9", FileArgument}
+        << "AudioFilters: 1,2,3,4,5,6,7,8,9 is not a list of eight bytes";
     QTest::newRow("one bad among good ones")
         << QStringList{"--set", "QNH_Pa=99000", "--set", "Foo=1", FileArgument}
         << "Unknown key: Foo";

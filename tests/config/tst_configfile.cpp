@@ -351,9 +351,17 @@ void TestConfigFile::loadReadsValues_data()
     QTest::newRow("byte list without quotes")
         << QByteArray("AudioFilters=1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 ") << "AudioFilters"
         << "1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 ";
+    // Only the byte that takes the list above its maximum is lowered, only as far as needed.
     QTest::newRow("byte list above its limit")
-        << QByteArray("AudioFilters=\"240 ,0 ,0 ,0 ,0 ,0 ,0 ,0 \"") << "AudioFilters"
-        << "239 ,255 ,255 ,255 ,255 ,255 ,255 ,255 ";
+        << QByteArray("AudioFilters=\"240 ,1 ,2 ,3 ,4 ,5 ,6 ,7 \"") << "AudioFilters"
+        << "239 ,1 ,2 ,3 ,4 ,5 ,6 ,7 ";
+    QTest::newRow("highest element above 255")
+        << QByteArray("AudioFilters=\"300 ,8 ,6 ,4 ,8 ,11 ,13 ,14 \"") << "AudioFilters"
+        << "239 ,8 ,6 ,4 ,8 ,11 ,13 ,14 ";
+    QTest::newRow("element far above 255")
+        << QByteArray("AudioFilters=\"10 ,8 ,6 ,4 ,8 ,11 ,13 ,99999999999999999999 \"")
+        << "AudioFilters"
+        << "10 ,8 ,6 ,4 ,8 ,11 ,13 ,255 ";
     QTest::newRow("element above 255 gives 255")
         << QByteArray("AudioFilters=\"10 ,300 ,6 ,4 ,8 ,11 ,13 ,14 \"") << "AudioFilters"
         << "10 ,255 ,6 ,4 ,8 ,11 ,13 ,14 ";
@@ -799,6 +807,10 @@ void TestConfigFile::adjustedValuesListTheAdjustedKeys_data()
     QTest::newRow("expert key not read")
         << "adjusted.cfg" << false
         << numbersAndTexts + QStringList{"AudioSinkThr: 40000 → -10", noNumber};
+    QTest::newRow("highest byte above 255")
+        << "bytesabove.cfg" << true
+        << QStringList{
+               "AudioFilters: \"300 ,8 ,6 ,4 ,8 ,11 ,13 ,14 \" → 239 ,8 ,6 ,4 ,8 ,11 ,13 ,14 "};
     QTest::newRow("clean device file") << "CVx00042.cfg" << true << QStringList();
 }
 
