@@ -166,23 +166,14 @@ void MainWindow::StepPage(int theStep)
         buttons.at(ui->toolBox->currentIndex())->setFocus(Qt::TabFocusReason);
 }
 
-void MainWindow::WatchModified()
+bool MainWindow::HasUnsavedChanges() const
 {
-    for (ConfigValue *parameter : myConfig->Parameters()) {
-        connect(parameter, qOverload<int>(&ConfigValue::ValueChanged), this,
-                &MainWindow::ShowModified);
-        connect(parameter, qOverload<quint64>(&ConfigValue::ValueChanged), this,
-                &MainWindow::ShowModified);
-        connect(parameter, qOverload<double>(&ConfigValue::ValueChanged), this,
-                &MainWindow::ShowModified);
-        connect(parameter, qOverload<QString>(&ConfigValue::ValueChanged), this,
-                &MainWindow::ShowModified);
-    }
+    return !mySavedValues.isEmpty() && mySavedValues != myConfig->Values();
 }
 
 void MainWindow::ShowModified()
 {
-    setWindowModified(!mySavedValues.isEmpty() && mySavedValues != myConfig->Values());
+    setWindowModified(HasUnsavedChanges());
 }
 
 void MainWindow::SelectLanguageAction()
@@ -360,7 +351,7 @@ void MainWindow::ConnectWorkflowCommands()
     connect(&stack, &QUndoStack::canUndoChanged, ui->action_Undo, &QAction::setEnabled);
     connect(&stack, &QUndoStack::canRedoChanged, ui->action_Redo, &QAction::setEnabled);
     FieldUndoKeys::Install(*this);
-    WatchModified();
+    myConfig->ConnectValueChanges(this, &MainWindow::ShowModified);
     connect(&stack, &QUndoStack::undoTextChanged, this, [this](const QString &theStepName) {
         ui->action_Undo->setText(theStepName.isEmpty() ? tr("&Undo")
                                                        : tr("&Undo %1").arg(theStepName));
@@ -565,7 +556,7 @@ bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
 
 bool MainWindow::ConfirmUnsavedChanges()
 {
-    if (mySavedValues.isEmpty() || mySavedValues == myConfig->Values())
+    if (!HasUnsavedChanges())
         return true;
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, tr("Unsaved changes"),

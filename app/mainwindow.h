@@ -107,7 +107,7 @@ private:
     void ShowFirstUnits();
     void MakePagesReachable();
     void StepPage(int theStep);
-    void WatchModified();
+    bool HasUnsavedChanges() const;
     void ShowModified();
     void BindParameters();
     // The editors whose signals reach the window's slots below the commands.

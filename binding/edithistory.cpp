@@ -74,16 +74,7 @@ QString CaptionOf(const QWidget *theEditor)
 EditHistory::EditHistory(CelvariConfig &theConfig, const ParameterBinding &theBinding)
     : myConfig(theConfig), myBinding(theBinding), myValues(theConfig)
 {
-    for (ConfigValue *parameter : myConfig.Parameters()) {
-        connect(parameter, qOverload<int>(&ConfigValue::ValueChanged), this,
-                &EditHistory::ParameterChanged);
-        connect(parameter, qOverload<quint64>(&ConfigValue::ValueChanged), this,
-                &EditHistory::ParameterChanged);
-        connect(parameter, qOverload<double>(&ConfigValue::ValueChanged), this,
-                &EditHistory::ParameterChanged);
-        connect(parameter, qOverload<QString>(&ConfigValue::ValueChanged), this,
-                &EditHistory::ParameterChanged);
-    }
+    myConfig.ConnectValueChanges(this, &EditHistory::ParameterChanged);
     connect(qApp, &QApplication::focusChanged, this, [this] { ++myFocusSpell; });
 }
 

@@ -43,6 +43,19 @@ public:
     // Whether theKey is one of the five unit parameters', which others are shown in: a load sets
     // them first.
     static bool IsUnitKey(const QString &theKey);
+    // Calls theSlot of theReceiver whenever any parameter's value changes, whatever its type.
+    template <typename Receiver>
+    void ConnectValueChanges(Receiver *theReceiver, void (Receiver::*theSlot)()) const
+    {
+        for (ConfigValue *parameter : myParameters) {
+            connect(parameter, qOverload<int>(&ConfigValue::ValueChanged), theReceiver, theSlot);
+            connect(parameter, qOverload<quint64>(&ConfigValue::ValueChanged), theReceiver,
+                    theSlot);
+            connect(parameter, qOverload<double>(&ConfigValue::ValueChanged), theReceiver, theSlot);
+            connect(parameter, qOverload<QString>(&ConfigValue::ValueChanged), theReceiver,
+                    theSlot);
+        }
+    }
 
     ConfigValue *GPSIniFix3D() const { return myParameters[0]; }
     ConfigValue *GPSMinCNO() const { return myParameters[1]; }
