@@ -7,9 +7,13 @@
 #include "ui_mainwindow.h"
 
 #include <QAbstractSpinBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -102,6 +106,8 @@ private slots:
     void wheelOverAnUnfocusedEditorScrollsThePage();
     void bothSeparatorsAreTheDecimalPoint_data();
     void bothSeparatorsAreTheDecimalPoint();
+    void pastedAndDroppedTextFollowsTheTypedRule_data();
+    void pastedAndDroppedTextFollowsTheTypedRule();
 };
 
 void TestEditorInput::wheelTurnsOnlyAFocusedEditor()
@@ -200,6 +206,116 @@ void TestEditorInput::bothSeparatorsAreTheDecimalPoint()
     QTest::keyClick(spinBox, Qt::Key_Return);
     // The editor's value is what the window hands over to the parameter.
     QCOMPARE(doubleBox ? doubleBox->value() : static_cast<QSpinBox *>(spinBox)->value(), shown);
+}
+
+void TestEditorInput::pastedAndDroppedTextFollowsTheTypedRule_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("text");
+    // The value the editor takes; none where the text is refused and nothing changes.
+    QTest::addColumn<double>("taken");
+    const double refused = qQNaN();
+    const struct {
+        const char *editor;
+        const char *text;
+        double taken;
+    } cases[] = {
+        {"edtQnh", "1009,75", 1009.75},
+        {"edtQnh", "1021.5", 1021.5},
+        // Either separator could group the thousands: no reading is sure.
+        {"edtQnh", "1.009,75", refused},
+        {"edtQnh", "1,009.75", refused},
+        {"edtAltiStop", "2.5", refused},
+        {"edtAltiStart", "1.000", refused},
+        {"edtAltiStart", "1,000", refused},
+        {"edtAltiStart", "2a", refused},
+        {"edtAltiStart", "500", 500},
+    };
+    for (const char *locale : {"C", "en_US", "de_DE", "fr_FR"}) {
+        for (const char *route : {"Ctrl+V", "Shift+Insert", "context menu", "drop"}) {
+            for (const auto &row : cases) {
+                // A spin box takes no drop, whatever the text.
+                const bool dropped = route == QLatin1String("drop");
+                QTest::addRow("%s, %s, %s into %s", locale, route, row.text, row.editor)
+                    << locale << route << row.editor << row.text << (dropped ? refused : row.taken);
+            }
+        }
+    }
+}
+
+void TestEditorInput::pastedAndDroppedTextFollowsTheTypedRule()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, route);
+    QFETCH(QString, editor);
+    QFETCH(QString, text);
+    QFETCH(double, taken);
+    BoundForm form;
+    form.window.setLocale(QLocale(locale));
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    auto *spinBox = form.window.findChild<QAbstractSpinBox *>(editor);
+    auto *lineEdit = spinBox->findChild<QLineEdit *>();
+    const auto *doubleBox = qobject_cast<QDoubleSpinBox *>(spinBox);
+    const auto value = [&] {
+        return doubleBox ? doubleBox->value() : static_cast<QSpinBox *>(spinBox)->value();
+    };
+    const double valueBefore = value();
+    form.ShowPageOf(spinBox);
+    spinBox->setFocus();
+    QTRY_VERIFY(spinBox->hasFocus());
+    QGuiApplication::clipboard()->setText(text);
+    spinBox->selectAll();
+    if (route == "drop")
+        lineEdit->clear();
+    const QString textBefore = spinBox->text();
+
+    if (route == "Ctrl+V") {
+        QTest::keyClick(spinBox, Qt::Key_V, Qt::ControlModifier);
+    } else if (route == "Shift+Insert") {
+        QTest::keyClick(spinBox, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (route == "context menu") {
+        // The menu's entry for the paste shortcut, in whatever language the menu speaks.
+        const QString shortcut =
+            QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        bool pasted = false;
+        QTimer::singleShot(0, spinBox, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            for (QAction *action : menu ? menu->actions() : QList<QAction *>()) {
+                if (action->isEnabled() && action->text().endsWith('\t' + shortcut)) {
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    pasted = true;
+                    break;
+                }
+            }
+            if (menu && !pasted)
+                menu->close();
+        });
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(),
+                                  spinBox->mapToGlobal(QPoint()));
+        QApplication::sendEvent(spinBox, &menuKey);
+        QVERIFY(pasted);
+    } else {
+        QMimeData dragged;
+        dragged.setText(text);
+        const QPoint centre = lineEdit->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(lineEdit, &enter);
+        QDragMoveEvent move(centre, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(lineEdit, &move);
+        QDropEvent drop(centre, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(lineEdit, &drop);
+    }
+
+    if (qIsNaN(taken)) {
+        // Refused as a whole, as a letter is: nothing changes.
+        QCOMPARE(spinBox->text(), textBefore);
+        taken = valueBefore;
+    }
+    QTest::keyClick(spinBox, Qt::Key_Return);
+    QCOMPARE(value(), taken);
 }
 
 QTEST_MAIN(TestEditorInput)
