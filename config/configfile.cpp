@@ -259,10 +259,20 @@ bool IsWholeCopy(const QByteArray &theContent, QStringList theKeys,
 // card's mount folder stays behind when the card is pulled, then on the computer's own disk.
 QString FolderVolume(const QString &theFileName)
 {
-    const QStorageInfo volume(QFileInfo(theFileName).absolutePath());
+    const QString folder = QFileInfo(theFileName).absolutePath();
+#ifdef Q_OS_UNIX
+    // Every Open asks this: the folder's device number names its file system at the cost of
+    // one stat, where QStorageInfo reads the whole mount table.
+    struct stat status = {};
+    return ::stat(QFile::encodeName(folder).constData(), &status) == 0
+               ? QString::number(quint64(status.st_dev))
+               : QString();
+#else
+    const QStorageInfo volume(folder);
     return volume.isValid()
                ? volume.rootPath() + QLatin1Char('\n') + QString::fromLocal8Bit(volume.device())
                : QString();
+#endif
 }
 
 #ifdef Q_OS_UNIX
