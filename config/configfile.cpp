@@ -580,6 +580,7 @@ bool ConfigFile::Load(const QString &theFileName, bool withExpert)
                      return !CelvariConfig::IsUnitKey(theParameter->GetKey());
                  });
     myLineTexts.clear();
+    myLineTexts.reserve(parameters.size());
     myLoadRemarks.clear();
     myNoNumberKeys.clear();
     for (ConfigValue *parameter : std::as_const(order)) {

@@ -192,7 +192,7 @@ QStringList ConfigFileScan::Lines() const
 
 QString ConfigFileScan::LineText(const QString &theKey) const
 {
-    return myLineTexts.value(theKey);
+    return myLineTexts.value(theKey).Text;
 }
 
 void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
@@ -210,21 +210,19 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
             lowerKeys.insert(AsciiLower(key), key);
         }
     }
-    // The first line of each parameter's key, and all of them where it stands more than once.
-    QHash<QString, int> firstLines;
+    // The line numbers of each parameter's key that stands more than once.
     QHash<QString, QList<int>> parameterLines;
+    myLineTexts.reserve(theParameterKeys.size());
     const auto noteLine = [&](const QString &theKey, int theNumber, QStringView theValue) {
-        const auto first = firstLines.constFind(theKey);
-        if (first == firstLines.cend()) {
-            firstLines.insert(theKey, theNumber);
-        } else {
+        ParameterLine &parameterLine = myLineTexts[theKey];
+        if (parameterLine.Number > 0) {
             QList<int> &numbers = parameterLines[theKey];
             if (numbers.isEmpty()) {
-                numbers.append(*first);
+                numbers.append(parameterLine.Number);
             }
             numbers.append(theNumber);
         }
-        myLineTexts.insert(theKey, theValue.toString()); // the last one is read
+        parameterLine = {theValue.toString(), theNumber}; // the last one is read
     };
     bool isGeneral = true; // keys before any section are top-level keys
     for (int index = 0; index < myLines.size(); ++index) {

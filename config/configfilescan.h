@@ -52,7 +52,11 @@ private:
     bool myIsWindows1252 = false;
     bool myHasKeysInOtherForms = false;
     QList<QStringView> myLines; // of myText
-    QHash<QString, QString> myLineTexts;
+    struct ParameterLine {
+        QString Text;
+        int Number = 0; // the first line is 1
+    };
+    QHash<QString, ParameterLine> myLineTexts;
     QStringList myRemarks;
 };
 
