@@ -339,12 +339,17 @@ QString FlushFolder(const QString &theFileName)
 // "@" forms, inner quotes).
 std::optional<QVariant> PlainReading(const QString &theLineText)
 {
-    if (theLineText.contains(QLatin1Char('\\')) || theLineText.contains(QLatin1Char(';')) ||
-        theLineText.contains(QLatin1Char('@'))) {
-        return std::nullopt;
+    qsizetype quotes = 0;
+    bool hasComma = false;
+    for (const QChar character : theLineText) {
+        if (character == QLatin1Char('\\') || character == QLatin1Char(';') ||
+            character == QLatin1Char('@')) {
+            return std::nullopt;
+        }
+        quotes += character == QLatin1Char('"');
+        hasComma |= character == QLatin1Char(',');
     }
-    const qsizetype quotes = theLineText.count(QLatin1Char('"'));
-    if (quotes == 0 && theLineText.contains(QLatin1Char(','))) {
+    if (quotes == 0 && hasComma) {
         QStringList elements = theLineText.split(QLatin1Char(','));
         std::transform(
             elements.begin(), elements.end(), elements.begin(),

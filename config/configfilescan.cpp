@@ -255,19 +255,19 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
         }
         const QStringView keyView = TrimmedView(line.left(equals), true);
         // "[X]" and "=1" give "X/"
-        myHasKeysInOtherForms |= keyView.isEmpty() || HasSeparator(keyView);
+        const bool hasSeparator = HasSeparator(keyView);
+        myHasKeysInOtherForms |= keyView.isEmpty() || hasSeparator;
         if (!isGeneral) {
             continue;
         }
         const QStringView valueView = TrimmedView(line.sliced(equals + 1));
-        const auto exactKey =
-            keyView.contains(QLatin1Char('%')) ? exactKeys.cend() : exactKeys.constFind(keyView);
+        const bool isEscaped = hasSeparator && keyView.contains(QLatin1Char('%'));
+        const auto exactKey = isEscaped ? exactKeys.cend() : exactKeys.constFind(keyView);
         if (exactKey != exactKeys.cend()) {
             noteLine(*exactKey, number, valueView);
             continue;
         }
-        const QString key = keyView.contains(QLatin1Char('%')) ? UnescapedKey(keyView.toString())
-                                                               : keyView.toString();
+        const QString key = isEscaped ? UnescapedKey(keyView.toString()) : keyView.toString();
         const auto parameterKey = lowerKeys.constFind(AsciiLower(key));
         if (parameterKey == lowerKeys.cend()) {
             continue;
