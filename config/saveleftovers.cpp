@@ -58,8 +58,10 @@ void SaveLeftovers::Remove(const QString &theFileName)
         }
         const QByteArray path = folder + '/' + entryName.toByteArray();
         struct stat status = {};
+        // A time in whole seconds is taken as late as it can be, so that no file goes sooner
+        // than it would by its exact time.
         if (::lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
-            QDateTime::fromSecsSinceEpoch(status.st_mtime, Qt::UTC) < staleBefore) {
+            QDateTime::fromSecsSinceEpoch(qint64(status.st_mtime) + 1, Qt::UTC) < staleBefore) {
             ::unlink(path.constData());
         }
     }
