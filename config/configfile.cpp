@@ -259,10 +259,20 @@ bool IsWholeCopy(const QByteArray &theContent, QStringList theKeys,
 // card's mount folder stays behind when the card is pulled, then on the computer's own disk.
 QString FolderVolume(const QString &theFileName)
 {
-    const QStorageInfo volume(QFileInfo(theFileName).absolutePath());
+    const QString folder = QFileInfo(theFileName).absolutePath();
+#ifdef Q_OS_UNIX
+    // Every Open asks this: the folder's device number names its file system at the cost of
+    // one stat, where QStorageInfo reads the whole mount table.
+    struct stat status = {};
+    return ::stat(QFile::encodeName(folder).constData(), &status) == 0
+               ? QString::number(quint64(status.st_dev))
+               : QString();
+#else
+    const QStorageInfo volume(folder);
     return volume.isValid()
                ? volume.rootPath() + QLatin1Char('\n') + QString::fromLocal8Bit(volume.device())
                : QString();
+#endif
 }
 
 #ifdef Q_OS_UNIX
@@ -329,12 +339,17 @@ QString FlushFolder(const QString &theFileName)
 // "@" forms, inner quotes).
 std::optional<QVariant> PlainReading(const QString &theLineText)
 {
-    if (theLineText.contains(QLatin1Char('\\')) || theLineText.contains(QLatin1Char(';')) ||
-        theLineText.contains(QLatin1Char('@'))) {
-        return std::nullopt;
+    qsizetype quotes = 0;
+    bool hasComma = false;
+    for (const QChar character : theLineText) {
+        if (character == QLatin1Char('\\') || character == QLatin1Char(';') ||
+            character == QLatin1Char('@')) {
+            return std::nullopt;
+        }
+        quotes += character == QLatin1Char('"');
+        hasComma |= character == QLatin1Char(',');
     }
-    const qsizetype quotes = theLineText.count(QLatin1Char('"'));
-    if (quotes == 0 && theLineText.contains(QLatin1Char(','))) {
+    if (quotes == 0 && hasComma) {
         QStringList elements = theLineText.split(QLatin1Char(','));
         std::transform(
             elements.begin(), elements.end(), elements.begin(),
@@ -351,31 +366,34 @@ std::optional<QVariant> PlainReading(const QString &theLineText)
     return std::nullopt;
 }
 
-// The value that theSettings read for each of theKeys, invalid for a key they lack.
-QHash<QString, QVariant> ReadValues(const QSettings &theSettings, const QStringList &theKeys)
+// The value that theSettings read for each of theKeys, in their order, invalid for a key they
+// lack.
+QVariantList ReadValues(const QSettings &theSettings, const QStringList &theKeys)
 {
-    QHash<QString, QVariant> values;
+    QVariantList values;
     values.reserve(theKeys.size());
     for (const QString &key : theKeys) {
-        values.insert(key, theSettings.value(key));
+        values.append(theSettings.value(key));
     }
     return values;
 }
 
-// Whether theValues hold for every parameter what the lines of the scanned bytes state: then
-// they are what QSettings reads of those bytes, whatever it read of the path before.
-bool ReadsAsLines(const QHash<QString, QVariant> &theValues, const ConfigFileScan &theScan)
+// Whether theValues of theKeys hold for every parameter what the lines of the scanned bytes
+// state: then they are what QSettings reads of those bytes, whatever it read of the path before.
+bool ReadsAsLines(const QVariantList &theValues, const QStringList &theKeys,
+                  const ConfigFileScan &theScan)
 {
-    for (auto entry = theValues.cbegin(); entry != theValues.cend(); ++entry) {
-        const QString lineText = theScan.LineText(entry.key());
-        if (lineText.isNull() || !entry.value().isValid()) {
-            if (!lineText.isNull() || entry.value().isValid()) {
+    for (qsizetype index = 0; index < theKeys.size(); ++index) {
+        const QString lineText = theScan.LineText(theKeys.at(index));
+        const QVariant &value = theValues.at(index);
+        if (lineText.isNull() || !value.isValid()) {
+            if (!lineText.isNull() || value.isValid()) {
                 return false;
             }
             continue;
         }
         const std::optional<QVariant> reading = PlainReading(lineText);
-        if (!reading || *reading != entry.value()) {
+        if (!reading || *reading != value) {
             return false;
         }
     }
@@ -537,11 +555,11 @@ bool ConfigFile::Load(const QString &theFileName, bool withExpert)
     // QSettings reads the file itself where what it read can be checked against the bytes of its
     // lines: it may answer from what it read of the path before. Else it reads a copy of the
     // bytes under a name it has never seen.
-    std::optional<QHash<QString, QVariant>> values;
+    std::optional<QVariantList> values;
     if (!scan.IsWindows1252()) {
         const QSettings settings(theFileName, QSettings::IniFormat);
         values = ReadValues(settings, keys);
-        if (settings.status() == QSettings::AccessError || !ReadsAsLines(*values, scan)) {
+        if (settings.status() == QSettings::AccessError || !ReadsAsLines(*values, keys, scan)) {
             values.reset();
         }
     }
@@ -560,21 +578,22 @@ bool ConfigFile::Load(const QString &theFileName, bool withExpert)
     }
     // The units first, so that every other value meets its editor in the file's own units.
     const QVector<ConfigValue *> &parameters = myConfig.Parameters();
-    QVector<ConfigValue *> order;
-    std::copy_if(parameters.cbegin(), parameters.cend(), std::back_inserter(order),
-                 [](const ConfigValue *theParameter) {
-                     return CelvariConfig::IsUnitKey(theParameter->GetKey());
-                 });
-    std::copy_if(parameters.cbegin(), parameters.cend(), std::back_inserter(order),
-                 [](const ConfigValue *theParameter) {
-                     return !CelvariConfig::IsUnitKey(theParameter->GetKey());
-                 });
+    QVector<qsizetype> order;
+    for (const bool isUnit : {true, false}) {
+        for (qsizetype index = 0; index < parameters.size(); ++index) {
+            if (CelvariConfig::IsUnitKey(keys.at(index)) == isUnit) {
+                order.append(index);
+            }
+        }
+    }
     myLineTexts.clear();
+    myLineTexts.reserve(parameters.size());
     myLoadRemarks.clear();
     myNoNumberKeys.clear();
-    for (ConfigValue *parameter : std::as_const(order)) {
-        const QString key = parameter->GetKey();
-        const QVariant value = values->value(key);
+    for (const qsizetype index : std::as_const(order)) {
+        ConfigValue *parameter = parameters.at(index);
+        const QString &key = keys.at(index);
+        const QVariant &value = values->at(index);
         if (!IsAdmitted(parameter, withExpert) || !value.isValid()) {
             continue;
         }
@@ -715,9 +734,12 @@ QList<ConfigChange> ConfigFile::AdjustedValues(bool withExpert) const
         if (!IsAdmitted(parameter, withExpert) || lineText == myLineTexts.cend()) {
             continue;
         }
-        const QString written = writtenTexts.value(key);
+        const auto isWritten = [&writtenTexts, &key](const QString &theLineText) {
+            const QString written = writtenTexts.value(key);
+            return theLineText == written || Unquoted(theLineText) == Unquoted(written);
+        };
         const bool isHeld = parameter->GetType() == ConfigValue::TypeString
-                                ? *lineText == written || Unquoted(*lineText) == Unquoted(written)
+                                ? isWritten(*lineText)
                                 : parameter->HoldsFileText(Unquoted(*lineText));
         if (!isHeld) {
             adjusted.append({key, *lineText, parameter->GetFileText()});

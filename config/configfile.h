@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -92,7 +93,7 @@ private:
     QString myFolderVolume;
     bool myWasChangedBeforeSave = false;
     // The value of each parameter's line that the last load read, as the line states it.
-    QMap<QString, QString> myLineTexts;
+    QHash<QString, QString> myLineTexts;
     QStringList myLoadRemarks;
     QStringList myNoNumberKeys;
     mutable std::optional<TrialSave> myTrialSave;

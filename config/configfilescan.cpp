@@ -4,6 +4,9 @@
 
 #include <QHash>
 #include <QStringDecoder>
+#include <QStringTokenizer>
+
+#include <algorithm>
 
 namespace
 {
@@ -14,15 +17,16 @@ bool IsUtf16(const QByteArray &theContent)
     if (theContent.startsWith("\xFF\xFE") || theContent.startsWith("\xFE\xFF")) {
         return true;
     }
-    const QByteArray head = theContent.left(4096);
-    return head.size() >= 2 && head.count('\0') * 4 >= head.size();
+    const QByteArrayView head =
+        QByteArrayView(theContent).first(std::min<qsizetype>(theContent.size(), 4096));
+    return head.size() >= 2 && head.contains('\0') && head.count('\0') * 4 >= head.size();
 }
 
 enum class LineEnd { Closed, OpenQuote, Continued };
 
 // How QSettings ends a line: a double quote runs on to the next one across line ends, and a
 // backslash at the end joins the next line; a ';' outside quotes starts a comment.
-LineEnd EndOf(const QString &theLine)
+LineEnd EndOf(QStringView theLine)
 {
     bool isQuoted = false;
     for (qsizetype index = 0; index < theLine.size(); ++index) {
@@ -84,8 +88,10 @@ QString AsciiLower(QString theText)
 
 bool HasSeparator(QStringView theText)
 {
-    return theText.contains(QLatin1Char('/')) || theText.contains(QLatin1Char('\\')) ||
-           theText.contains(QLatin1Char('%'));
+    return std::any_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
+        return theCharacter == QLatin1Char('/') || theCharacter == QLatin1Char('\\') ||
+               theCharacter == QLatin1Char('%');
+    });
 }
 
 // The letters that Windows programs write in 0x80 to 0x9F; the five bytes Windows leaves unused
@@ -162,36 +168,65 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
             .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     }
-    myLines = text.split(QLatin1Char('\n'));
+    myText = text;
+    for (const QStringView line : QStringTokenizer(myText, QLatin1Char('\n'))) {
+        myLines.append(line);
+    }
     ScanLines(theParameterKeys);
 }
 
 QByteArray ConfigFileScan::ContentForReading() const
 {
-    return myIsWindows1252 ? myLines.join(QLatin1Char('\n')).toUtf8() : myContent;
+    return myIsWindows1252 ? myText.toUtf8() : myContent;
+}
+
+QStringList ConfigFileScan::Lines() const
+{
+    QStringList lines;
+    lines.reserve(myLines.size());
+    for (const QStringView line : myLines) {
+        lines.append(line.toString());
+    }
+    return lines;
 }
 
 QString ConfigFileScan::LineText(const QString &theKey) const
 {
-    return myLineTexts.value(theKey);
+    return myLineTexts.value(theKey).Text;
 }
 
 void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
 {
-    // By the key in lower case; every scan of a run asks for the same keys.
+    // By the key itself and in lower case; every scan of a run asks for the same keys.
     thread_local QStringList cachedKeys;
-    thread_local QHash<QString, QString> parameterKeys;
+    thread_local QHash<QStringView, QString> exactKeys;
+    thread_local QHash<QString, QString> lowerKeys;
     if (cachedKeys != theParameterKeys) {
         cachedKeys = theParameterKeys;
-        parameterKeys.clear();
-        for (const QString &key : theParameterKeys) {
-            parameterKeys.insert(AsciiLower(key), key);
+        exactKeys.clear();
+        lowerKeys.clear();
+        for (const QString &key : std::as_const(cachedKeys)) {
+            exactKeys.insert(key, key);
+            lowerKeys.insert(AsciiLower(key), key);
         }
     }
+    // The line numbers of each parameter's key that stands more than once.
     QHash<QString, QList<int>> parameterLines;
+    myLineTexts.reserve(theParameterKeys.size());
+    const auto noteLine = [&](const QString &theKey, int theNumber, QStringView theValue) {
+        ParameterLine &parameterLine = myLineTexts[theKey];
+        if (parameterLine.Number > 0) {
+            QList<int> &numbers = parameterLines[theKey];
+            if (numbers.isEmpty()) {
+                numbers.append(parameterLine.Number);
+            }
+            numbers.append(theNumber);
+        }
+        parameterLine = {theValue.toString(), theNumber}; // the last one is read
+    };
     bool isGeneral = true; // keys before any section are top-level keys
     for (int index = 0; index < myLines.size(); ++index) {
-        const QString &line = myLines.at(index);
+        const QStringView line = myLines.at(index);
         const QStringView trimmed = TrimmedView(line);
         const int number = index + 1;
         if (trimmed.isEmpty() || IsComment(trimmed)) {
@@ -205,7 +240,7 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
                              : tr("Line %1 ends in a backslash, which joins the next "
                                   "line to it: %2"))
                             .arg(number)
-                            .arg(ConfigNotice::Shown(line));
+                            .arg(ConfigNotice::Shown(line.toString()));
             return;
         }
         if (IsSection(trimmed)) {
@@ -218,24 +253,27 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
         if (equals < 0) {
             continue;
         }
-        const QStringView keyView = TrimmedView(QStringView(line).left(equals), true);
+        const QStringView keyView = TrimmedView(line.left(equals), true);
         // "[X]" and "=1" give "X/"
-        myHasKeysInOtherForms |= keyView.isEmpty() || HasSeparator(keyView);
+        const bool hasSeparator = HasSeparator(keyView);
+        myHasKeysInOtherForms |= keyView.isEmpty() || hasSeparator;
         if (!isGeneral) {
             continue;
         }
-        QString key = keyView.toString();
-        if (key.contains(QLatin1Char('%'))) {
-            key = UnescapedKey(key);
+        const QStringView valueView = TrimmedView(line.sliced(equals + 1));
+        const bool isEscaped = hasSeparator && keyView.contains(QLatin1Char('%'));
+        const auto exactKey = isEscaped ? exactKeys.cend() : exactKeys.constFind(keyView);
+        if (exactKey != exactKeys.cend()) {
+            noteLine(*exactKey, number, valueView);
+            continue;
         }
-        const auto parameterKey = parameterKeys.constFind(AsciiLower(key));
-        if (parameterKey == parameterKeys.cend()) {
+        const QString key = isEscaped ? UnescapedKey(keyView.toString()) : keyView.toString();
+        const auto parameterKey = lowerKeys.constFind(AsciiLower(key));
+        if (parameterKey == lowerKeys.cend()) {
             continue;
         }
         if (key == *parameterKey) {
-            parameterLines[key].append(number);
-            // the last one is read
-            myLineTexts.insert(key, TrimmedView(QStringView(line).sliced(equals + 1)).toString());
+            noteLine(*parameterKey, number, valueView);
         } else {
             myRemarks.append(ConfigNotice::CaseVariantLine(key, number, *parameterKey));
         }
@@ -243,9 +281,6 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
     QStringList keys = parameterLines.keys();
     keys.sort();
     for (const QString &key : std::as_const(keys)) {
-        const QList<int> &numbers = parameterLines[key];
-        if (numbers.size() > 1) {
-            myRemarks.append(ConfigNotice::DuplicateLine(key, numbers));
-        }
+        myRemarks.append(ConfigNotice::DuplicateLine(key, parameterLines.value(key)));
     }
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The lines of a configuration file as they stand, looked at before QSettings reads them: the
 // faults that would make QSettings misread the whole file, the text on each parameter's line,
@@ -39,18 +40,23 @@ public:
     // escape: only then can a key of the file stand in another form than QSettings writes it.
     bool HasKeysInOtherForms() const { return myHasKeysInOtherForms; }
     // The lines of the file, without line ends.
-    QStringList Lines() const { return myLines; }
+    QStringList Lines() const;
 
 private:
     static QStringView TrimmedView(QStringView theText, bool isKey = false);
     void ScanLines(const QStringList &theParameterKeys);
 
     QByteArray myContent;
+    QString myText;
     QString myProblem;
     bool myIsWindows1252 = false;
     bool myHasKeysInOtherForms = false;
-    QStringList myLines;
-    QHash<QString, QString> myLineTexts;
+    QList<QStringView> myLines; // of myText
+    struct ParameterLine {
+        QString Text;
+        int Number = 0; // the first line is 1
+    };
+    QHash<QString, ParameterLine> myLineTexts;
     QStringList myRemarks;
 };
 

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
+#include <QStringTokenizer>
 #include <QVariant>
 
 #include <algorithm>
@@ -20,7 +21,7 @@ constexpr int ByteListLength = 8;
 
 // A decimal integer as the file states it. A number too long for 64 bits still tells its sign,
 // so that it lands on the nearer limit like any other number out of range.
-std::optional<qint64> ParseInteger(const QString &theText)
+std::optional<qint64> ParseInteger(QStringView theText)
 {
     bool isNumber = false;
     const qint64 number = theText.toLongLong(&isNumber);
@@ -28,7 +29,7 @@ std::optional<qint64> ParseInteger(const QString &theText)
         return number;
     }
     static const QRegularExpression longNumber(QStringLiteral("^\\s*([+-]?)[0-9]+\\s*$"));
-    const QRegularExpressionMatch match = longNumber.match(theText);
+    const QRegularExpressionMatch match = longNumber.match(theText.toString());
     if (!match.hasMatch()) {
         return std::nullopt;
     }
@@ -519,10 +520,15 @@ double ConfigValue::DoubleAt(quint64 theBits) const
 // value held, and only the first eight elements count.
 ConfigValue::ByteList ConfigValue::ParseByteList(const QString &theText) const
 {
-    const QStringList elements = theText.split(QLatin1Char(','));
-    ByteList list = {Value, elements.size() == ByteListLength, elements.size() == ByteListLength};
-    for (int index = 0; index < qMin(int(elements.size()), ByteListLength); ++index) {
-        const std::optional<qint64> number = ParseInteger(elements.at(index));
+    const qsizetype elementCount = theText.count(QLatin1Char(',')) + 1;
+    ByteList list = {Value, elementCount == ByteListLength, elementCount == ByteListLength};
+    int index = 0;
+    for (const QStringView element : QStringTokenizer(theText, QLatin1Char(','))) {
+        if (index == ByteListLength) {
+            break;
+        }
+        const int shift = 8 * (ByteListLength - 1 - index++);
+        const std::optional<qint64> number = ParseInteger(element);
         if (!number) {
             list.IsWhole = false;
             list.IsExact = false;
@@ -531,7 +537,6 @@ ConfigValue::ByteList ConfigValue::ParseByteList(const QString &theText) const
         if (*number < 0 || *number > 255) {
             list.IsExact = false;
         }
-        const int shift = 8 * (ByteListLength - 1 - index);
         const quint64 byte = quint64(std::clamp<qint64>(*number, 0, 255));
         list.Bytes = (list.Bytes & ~(quint64(0xFF) << shift)) | (byte << shift);
     }

@@ -8,22 +8,28 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace
 {
 
 constexpr int RandomLength = 6;
 
 // theName is theFileName, a dot and six ASCII letters, as QSaveFile names its files.
-bool IsSaveFileName(const QString &theName, const QString &theFileName)
+bool IsSaveFileName(QByteArrayView theName, QByteArrayView theFileName)
 {
-    const auto isLetter = [](QChar theCharacter) {
-        return (theCharacter >= QLatin1Char('a') && theCharacter <= QLatin1Char('z')) ||
-               (theCharacter >= QLatin1Char('A') && theCharacter <= QLatin1Char('Z'));
+    const auto isLetter = [](char theCharacter) {
+        return (theCharacter >= 'a' && theCharacter <= 'z') ||
+               (theCharacter >= 'A' && theCharacter <= 'Z');
     };
-    const QStringView random = QStringView(theName).right(RandomLength);
+    const QByteArrayView random = theName.last(std::min<qsizetype>(RandomLength, theName.size()));
     return theName.size() == theFileName.size() + 1 + RandomLength &&
-           theName.startsWith(theFileName) && theName.at(theFileName.size()) == QLatin1Char('.') &&
-           std::all_of(random.cbegin(), random.cend(), isLetter);
+           theName.startsWith(theFileName) && theName.at(theFileName.size()) == '.' &&
+           std::all_of(random.begin(), random.end(), isLetter);
 }
 
 } // namespace
@@ -36,13 +42,39 @@ void SaveLeftovers::Remove(const QString &theFileName)
         return;
     }
     const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-StaleSeconds);
+#ifdef Q_OS_UNIX
+    // Every Open runs this: one listing of the folder's names, and a look at a file only where
+    // its name matches, costs a fraction of what QDirIterator's look at every entry does.
+    const QByteArray folder = QFile::encodeName(file.absolutePath());
+    const QByteArray fileName = QFile::encodeName(name);
+    DIR *entries = ::opendir(folder.constData());
+    if (!entries) {
+        return;
+    }
+    while (const dirent *entry = ::readdir(entries)) {
+        const QByteArrayView entryName(entry->d_name);
+        if (!IsSaveFileName(entryName, fileName)) {
+            continue;
+        }
+        const QByteArray path = folder + '/' + entryName.toByteArray();
+        struct stat status = {};
+        // A time in whole seconds is taken as late as it can be, so that no file goes sooner
+        // than it would by its exact time.
+        if (::lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+            QDateTime::fromSecsSinceEpoch(qint64(status.st_mtime) + 1, Qt::UTC) < staleBefore) {
+            ::unlink(path.constData());
+        }
+    }
+    ::closedir(entries);
+#else
     QDirIterator entries(file.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
     while (entries.hasNext()) {
         entries.next();
         const QFileInfo candidate = entries.fileInfo();
-        if (IsSaveFileName(candidate.fileName(), name) && !candidate.isSymLink() &&
-            candidate.lastModified().toUTC() < staleBefore) {
+        if (IsSaveFileName(QFile::encodeName(candidate.fileName()), QFile::encodeName(name)) &&
+            !candidate.isSymLink() && candidate.lastModified().toUTC() < staleBefore) {
             QFile::remove(candidate.absoluteFilePath());
         }
     }
+#endif
 }

@@ -19,9 +19,10 @@ for path in ./usr/bin/CelvariConfig \
             ./usr/share/icons/hicolor/scalable/apps/io.github.celvari.CelvariConfig.svg \
             ./usr/share/icons/hicolor/scalable/mimetypes/application-x-celvari-settings.svg \
             ./usr/share/man/man1/CelvariConfig.1.gz \
+            ./usr/share/man/man1/celvariconfig-cli.1.gz \
             ./usr/share/doc/celvariconfig/copyright \
             ./usr/share/doc/celvariconfig/changelog.gz; do
-    echo "$listing" | grep -q " $path\$" || { echo "missing in $deb: $path" >&2; exit 1; }
+    echo "$listing" | grep -qE " $path( -> .*)?\$" || { echo "missing in $deb: $path" >&2; exit 1; }
 done
 if echo "$listing" | grep -q '\./usr/bin/.*\.qm$'; then
     echo "catalogues in usr/bin of $deb" >&2
