@@ -1,5 +1,5 @@
-// The mouse wheel and typed separators on the bound form: only a deliberate act on a focused
-// editor changes a value.
+// The mouse wheel and typed, pasted or dropped separators on the bound form: only a deliberate
+// act on a focused editor changes a value.
 #include "binding/parameterbinding.h"
 #include "binding/unitconversion.h"
 #include "config/celvariconfig.h"
