@@ -25,6 +25,9 @@ private slots:
     void unreadableFolderDoesNotStopTheSearch();
     void refusesSystemVolumes_data();
     void refusesSystemVolumes();
+#ifdef Q_OS_WIN
+    void findsOnRemovableDrive();
+#endif
 
 private:
     void SetRoots(const QStringList &theRoots);
@@ -207,6 +210,38 @@ void TestDeviceFinder::refusesSystemVolumes()
 
     QVERIFY(!DeviceFinder::CanBeInstrument(QStorageInfo(path)));
 }
+
+#ifdef Q_OS_WIN
+// The instrument plugged in by USB is a drive letter of its own; nothing names it, the finder looks
+// through the mounted volumes. The drive is given from outside (under Wine: a folder mapped as a
+// removable drive), since a test must not write onto whatever stick a real Windows has in E:.
+void TestDeviceFinder::findsOnRemovableDrive()
+{
+    const QString drive = qEnvironmentVariable("CELVARI_TEST_REMOVABLE_DRIVE");
+    if (drive.isEmpty())
+        QSKIP("needs a removable drive to write on, named by CELVARI_TEST_REMOVABLE_DRIVE (E:)");
+    const QString root = QStorageInfo(drive + '/').rootPath();
+    QCOMPARE(root, drive.toUpper() + '/');
+    QVERIFY(DeviceFinder::CanBeInstrument(QStorageInfo(root)));
+    const QStringList files = {root + "CVx00077.cfg", root + "FLIGHTS/CVx00078.cfg"};
+    QVERIFY(QDir(root).mkpath("FLIGHTS"));
+    for (const QString &path : files) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    }
+
+    QStringList found;
+    for (const DeviceFinder::DeviceFile &file : DeviceFinder::Find()) {
+        if (file.VolumeRoot == root)
+            found.append(file.FilePath);
+    }
+
+    for (const QString &path : files)
+        QFile::remove(path);
+    QDir(root).rmdir("FLIGHTS");
+    QCOMPARE(found, files);
+}
+#endif
 
 QTEST_GUILESS_MAIN(TestDeviceFinder)
 #include "tst_devicefinder.moc"

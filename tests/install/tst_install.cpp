@@ -29,8 +29,12 @@ private slots:
     void filesInTheirPlaces();
     void cataloguesFoundFromProgram_data();
     void cataloguesFoundFromProgram();
+#ifndef Q_OS_WIN
+    // The desktop's file type database; on Windows the installer registers the type
+    // (tests/windows).
     void deviceFilesHaveTheirType_data();
     void deviceFilesHaveTheirType();
+#endif
     void startsHeadless();
 };
 
@@ -42,12 +46,22 @@ void TestInstall::filesInTheirPlaces_data()
     QTest::newRow("program") << bin + "/" + ProgramName;
     QTest::newRow("German catalogue") << data + "/celvariconfig/translations/CelvariConfig_de.qm";
     QTest::newRow("French catalogue") << data + "/celvariconfig/translations/CelvariConfig_fr.qm";
+#ifdef Q_OS_WIN
+    // What Windows has nowhere else: the DLLs and plugins beside the program, Qt's catalogues.
+    for (const char *file :
+         {"Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "libstdc++-6.dll", "libgcc_s_seh-1.dll",
+          "libwinpthread-1.dll", "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll"})
+        QTest::newRow(file) << bin + "/" + file;
+    QTest::newRow("Qt's German catalogue") << data + "/celvariconfig/translations/qtbase_de.qm";
+    QTest::newRow("Qt's French catalogue") << data + "/celvariconfig/translations/qtbase_fr.qm";
+#else
     QTest::newRow("desktop entry") << data + "/applications/" + AppId + ".desktop";
     QTest::newRow("store description") << data + "/metainfo/" + AppId + ".metainfo.xml";
     QTest::newRow("file type") << data + "/mime/packages/" + AppId + ".xml";
     for (const int size : {16, 32, 48, 64, 128, 256})
         QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
             << QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(data).arg(size).arg(AppId);
+#endif
 }
 
 void TestInstall::filesInTheirPlaces()
@@ -78,6 +92,7 @@ void TestInstall::cataloguesFoundFromProgram()
     QCOMPARE(translator.translate("MainWindow", "File"), file);
 }
 
+#ifndef Q_OS_WIN
 void TestInstall::deviceFilesHaveTheirType_data()
 {
     QTest::addColumn<QString>("fileName");
@@ -107,6 +122,7 @@ void TestInstall::deviceFilesHaveTheirType()
     const QMimeType type = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
     QCOMPARE(type.name() == "application/x-celvari-settings", deviceFile);
 }
+#endif
 
 void TestInstall::startsHeadless()
 {
@@ -117,7 +133,10 @@ void TestInstall::startsHeadless()
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifndef Q_OS_WIN
+    // Under Wine only Windows' own platform opens windows; on Windows there always is a desktop.
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+#endif
     program.setProcessEnvironment(environment);
     program.start(bin + "/" + ProgramName);
     QVERIFY(program.waitForStarted());

@@ -1,0 +1,43 @@
+#!/bin/sh
+# Runs one Windows program of the cross build under Wine; CTest's emulator for the Windows build.
+#   wine-run.sh PROGRAM.exe [ARGUMENTS...]
+# A Qt Test program (tst_*) writes its results with -o file,txt, because its redirected standard
+# output stays empty under Wine; the file is printed afterwards for CTest. Qt's offscreen platform
+# fails under Wine, so the windows platform runs on the X display (Xvfb when there is none).
+# CELVARI_WINE_TIMEOUT limits one run (seconds), so that nothing hangs the suite.
+set -u
+program=$1
+shift
+
+: "${CELVARI_QT_WIN:=${XDG_CACHE_HOME:-$HOME/.cache}/celvari/qt-win-6.4.2}"
+: "${WINEPREFIX:=${XDG_CACHE_HOME:-$HOME/.cache}/celvari/wine}"
+export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+mingw_runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"
+export WINEPATH="$CELVARI_QT_WIN/bin;$mingw_runtime;/usr/x86_64-w64-mingw32/lib"
+export QT_PLUGIN_PATH="$CELVARI_QT_WIN/plugins"
+# Drive E: of the prefix is a removable drive on a scratch folder (scripts/build-windows.sh).
+export CELVARI_TEST_REMOVABLE_DRIVE=${CELVARI_TEST_REMOVABLE_DRIVE:-E:}
+case ${QT_QPA_PLATFORM:-} in
+offscreen*) export QT_QPA_PLATFORM=windows ;;
+esac
+
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$@"
+fi
+
+limit=${CELVARI_WINE_TIMEOUT:-280}
+case $(basename "$program") in
+tst_*)
+    results=$(mktemp "${TMPDIR:-/tmp}/celvari-wine-XXXXXX.txt")
+    timeout -k 10 "$limit" wine "$program" -o "$results,txt" "$@"
+    status=$?
+    cat "$results"
+    rm -f "$results"
+    ;;
+*)
+    timeout -k 10 "$limit" wine "$program" "$@"
+    status=$?
+    ;;
+esac
+[ "$status" -eq 124 ] && echo "Killed after $limit seconds under Wine" >&2
+exit "$status"
