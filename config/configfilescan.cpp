@@ -197,6 +197,10 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
         if (parameterKey == parameterKeys.cend()) {
             continue;
         }
+#ifdef Q_OS_WIN
+        // QSettings on Windows takes a key in any case for the same key: one more line of it.
+        key = *parameterKey;
+#endif
         if (key == *parameterKey) {
             parameterLines[key].append(number);
             myLineTexts.insert(key, Trimmed(line.mid(equals + 1))); // the last one is read

@@ -25,12 +25,19 @@ foreach(language de fr)
         message(FATAL_ERROR "qtbase_${language}.qm not found: install qt6-translations-l10n")
     endif()
     install(FILES ${qt_catalogue_${language}} DESTINATION share/celvariconfig/translations)
+    # Beside the program in the build tree too, where the build's own catalogues are.
+    file(COPY ${qt_catalogue_${language}} DESTINATION ${CMAKE_BINARY_DIR}/bin)
 endforeach()
 
 set(CPACK_GENERATOR "ZIP;NSIS")
 # The archive and installer hold the tree as it is, not under the Debian package's /usr.
 set(CPACK_PACKAGING_INSTALL_PREFIX "")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY CelvariConfig)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY CelvariConfig)
+# A 64-bit installer for the 64-bit program: it installs into the 64-bit Program Files and
+# registry, and runs where no 32-bit layer is installed.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_PACKAGE_EXECUTABLES CelvariConfig CelvariConfig)
 set(CPACK_NSIS_DISPLAY_NAME CelvariConfig)
 set(CPACK_NSIS_PACKAGE_NAME CelvariConfig)
@@ -59,5 +66,8 @@ string(CONCAT CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
     "DeleteRegKey /ifempty SHCTX 'Software\\\\Classes\\\\.cfg\\\\OpenWithProgids'\n"
     "DeleteRegKey /ifempty SHCTX 'Software\\\\Classes\\\\.cfg'\n"
     "DeleteRegKey SHCTX 'Software\\\\Classes\\\\Applications\\\\CelvariConfig.exe'\n"
+    # The installer's own key, which CPack removes only after this, and the vendor's key above it.
+    "DeleteRegKey SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'\n"
+    "DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'\n"
     "Delete '$INSTDIR\\\\bin\\\\CelvariConfig.ini'\n"
     "Delete '$INSTDIR\\\\bin\\\\CelvariConfig.ini.lock'\n")

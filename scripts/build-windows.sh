@@ -48,8 +48,9 @@ build_qt() {
 }
 
 build_editor() {
+    # qt-cmake brings Qt's own toolchain file, which loads ours from this tree.
     "$qt_win/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$repo/scripts/wine-run.sh"
     cmake --build build-windows --parallel "$jobs"
@@ -59,7 +60,7 @@ build_editor() {
 # what an instrument plugged in by USB shows.
 prepare_wine() {
     : "${WINEPREFIX:=${XDG_CACHE_HOME:-$HOME/.cache}/celvari/wine}"
-    export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+    export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         mkdir -p "$WINEPREFIX"
         wineboot --init

@@ -11,7 +11,7 @@ shift
 
 : "${CELVARI_QT_WIN:=${XDG_CACHE_HOME:-$HOME/.cache}/celvari/qt-win-6.4.2}"
 : "${WINEPREFIX:=${XDG_CACHE_HOME:-$HOME/.cache}/celvari/wine}"
-export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 mingw_runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"
 export WINEPATH="$CELVARI_QT_WIN/bin;$mingw_runtime;/usr/x86_64-w64-mingw32/lib"
 export QT_PLUGIN_PATH="$CELVARI_QT_WIN/plugins"

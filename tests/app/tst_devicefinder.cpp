@@ -22,7 +22,10 @@ private slots:
     void findsInRootAndFirstLevel();
     void eachFileOnce_data();
     void eachFileOnce();
+#ifdef Q_OS_UNIX
+    // Taking every permission bit from a folder is Unix's way to lock it; Windows has no such bits.
     void unreadableFolderDoesNotStopTheSearch();
+#endif
     void refusesSystemVolumes_data();
     void refusesSystemVolumes();
 #ifdef Q_OS_WIN
@@ -176,6 +179,7 @@ void TestDeviceFinder::eachFileOnce()
     QCOMPARE(FoundPaths(), QStringList{"a/sub/CVx12345.cfg"});
 }
 
+#ifdef Q_OS_UNIX
 void TestDeviceFinder::unreadableFolderDoesNotStopTheSearch()
 {
     Create({"locked/", "a/locked/", "a/open/CVx00002.cfg", "b/CVx00003.cfg"});
@@ -191,6 +195,7 @@ void TestDeviceFinder::unreadableFolderDoesNotStopTheSearch()
                                           QFileDevice::ExeOwner);
     QCOMPARE(found, (QStringList{"a/open/CVx00002.cfg", "b/CVx00003.cfg"}));
 }
+#endif
 
 void TestDeviceFinder::refusesSystemVolumes_data()
 {

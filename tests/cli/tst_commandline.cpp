@@ -34,18 +34,31 @@ QProcessEnvironment WithoutDisplay()
     return environment;
 }
 
+// The program's console output with LF line ends. A Windows console program ends its lines with
+// CRLF, as every Windows program does; there a line without the CR stays marked and fails.
+QString ConsoleText(const QByteArray &theOutput)
+{
+    QString text = QString::fromUtf8(theOutput);
+#ifdef Q_OS_WIN
+    text.replace(QRegularExpression(QStringLiteral("(?<!\r)\n")),
+                 QStringLiteral("<LF without CR>"));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
+    return text;
+}
+
 Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments)
 {
     theProgram.setProcessEnvironment(WithoutDisplay());
     theProgram.start(QStringLiteral(CLI_PROGRAM), theArguments);
     Outcome outcome;
     if (!theProgram.waitForFinished(30000) || theProgram.exitStatus() != QProcess::NormalExit) {
-        outcome.Err = QString::fromUtf8(theProgram.readAllStandardError());
+        outcome.Err = ConsoleText(theProgram.readAllStandardError());
         return outcome;
     }
     outcome.ExitCode = theProgram.exitCode();
-    outcome.Out = QString::fromUtf8(theProgram.readAllStandardOutput());
-    outcome.Err = QString::fromUtf8(theProgram.readAllStandardError());
+    outcome.Out = ConsoleText(theProgram.readAllStandardOutput());
+    outcome.Err = ConsoleText(theProgram.readAllStandardError());
     return outcome;
 }
 
@@ -102,7 +115,10 @@ private slots:
     void set();
     void errors_data();
     void errors();
+#ifdef Q_OS_UNIX
+    // A limit on the size of written files (setrlimit) is POSIX only.
     void refusedSave();
+#endif
     void windowStillOpens_data();
     void windowStillOpens();
 
@@ -365,9 +381,9 @@ void TestCommandLine::errors()
              QStringList{"CVxCLUB1.cfg"});
 }
 
+#ifdef Q_OS_UNIX
 void TestCommandLine::refusedSave()
 {
-#ifdef Q_OS_UNIX
     const QString path = Copy("CVxCLUB1.cfg");
     const QByteArray before = ReadBytes(path);
     // A limit on the size of written files refuses the save even to root. The load still copies
@@ -393,10 +409,8 @@ void TestCommandLine::refusedSave()
                               "(is the disk full?).\n");
     QCOMPARE(outcome.ExitCode, 2);
     QCOMPARE(ReadBytes(path), before);
-#else
-    QSKIP("needs a limit on the size of written files");
-#endif
 }
+#endif
 
 void TestCommandLine::windowStillOpens_data()
 {

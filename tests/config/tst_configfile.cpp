@@ -50,8 +50,11 @@ private slots:
     void unwritableTargetIsReported_data();
     void unwritableTargetIsReported();
     void strayLineFileLoadsAndSaves();
+#ifdef Q_OS_UNIX
+    // A limit on the size of written files (setrlimit) and a child process that saves: POSIX only.
     void failedSaveLeavesTheOldFileWhole_data();
     void failedSaveLeavesTheOldFileWhole();
+#endif
     void adjustedValuesListTheAdjustedKeys_data();
     void adjustedValuesListTheAdjustedKeys();
     void adjustedValuesIncludeValuesMovedAfterTheLoad();
@@ -66,14 +69,20 @@ private slots:
     void loadAndSaveSeeTheCurrentBytes();
     void saveRefusalNamesItsCause_data();
     void saveRefusalNamesItsCause();
+#ifdef Q_OS_UNIX
+    // Unix mode bits; Windows has the read-only attribute only, which the refusal tests cover.
     void writableFileKeepsItsMode();
+#endif
     void fullOrReadOnlyFileSystemIsReported_data();
     void fullOrReadOnlyFileSystemIsReported();
     void noticeTextsAreCut_data();
     void noticeTextsAreCut();
 
 private:
-    QString Path(const QString &theName) const { return myDir->filePath(theName); }
+    QString Path(const QString &theName) const
+    {
+        return myDir->filePath(theName);
+    }
     QString Copy(const QString &theFixture) const;
     QString Write(const QString &theName, const QByteArray &theContent) const;
     static QStringList Texts(const QList<ConfigChange> &theChanges);
@@ -351,7 +360,7 @@ void TestConfigFile::listValuedTextIsWrittenQuoted()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
     QVERIFY(config.SaveToFile(path, true));
-    QVERIFY(ReadBytes(path).contains("PilotName=\"Doe, Jane\"\n"));
+    QVERIFY(ReadBytes(path).contains("PilotName=\"Doe, Jane\"" + WrittenLineEnd));
 }
 
 void TestConfigFile::expertMark_data()
@@ -622,6 +631,7 @@ void TestConfigFile::strayLineFileLoadsAndSaves()
     QCOMPARE(saved.value("Contest"), QStringLiteral("Rhoen 2024"));
 }
 
+#ifdef Q_OS_UNIX
 void TestConfigFile::failedSaveLeavesTheOldFileWhole_data()
 {
     QTest::addColumn<QByteArray>("firstLine");
@@ -642,9 +652,6 @@ void TestConfigFile::failedSaveLeavesTheOldFileWhole_data()
 
 void TestConfigFile::failedSaveLeavesTheOldFileWhole()
 {
-#ifndef Q_OS_UNIX
-    QSKIP("needs a limit on the size of written files");
-#else
     QFETCH(QByteArray, firstLine);
     QFETCH(int, foreignKeys);
     QFETCH(QString, maxBytes);
@@ -673,8 +680,8 @@ void TestConfigFile::failedSaveLeavesTheOldFileWhole()
         QCOMPARE(saved.value("Foreign" + QString::number(foreignKeys - 1)),
                  QStringLiteral("kept value"));
     }
-#endif
 }
+#endif
 
 void TestConfigFile::adjustedValuesListTheAdjustedKeys_data()
 {
@@ -780,7 +787,12 @@ void TestConfigFile::pendingChangesUnknownWithoutScratchSpace()
     QVERIFY(config.LoadFromFile(path, true));
     // No scratch folder can be made below a regular file, not even by root.
     QMap<QByteArray, std::optional<QByteArray>> saved;
-    for (const QByteArray name : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
+#ifdef Q_OS_WIN
+    const QByteArrayList scratchVariables = {"TMP", "TEMP"};
+#else
+    const QByteArrayList scratchVariables = {"TMPDIR", "XDG_RUNTIME_DIR"};
+#endif
+    for (const QByteArray &name : scratchVariables) {
         saved.insert(name,
                      qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
         qputenv(name, QFile::encodeName(path));
@@ -858,11 +870,28 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
     QTest::newRow("quoted as QSettings writes it")
         << QByteArray("[General]\nPilotName=\"Doe; \\\"Jane\\\"\"\n") << "PilotName"
         << "Doe; \"Jane\"" << QStringList();
+    // QSettings on Windows reads keys in any case as one key, elsewhere a key in another case is
+    // another key.
+#ifdef Q_OS_WIN
+    QTest::newRow("case variant and twice")
+        << ReadBytes(FixturePath("casevariant.cfg")) << "AudioVolume"
+        << "1"
+        << QStringList{"AudioVolume stands on lines 4, 5: line 5 is read, the others are not",
+                       "QNH_Pa stands on lines 2, 3: line 3 is read, the others are not"};
+    QTest::newRow("case variant is read")
+        << QByteArray("[General]\nQNH_Pa=101325\nqnh_pa=99000\n") << "QNH_Pa"
+        << "99000"
+        << QStringList{"QNH_Pa stands on lines 2, 3: line 3 is read, the others are not"};
+#else
     QTest::newRow("case variant and twice")
         << ReadBytes(FixturePath("casevariant.cfg")) << "AudioVolume"
         << "1"
         << QStringList{"qnh_pa (line 3) is not read: the device's key is QNH_Pa",
                        "AudioVolume stands on lines 4, 5: line 5 is read, the others are not"};
+    QTest::newRow("case variant is not read")
+        << QByteArray("[General]\nQNH_Pa=101325\nqnh_pa=99000\n") << "QNH_Pa"
+        << "101325" << QStringList{"qnh_pa (line 3) is not read: the device's key is QNH_Pa"};
+#endif
     QTest::newRow("Latin-1") << ReadBytes(FixturePath("latin1.cfg")) << "PilotName"
                              << "Müller"
                              << QStringList{
@@ -872,7 +901,12 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
                                     "as Latin-1"};
     QTest::newRow("carriage return alone ends a line")
         << QByteArray("[General]\rqnh_pa=99000\rQNH_Pa=99000\r") << "QNH_Pa"
-        << "99000" << QStringList{"qnh_pa (line 2) is not read: the device's key is QNH_Pa"};
+        << "99000"
+#ifdef Q_OS_WIN
+        << QStringList{"QNH_Pa stands on lines 2, 3: line 3 is read, the others are not"};
+#else
+        << QStringList{"qnh_pa (line 2) is not read: the device's key is QNH_Pa"};
+#endif
     QTest::newRow("mark and CRLF")
         << QByteArray("\xEF\xBB\xBF[General]\r\nQNH_Pa=99000\r\n") << "QNH_Pa"
         << "99000" << QStringList();
@@ -932,7 +966,7 @@ void TestConfigFile::previewNamesLinesTheSaveDropsOrRewrites()
     QCOMPARE(config.PreviewSave(latin1, true).value().RewrittenLines,
              QStringList{ConfigNotice::Latin1SaveLine()});
     QVERIFY(config.SaveToFile(latin1, true));
-    QVERIFY(ReadBytes(latin1).contains("PilotName=M\xC3\xBCller\n"));
+    QVERIFY(ReadBytes(latin1).contains("PilotName=M\xC3\xBCller" + WrittenLineEnd));
 }
 
 // QSettings answers from what it read of a path while the file keeps its size and time, as a
@@ -1004,6 +1038,7 @@ void TestConfigFile::saveRefusalNamesItsCause()
     }
 }
 
+#ifdef Q_OS_UNIX
 void TestConfigFile::writableFileKeepsItsMode()
 {
     const QString path = Write("CVx00023.cfg", "[General]\nQNH_Pa=101800\n");
@@ -1019,6 +1054,7 @@ void TestConfigFile::writableFileKeepsItsMode()
     QCOMPARE(Mode(path), mode);
     QVERIFY(!QFileInfo::exists(path + ".lock"));
 }
+#endif
 
 void TestConfigFile::fullOrReadOnlyFileSystemIsReported_data()
 {

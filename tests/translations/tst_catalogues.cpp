@@ -22,6 +22,7 @@ struct CatalogueEntry {
     QString Type;
 };
 
+#ifdef LUPDATE_PROGRAM
 QList<CatalogueEntry> ReadCatalogue(const QString &thePath, QString *theError)
 {
     QList<CatalogueEntry> entries;
@@ -50,6 +51,7 @@ QList<CatalogueEntry> ReadCatalogue(const QString &thePath, QString *theError)
         *theError = xml.errorString();
     return entries;
 }
+#endif
 
 QList<int> Placeholders(const QString &theText)
 {
@@ -111,6 +113,7 @@ QStringList Problems(const CatalogueEntry &theEntry)
     return problems;
 }
 
+#ifdef LUPDATE_PROGRAM
 // The include paths and sources that lupdate reads, plus theExtraSources. Like
 // update_translations it leaves out generated files that the build has not made.
 bool WriteSourceList(const QString &theListPath, const QStringList &theExtraSources,
@@ -173,6 +176,7 @@ QString Report(const QList<CatalogueEntry> &theEntries)
     }
     return report.join(QLatin1Char('\n'));
 }
+#endif
 
 } // namespace
 
@@ -183,13 +187,17 @@ class TestCatalogues : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
+#ifdef LUPDATE_PROGRAM
+    // Only where the build machine's lupdate can be started (not in a cross build).
     void coversEverySourceText_data();
     void coversEverySourceText();
     void newTextIsReported();
+#endif
     void faultyTranslationsAreReported_data();
     void faultyTranslationsAreReported();
 };
 
+#ifdef LUPDATE_PROGRAM
 void TestCatalogues::coversEverySourceText_data()
 {
     QTest::addColumn<QString>("catalogue");
@@ -227,6 +235,7 @@ void TestCatalogues::newTextIsReported()
     QVERIFY(Report(entries).contains(
         QStringLiteral("QObject \"A text nobody translated\": not translated yet")));
 }
+#endif
 
 void TestCatalogues::faultyTranslationsAreReported_data()
 {

@@ -6,7 +6,7 @@ set -u
 zip=$1 installer=$2 device=$3 expected=$4
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/celvari-deliveries-XXXXXX")
 trap 'WINEPREFIX=$scratch/prefix wineserver -k 2>/dev/null; rm -rf "$scratch"' EXIT
-export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
 failures=0
 
@@ -17,7 +17,7 @@ check() { # description, then the command that must succeed
 }
 # The dump must match the expected one, whatever line ends the console gives.
 dumps_device_file() {
-    timeout 60 wine "$1" --dump "$(winepath -w "$device")" </dev/null 2>/dev/null | tr -d '\r' \
+    timeout 60 wine "$1" --expert --dump "$(winepath -w "$device")" </dev/null 2>/dev/null | tr -d '\r' \
         >"$scratch/dump.txt"
     diff -u "$expected" "$scratch/dump.txt"
 }
@@ -68,6 +68,6 @@ wineserver -w
 check "uninstaller removes the program's folder" test ! -e "$folder"
 check "uninstaller removes the Start-menu entry" \
     sh -c "! find '$drive_c' -path '*Start Menu*' -name 'CelvariConfig*' | grep -q ."
-check "uninstaller removes the file type" sh -c "! grep -qi 'CelvariConfig' '$WINEPREFIX/system.reg' '$WINEPREFIX/user.reg'"
+check "uninstaller leaves nothing in the registry" sh -c "! grep -qi 'Celvari' '$WINEPREFIX/system.reg' '$WINEPREFIX/user.reg'"
 
 [ "$failures" -eq 0 ]
