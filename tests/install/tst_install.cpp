@@ -12,6 +12,10 @@
 #include <QtTest>
 
 #ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shellapi.h>
+
 const char *const ProgramName = "CelvariConfig.exe";
 #else
 const char *const ProgramName = "CelvariConfig";
@@ -36,6 +40,10 @@ private slots:
     void deviceFilesHaveTheirType();
 #endif
     void startsHeadless();
+#ifdef Q_OS_WIN
+    // From the .rc file: what Explorer shows for the program and the window's icon.
+    void programHasIconAndVersion();
+#endif
 };
 
 void TestInstall::filesInTheirPlaces_data()
@@ -145,6 +153,38 @@ void TestInstall::startsHeadless()
     program.waitForFinished();
     QFile::remove(bin + "/CelvariConfig.ini");
 }
+
+#ifdef Q_OS_WIN
+void TestInstall::programHasIconAndVersion()
+{
+    const std::wstring path =
+        QDir::toNativeSeparators(QStringLiteral(INSTALLED_BIN_DIR "/") + ProgramName)
+            .toStdWString();
+    QVERIFY(ExtractIconExW(path.c_str(), -1, nullptr, nullptr, 0) > 0);
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+    QVERIFY(size > 0);
+    QByteArray information(int(size), '\0');
+    QVERIFY(GetFileVersionInfoW(path.c_str(), 0, size, information.data()));
+    const auto text = [&information](const wchar_t *theName) {
+        const std::wstring query = std::wstring(L"\\StringFileInfo\\040904B0\\") + theName;
+        wchar_t *value = nullptr;
+        UINT length = 0;
+        if (!VerQueryValueW(information.data(), query.c_str(), reinterpret_cast<void **>(&value),
+                            &length))
+            return QString();
+        return QString::fromWCharArray(value);
+    };
+    QCOMPARE(text(L"ProductName"), QStringLiteral("CelvariConfig"));
+    QCOMPARE(text(L"ProductVersion"), QStringLiteral("1.01"));
+    QCOMPARE(text(L"OriginalFilename"), QString::fromLatin1(ProgramName));
+    VS_FIXEDFILEINFO *fixed = nullptr;
+    UINT length = 0;
+    QVERIFY(VerQueryValueW(information.data(), L"\\", reinterpret_cast<void **>(&fixed), &length));
+    QCOMPARE(HIWORD(fixed->dwFileVersionMS), WORD(1));
+    QCOMPARE(LOWORD(fixed->dwFileVersionMS), WORD(1));
+}
+#endif
 
 QTEST_GUILESS_MAIN(TestInstall)
 #include "tst_install.moc"
