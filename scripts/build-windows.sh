@@ -1,10 +1,10 @@
 #!/bin/sh
 # Builds CelvariConfig for 64-bit Windows on Debian: Qt from Debian's own source once into a cache
 # folder outside the repository, then the editor and its tests into ./build-windows.
-#   scripts/build-windows.sh [qt|build|test|package|all]   (default: build)
+#   scripts/build-windows.sh [qt|build|test|package]   (default: build)
 #     qt: only the Windows Qt; build: Qt when missing, then the editor and its tests;
-#     test: build, then the whole suite under Wine; package: build, then the portable zip and the
-#     installer in build-windows/; all: build, test and package.
+#     test: build, then the whole suite under Wine, which builds and tries both deliveries too;
+#     package: build, then only the portable zip and the installer, into build-windows/.
 # CELVARI_QT_WIN names the Windows Qt's folder (default: ~/.cache/celvari/qt-win-6.4.2), WINEPREFIX
 # the Wine prefix the suite runs in (default: ~/.cache/celvari/wine).
 set -eu
@@ -75,12 +75,17 @@ prepare_wine() {
 # One X display for the whole suite; Qt's windows platform needs one under Wine.
 start_display() {
     [ -n "${DISPLAY:-}" ] && return 0
-    display=:$((90 + $$ % 100))
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and names it on the file descriptor given.
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     xvfb_pid=$!
     trap 'kill "$xvfb_pid" 2>/dev/null' EXIT
-    export DISPLAY=$display
-    sleep 1
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        [ -s "$number_file" ] && break
+        sleep 0.5
+    done
+    export DISPLAY=:$(cat "$number_file")
+    rm -f "$number_file"
 }
 
 test_editor() {
@@ -97,11 +102,13 @@ scripts/setup-deps.sh windows
 
 # One step after the other, not joined by &&, under which the shell would ignore a failing command.
 case $stage in
-qt | build | test | package | all) ;;
-*) echo "usage: $0 [qt|build|test|package|all]" >&2; exit 2 ;;
+qt | build | test | package) ;;
+*) echo "usage: $0 [qt|build|test|package]" >&2; exit 2 ;;
 esac
 build_qt
 [ "$stage" = qt ] && exit 0
 build_editor
-case $stage in test | all) test_editor ;; esac
-case $stage in package | all) package_editor ;; esac
+case $stage in
+test) test_editor ;;
+package) package_editor ;;
+esac
