@@ -17,12 +17,24 @@ export WINEPATH="$CELVARI_QT_WIN/bin;$mingw_runtime;/usr/x86_64-w64-mingw32/lib"
 export QT_PLUGIN_PATH="$CELVARI_QT_WIN/plugins"
 # Drive E: of the prefix is a removable drive on a scratch folder (scripts/build-windows.sh).
 export CELVARI_TEST_REMOVABLE_DRIVE=${CELVARI_TEST_REMOVABLE_DRIVE:-E:}
+screen=
 case ${QT_QPA_PLATFORM:-} in
+offscreen*configfile=*screen-*x*.json*)
+    # A test on an offscreen screen of a given size (screen-WIDTHxHEIGHT.json) gets an X display of
+    # that size, in a prefix of its own: Wine takes the screen's size from its first display.
+    screen=$(printf '%s' "$QT_QPA_PLATFORM" | sed 's/.*screen-\([0-9]*x[0-9]*\)\.json.*/\1/')
+    export WINEPREFIX="$WINEPREFIX-$screen" QT_QPA_PLATFORM=windows
+    ;;
 offscreen*) export QT_QPA_PLATFORM=windows ;;
 esac
 
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$@"
+if [ -n "$screen" ] || [ -z "${DISPLAY:-}" ]; then
+    exec env -u DISPLAY xvfb-run -a -s "-screen 0 ${screen:-1280x1024}x24" "$0" "$program" "$@"
+fi
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    wineboot --init >/dev/null 2>&1
+    wineserver -w
 fi
 
 limit=${CELVARI_WINE_TIMEOUT:-280}
