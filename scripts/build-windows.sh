@@ -57,7 +57,7 @@ build_editor() {
 }
 
 # The Wine prefix, with drive E: a removable drive on a folder of the build, where the tests put
-# what an instrument plugged in by USB shows.
+# what an instrument plugged in by USB shows, and F: a network drive, which the finder passes by.
 prepare_wine() {
     : "${WINEPREFIX:=${XDG_CACHE_HOME:-$HOME/.cache}/celvari/wine}"
     export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -66,9 +66,12 @@ prepare_wine() {
         wineboot --init
         wineserver -w
     fi
-    mkdir -p "$repo/build-windows/drive-e"
-    ln -sfn "$repo/build-windows/drive-e" "$WINEPREFIX/dosdevices/e:"
-    wine reg add 'HKLM\Software\Wine\Drives' /v e: /d floppy /f >/dev/null
+    for drive in e:floppy f:network; do
+        letter=${drive%%:*}
+        mkdir -p "$repo/build-windows/drive-$letter"
+        ln -sfn "$repo/build-windows/drive-$letter" "$WINEPREFIX/dosdevices/$letter:"
+        wine reg add 'HKLM\Software\Wine\Drives' /v "$letter:" /d "${drive#*:}" /f >/dev/null
+    done
     wineserver -w
 }
 

@@ -15,8 +15,10 @@ export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRID
 mingw_runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"
 export WINEPATH="$CELVARI_QT_WIN/bin;$mingw_runtime;/usr/x86_64-w64-mingw32/lib"
 export QT_PLUGIN_PATH="$CELVARI_QT_WIN/plugins"
-# Drive E: of the prefix is a removable drive on a scratch folder (scripts/build-windows.sh).
+# Drives E: and F: of the prefix are a removable and a network drive on scratch folders
+# (scripts/build-windows.sh).
 export CELVARI_TEST_REMOVABLE_DRIVE=${CELVARI_TEST_REMOVABLE_DRIVE:-E:}
+export CELVARI_TEST_NETWORK_DRIVE=${CELVARI_TEST_NETWORK_DRIVE:-F:}
 screen=
 case ${QT_QPA_PLATFORM:-} in
 offscreen*configfile=*screen-*x*.json*)

@@ -218,17 +218,23 @@ void TestDeviceFinder::refusesSystemVolumes()
 
 #ifdef Q_OS_WIN
 // The instrument plugged in by USB is a drive letter of its own; nothing names it, the finder looks
-// through the mounted volumes. The drive is given from outside (under Wine: a folder mapped as a
-// removable drive), since a test must not write onto whatever stick a real Windows has in E:.
+// through the mounted volumes, but not through network shares. The drives are given from outside
+// (under Wine: folders mapped as a removable and a network drive), since a test must not write onto
+// whatever stick or share a real Windows has.
 void TestDeviceFinder::findsOnRemovableDrive()
 {
-    const QString drive = qEnvironmentVariable("CELVARI_TEST_REMOVABLE_DRIVE");
-    if (drive.isEmpty())
-        QSKIP("needs a removable drive to write on, named by CELVARI_TEST_REMOVABLE_DRIVE (E:)");
-    const QString root = QStorageInfo(drive + '/').rootPath();
-    QCOMPARE(root, drive.toUpper() + '/');
+    const QString removable = qEnvironmentVariable("CELVARI_TEST_REMOVABLE_DRIVE");
+    const QString network = qEnvironmentVariable("CELVARI_TEST_NETWORK_DRIVE");
+    if (removable.isEmpty() || network.isEmpty())
+        QSKIP("needs a removable and a network drive to write on, named by "
+              "CELVARI_TEST_REMOVABLE_DRIVE and CELVARI_TEST_NETWORK_DRIVE");
+    const QString root = QStorageInfo(removable + '/').rootPath();
+    const QString share = QStorageInfo(network + '/').rootPath();
+    QCOMPARE(root, removable.toUpper() + '/');
     QVERIFY(DeviceFinder::CanBeInstrument(QStorageInfo(root)));
-    const QStringList files = {root + "CVx00077.cfg", root + "FLIGHTS/CVx00078.cfg"};
+    QVERIFY(!DeviceFinder::CanBeInstrument(QStorageInfo(share)));
+    const QStringList files = {root + "CVx00077.cfg", root + "FLIGHTS/CVx00078.cfg",
+                               share + "CVx00079.cfg"};
     QVERIFY(QDir(root).mkpath("FLIGHTS"));
     for (const QString &path : files) {
         QFile file(path);
@@ -237,14 +243,14 @@ void TestDeviceFinder::findsOnRemovableDrive()
 
     QStringList found;
     for (const DeviceFinder::DeviceFile &file : DeviceFinder::Find()) {
-        if (file.VolumeRoot == root)
+        if (file.VolumeRoot == root || file.VolumeRoot == share)
             found.append(file.FilePath);
     }
 
     for (const QString &path : files)
         QFile::remove(path);
     QDir(root).rmdir("FLIGHTS");
-    QCOMPARE(found, files);
+    QCOMPARE(found, files.mid(0, 2));
 }
 #endif
 
