@@ -3,6 +3,7 @@
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
 #include "config/confignotice.h"
+#include "config/savepreview.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -81,6 +82,20 @@ bool StoreText(ConfigValue &theParameter, const QString &theText)
     }
 }
 
+// What a save does to the file beyond the values of theNamedKeys, in the words of the window's
+// save details: the values of the file's other keys that it changes or removes (not those it
+// adds), then the lines it drops or rewrites.
+QStringList UnaskedRewrites(const SavePreview &thePreview, const QStringList &theNamedKeys)
+{
+    QStringList lines;
+    for (const ConfigChange &change : thePreview.Changes) {
+        if (!change.Before.isNull() && !theNamedKeys.contains(change.Key)) {
+            lines.append(ConfigNotice::ChangeLine(change));
+        }
+    }
+    return lines + thePreview.RewrittenLines;
+}
+
 } // namespace
 
 CommandLine::CommandLine() : myOut(stdout), myErr(stderr) {}
@@ -111,10 +126,13 @@ QList<QCommandLineOption> CommandLine::Options()
         {QString::fromLatin1(DumpOption),
          tr("Prints every parameter as Key=value, in device units as a save writes them.")},
         {QString::fromLatin1(CheckOption),
-         tr("Prints each value that loading the file adjusts; exit code 1 when there is one.")},
+         tr("Prints each value that loading the file adjusts and each line or value that a save "
+            "would drop or rewrite; exit code 1 when there is one.")},
         {QString::fromLatin1(GetOption), tr("Prints the value of KEY in device units."), tr("KEY")},
         {QString::fromLatin1(SetOption),
-         tr("Sets KEY to VALUE in device units, then saves the file."), tr("KEY=VALUE")},
+         tr("Sets KEY to VALUE in device units, then saves the file; names on standard error "
+            "each line or value that the save drops or rewrites."),
+         tr("KEY=VALUE")},
         {QString::fromLatin1(ExpertOption), tr("Admits the expert parameter AudioFilters.")},
     };
 }
@@ -189,8 +207,13 @@ int CommandLine::Check(const QString &theFileName)
     if (!Load(config, theFileName)) {
         return Failure;
     }
-    // The same lines as the window's notice.
-    const QStringList lines = config.LoadNoticeLines(myExpert);
+    const std::optional<SavePreview> preview = config.PreviewSave(theFileName, myExpert);
+    if (!preview) {
+        return Fail(tr("Cannot tell what a save of %1 would drop.").arg(theFileName));
+    }
+    // The same lines as the window's notice, then what a save would drop beyond them.
+    const QStringList lines = config.LoadNoticeLines(myExpert) +
+                              UnaskedRewrites(*preview, config.LoadNoticeKeys(myExpert));
     for (const QString &line : lines) {
         myOut << line << '\n';
     }
@@ -224,6 +247,7 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
         return Failure;
     }
     QStringList adjustments;
+    QStringList keys;
     for (const QString &assignment : theAssignments) {
         const int equals = assignment.indexOf(QLatin1Char('='));
         if (equals <= 0) {
@@ -235,6 +259,7 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
         if (!parameter) {
             return Failure;
         }
+        keys.append(key);
         if (!StoreText(*parameter, text)) {
             return Fail(parameter->GetType() == ConfigValue::TypeUInt64
                             ? tr("%1: %2 is not a list of eight bytes").arg(key, text)
@@ -243,6 +268,10 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
         if (!parameter->HoldsFileText(text)) {
             adjustments.append(ConfigNotice::ChangeLine({key, text, parameter->GetFileText()}));
         }
+    }
+    const std::optional<SavePreview> preview = config.PreviewSave(theFileName, myExpert);
+    if (preview) {
+        adjustments += UnaskedRewrites(*preview, keys);
     }
     if (!config.SaveToFile(theFileName, myExpert)) {
         return Fail(tr("Cannot save %1: %2").arg(theFileName, config.ErrorString()));

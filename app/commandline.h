@@ -15,7 +15,7 @@ class QCommandLineParser;
 // The modes of the program that need no window: showing, checking and changing a device file
 // from a shell or a script. Each run prints its result on standard output and every problem as
 // one line on standard error; the exit code is 0 for success, 1 for a file that loading adjusts
-// (--check) and 2 for an error, after which no file has been written.
+// or a save would rewrite (--check) and 2 for an error, after which no file has been written.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)

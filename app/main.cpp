@@ -1,7 +1,10 @@
 #include "app/commandline.h"
 #include "app/mainwindow.h"
+#include "config/scratchcopy.h"
 
 #include <QApplication>
+
+#include <csignal>
 
 int main(int argc, char **argv)
 {
@@ -9,12 +12,19 @@ int main(int argc, char **argv)
     for (int index = 0; index < argc; ++index) {
         arguments.append(QString::fromLocal8Bit(argv[index]));
     }
+#ifdef SIGXFSZ
+    // A write beyond the file size limit (ulimit -f) then fails with its reason, and the old file
+    // stays, instead of the process being killed mid save.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // Checking and batch changes run without a display, over SSH or from a script.
     if (CommandLine::IsRequested(arguments)) {
         QCoreApplication app(argc, argv);
+        ScratchCopy::RemoveStaleFolders();
         return CommandLine().Run(QCoreApplication::arguments());
     }
     QApplication app(argc, argv);
+    ScratchCopy::RemoveStaleFolders();
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.celvari.CelvariConfig"));
     int exitCode = 0;
     {

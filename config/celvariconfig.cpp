@@ -2,6 +2,7 @@
 
 #include "configfilescan.h"
 #include "confignotice.h"
+#include "saveleftovers.h"
 #include "scratchcopy.h"
 
 #include <QDir>
@@ -16,8 +17,11 @@
 
 #include <algorithm>
 
+#include <cerrno>
+
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace
@@ -320,6 +324,103 @@ bool IsWholeCopy(const QByteArray &theContent, QStringList theKeys,
            KeyTexts(reread, theParameterTexts.keys()) == theParameterTexts;
 }
 
+// How QSettings reads the value text of a line in the common forms: plain, a list of plain
+// elements, or wholly quoted; nothing for the forms left to QSettings alone (escapes, comments,
+// "@" forms, inner quotes).
+std::optional<QVariant> PlainReading(const QString &theLineText)
+{
+    if (theLineText.contains(QLatin1Char('\\')) || theLineText.contains(QLatin1Char(';')) ||
+        theLineText.contains(QLatin1Char('@'))) {
+        return std::nullopt;
+    }
+    const qsizetype quotes = theLineText.count(QLatin1Char('"'));
+    if (quotes == 0 && theLineText.contains(QLatin1Char(','))) {
+        QStringList elements = theLineText.split(QLatin1Char(','));
+        std::transform(
+            elements.begin(), elements.end(), elements.begin(),
+            [](const QString &theElement) { return ConfigFileScan::Trimmed(theElement); });
+        return QVariant(elements);
+    }
+    if (quotes == 0) {
+        return QVariant(theLineText);
+    }
+    if (quotes == 2 && theLineText.size() >= 2 && theLineText.startsWith(QLatin1Char('"')) &&
+        theLineText.endsWith(QLatin1Char('"'))) {
+        return QVariant(Unquoted(theLineText));
+    }
+    return std::nullopt;
+}
+
+// The value that theSettings read for each of theKeys, invalid for a key they lack.
+QHash<QString, QVariant> ReadValues(const QSettings &theSettings, const QStringList &theKeys)
+{
+    QHash<QString, QVariant> values;
+    values.reserve(theKeys.size());
+    for (const QString &key : theKeys) {
+        values.insert(key, theSettings.value(key));
+    }
+    return values;
+}
+
+// Whether theValues hold for every parameter what the lines of the scanned bytes state: then
+// they are what QSettings reads of those bytes, whatever it read of the path before.
+bool ReadsAsLines(const QHash<QString, QVariant> &theValues, const ConfigFileScan &theScan)
+{
+    for (auto entry = theValues.cbegin(); entry != theValues.cend(); ++entry) {
+        const QString lineText = theScan.LineText(entry.key());
+        if (lineText.isNull() || !entry.value().isValid()) {
+            if (!lineText.isNull() || entry.value().isValid()) {
+                return false;
+            }
+            continue;
+        }
+        const std::optional<QVariant> reading = PlainReading(lineText);
+        if (!reading || *reading != entry.value()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The value text that QSettings writes for theText where no character needs an escape: the text
+// itself, in double quotes where a separator or a blank at either end needs them.
+std::optional<QString> PlainWrittenText(const QString &theText)
+{
+    const bool needsEscape =
+        theText.startsWith(QLatin1Char('@')) ||
+        std::any_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
+            return theCharacter == QLatin1Char('"') || theCharacter == QLatin1Char('\\') ||
+                   theCharacter.unicode() < 0x20 || theCharacter.unicode() == 0x7F;
+        });
+    if (needsEscape) {
+        return std::nullopt;
+    }
+    const bool needsQuotes =
+        theText.startsWith(QLatin1Char(' ')) || theText.endsWith(QLatin1Char(' ')) ||
+        std::any_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
+            return theCharacter == QLatin1Char(',') || theCharacter == QLatin1Char(';') ||
+                   theCharacter == QLatin1Char('=');
+        });
+    return needsQuotes ? QLatin1Char('"') + theText + QLatin1Char('"') : theText;
+}
+
+// QSaveFile names its temporary file after the file, with a dot and six letters.
+constexpr int SaveFileSuffixLength = 7;
+
+// The longest name of a file in theFolder, in bytes.
+qint64 MaxNameLength(const QString &theFolder)
+{
+#ifdef Q_OS_UNIX
+    const long length = pathconf(QFile::encodeName(theFolder).constData(), _PC_NAME_MAX);
+    if (length > 0) {
+        return length;
+    }
+#else
+    Q_UNUSED(theFolder);
+#endif
+    return 255; // NTFS, FAT's long names and the common Unix file systems
+}
+
 } // namespace
 
 QString CelvariConfig::ReadFile(const QString &theFileName, bool mayBeMissing,
@@ -328,6 +429,11 @@ QString CelvariConfig::ReadFile(const QString &theFileName, bool mayBeMissing,
     theContent.clear();
     const QFileInfo info(theFileName);
     if (!info.exists()) {
+        // The system's names that are no UTF-8 text reach the program with their bytes replaced.
+        if (theFileName.contains(QChar::ReplacementCharacter)) {
+            return tr("The file name is not valid UTF-8 text, so the file cannot be found under "
+                      "it; rename the file.");
+        }
         return mayBeMissing && !theFileName.isEmpty() ? QString() : tr("The file does not exist.");
     }
     if (info.isDir()) {
@@ -336,13 +442,28 @@ QString CelvariConfig::ReadFile(const QString &theFileName, bool mayBeMissing,
     if (!info.isFile()) {
         return tr("The path is not a regular file.");
     }
+    const QString tooLarge =
+        tr("The file is %1 bytes long, far more than any settings file of the instrument (at "
+           "most %2 MiB are read); it was not read.");
+    if (info.size() > MaxFileSize) {
+        return tooLarge.arg(info.size()).arg(MaxFileSize / (1024 * 1024));
+    }
     QFile file(theFileName);
     if (!file.open(QIODevice::ReadOnly)) {
         return tr("The file cannot be read: %1.").arg(file.errorString());
     }
-    theContent = file.readAll();
+    // One byte more than its size tells a file that grew since it was looked at; it is read on
+    // up to one byte beyond the limit.
+    theContent = file.read(info.size() + 1);
+    if (theContent.size() > info.size() && file.error() == QFileDevice::NoError) {
+        theContent += file.read(MaxFileSize + 1 - theContent.size());
+    }
     if (file.error() != QFileDevice::NoError) {
         return tr("The file cannot be read: %1.").arg(file.errorString());
+    }
+    if (theContent.size() > MaxFileSize) {
+        theContent.clear();
+        return tooLarge.arg(file.size()).arg(MaxFileSize / (1024 * 1024));
     }
     return QString();
 }
@@ -369,6 +490,13 @@ QString CelvariConfig::WriteProblem(const QString &theFileName)
     }
     if (!info.permissions().testFlag(QFileDevice::WriteOwner)) {
         return tr("The file is read-only.");
+    }
+    if (QFile::encodeName(info.fileName()).size() + SaveFileSuffixLength >
+        MaxNameLength(info.absolutePath())) {
+        return tr("The file could not be written: %1. A save writes a temporary file beside it "
+                  "whose name is %2 bytes longer; give the file a shorter name.")
+            .arg(qt_error_string(ENAMETOOLONG))
+            .arg(SaveFileSuffixLength);
     }
     QFile file(theFileName);
     if (!file.open(QIODevice::ReadWrite)) { // neither truncates nor touches the file
@@ -415,20 +543,36 @@ bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
     if (!myErrorString.isNull()) {
         return false;
     }
-    const ConfigFileScan scan(content, ParameterKeys());
+    SaveLeftovers::Remove(theFileName);
+    const QStringList keys = ParameterKeys();
+    const ConfigFileScan scan(content, keys);
     myErrorString = scan.Problem();
     if (!myErrorString.isNull()) {
         return false;
     }
-    const ScratchCopy copy(scan.ContentForReading());
-    if (!copy.Error().isNull()) {
-        myErrorString = tr("The file cannot be read: %1.").arg(copy.Error());
-        return false;
+    // QSettings reads the file itself where what it read can be checked against the bytes of its
+    // lines: it may answer from what it read of the path before. Else it reads a copy of the
+    // bytes under a name it has never seen.
+    std::optional<QHash<QString, QVariant>> values;
+    if (!scan.IsWindows1252()) {
+        const QSettings settings(theFileName, QSettings::IniFormat);
+        values = ReadValues(settings, keys);
+        if (settings.status() == QSettings::AccessError || !ReadsAsLines(*values, scan)) {
+            values.reset();
+        }
     }
-    QSettings settings(copy.FileName(), QSettings::IniFormat);
-    if (settings.status() == QSettings::AccessError) {
-        myErrorString = tr("The file cannot be read.");
-        return false;
+    if (!values) {
+        const ScratchCopy copy(scan.ContentForReading());
+        if (!copy.Error().isNull()) {
+            myErrorString = tr("The file cannot be read: %1.").arg(copy.Error());
+            return false;
+        }
+        const QSettings settings(copy.FileName(), QSettings::IniFormat);
+        if (settings.status() == QSettings::AccessError) {
+            myErrorString = tr("The file cannot be read.");
+            return false;
+        }
+        values = ReadValues(settings, keys);
     }
     // The units first, so that every other value meets its editor in the file's own units.
     QVector<ConfigValue *> order;
@@ -439,25 +583,28 @@ bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
         [](const ConfigValue *theParameter) { return !IsUnitKey(theParameter->GetKey()); });
     myLineTexts.clear();
     myLoadRemarks.clear();
+    myNoNumberKeys.clear();
     for (ConfigValue *parameter : std::as_const(order)) {
         const QString key = parameter->GetKey();
-        if (!IsAdmitted(parameter, withExpert) || !settings.contains(key)) {
+        const QVariant value = values->value(key);
+        if (!IsAdmitted(parameter, withExpert) || !value.isValid()) {
             continue;
         }
         QString lineText = scan.LineText(key);
         if (lineText.isNull()) { // a key QSettings finds on no line of its own, such as "[]"
-            lineText = ConfigValue::TextOf(settings.value(key));
+            lineText = ConfigValue::TextOf(value);
         }
-        if (!parameter->LoadFromSettings(&settings, lineText)) {
+        if (!parameter->LoadFromSettings(value, lineText)) {
             myLoadRemarks.append(
                 ConfigNotice::NoNumberLine(key, lineText, parameter->GetFileText()));
+            myNoNumberKeys.append(key);
             continue;
         }
         myLineTexts.insert(key, lineText);
-        if (scan.IsLatin1() &&
+        if (scan.IsWindows1252() &&
             std::any_of(lineText.cbegin(), lineText.cend(),
                         [](QChar theCharacter) { return theCharacter.unicode() > 0x7F; })) {
-            myLoadRemarks.append(ConfigNotice::Latin1Line(key));
+            myLoadRemarks.append(ConfigNotice::Windows1252Line(key));
         }
     }
     myLoadRemarks += scan.Remarks();
@@ -468,11 +615,13 @@ bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
 
 bool CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert)
 {
-    myErrorString = WriteProblem(theFileName);
+    SaveLeftovers::Remove(theFileName);
+    // An unreadable file would be rewritten without the keys of other programs; a file that
+    // can be written but not read is named as unreadable.
     QByteArray content;
+    myErrorString = ReadFile(theFileName, true, content);
     if (myErrorString.isNull()) {
-        // An unreadable file would be rewritten without the keys of other programs.
-        myErrorString = ReadFile(theFileName, true, content);
+        myErrorString = WriteProblem(theFileName);
     }
     const TrialSave *trial =
         myErrorString.isNull() ? SaveOnCopy(content, withExpert, myErrorString) : nullptr;
@@ -497,14 +646,22 @@ QString CelvariConfig::ErrorString() const
 
 QList<ConfigChange> CelvariConfig::AdjustedValues(bool withExpert) const
 {
-    QMap<QString, QString> texts;
+    QMap<QString, QString> writtenTexts;
+    QMap<QString, QString> escapedTexts; // their written form is left to QSettings
     for (const ConfigValue *parameter : Parameters) {
         if (parameter->GetType() == ConfigValue::TypeString &&
             myLineTexts.contains(parameter->GetKey())) {
-            texts.insert(parameter->GetKey(), parameter->GetValueString());
+            const std::optional<QString> written = PlainWrittenText(parameter->GetValueString());
+            if (written) {
+                writtenTexts.insert(parameter->GetKey(), *written);
+            } else {
+                escapedTexts.insert(parameter->GetKey(), parameter->GetValueString());
+            }
         }
     }
-    const QMap<QString, QString> writtenTexts = WrittenTexts(texts);
+    if (!escapedTexts.isEmpty()) {
+        writtenTexts.insert(WrittenTexts(escapedTexts));
+    }
     QList<ConfigChange> adjusted;
     for (const ConfigValue *parameter : Parameters) {
         const QString key = parameter->GetKey();
@@ -528,6 +685,15 @@ QStringList CelvariConfig::LoadNoticeLines(bool withExpert) const
     return ConfigNotice::ChangeLines(AdjustedValues(withExpert)) + myLoadRemarks;
 }
 
+QStringList CelvariConfig::LoadNoticeKeys(bool withExpert) const
+{
+    QStringList keys = myNoNumberKeys;
+    for (const ConfigChange &change : AdjustedValues(withExpert)) {
+        keys.append(change.Key);
+    }
+    return keys;
+}
+
 std::optional<SavePreview> CelvariConfig::PreviewSave(const QString &theFileName,
                                                       bool withExpert) const
 {
@@ -540,8 +706,16 @@ std::optional<SavePreview> CelvariConfig::PreviewSave(const QString &theFileName
     SavePreview preview;
     preview.Changes = Differences(trial->Before, trial->After);
     preview.RewrittenLines = RewrittenLines(trial->Lines, trial->SavedContent, preview.Changes);
-    if (trial->IsLatin1) {
-        preview.RewrittenLines.prepend(ConfigNotice::Latin1SaveLine());
+    // The file's text as a whole: what no line of it shows.
+    const QByteArray byteOrderMark("\xEF\xBB\xBF");
+    if (content.contains('\r') && !trial->SavedContent.contains('\r')) {
+        preview.RewrittenLines.prepend(ConfigNotice::RewrittenLineEndsLine());
+    }
+    if (content.startsWith(byteOrderMark) && !trial->SavedContent.startsWith(byteOrderMark)) {
+        preview.RewrittenLines.prepend(ConfigNotice::DroppedByteOrderMarkLine());
+    }
+    if (trial->IsWindows1252) {
+        preview.RewrittenLines.prepend(ConfigNotice::Windows1252SaveLine());
     }
     preview.IsChangedOutside =
         QFileInfo::exists(theFileName) && myFileContent && content != *myFileContent;
@@ -572,7 +746,7 @@ const CelvariConfig::TrialSave *CelvariConfig::SaveOnCopy(const QByteArray &theC
         theError = tr("The file could not be written: %1.").arg(copy.Error());
         return nullptr;
     }
-    TrialSave trial{theContent, values, withExpert, {}, scan.Lines(), scan.IsLatin1(), {}, {}};
+    TrialSave trial{theContent, values, withExpert, {}, scan.Lines(), scan.IsWindows1252(), {}, {}};
     QSettings settings(copy.FileName(), QSettings::IniFormat);
     // The copy lies off the device and is checked below: it needs no atomic write.
     settings.setAtomicSyncRequired(false);
@@ -617,8 +791,9 @@ const CelvariConfig::TrialSave *CelvariConfig::SaveOnCopy(const QByteArray &theC
 
 bool CelvariConfig::IsUnitKey(const QString &theKey)
 {
-    return std::any_of(std::begin(UnitKeys), std::end(UnitKeys),
-                       [&theKey](const char *theUnitKey) { return theKey == theUnitKey; });
+    return std::any_of(std::begin(UnitKeys), std::end(UnitKeys), [&theKey](const char *theUnitKey) {
+        return theKey == QLatin1String(theUnitKey);
+    });
 }
 
 ConfigValue *CelvariConfig::Find(const QString &theKey) const

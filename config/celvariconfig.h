@@ -29,6 +29,10 @@ public:
     // the file's bytes as they are now, never on what QSettings read of the path before.
     bool LoadFromFile(const QString &theFileName, bool withExpert);
     bool SaveToFile(const QString &theFileName, bool withExpert);
+    // A device's file holds about a kilobyte; a larger file than this is refused unread, so that
+    // a stray large file neither blocks the program nor exhausts its memory.
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+
     // The reason of the last failed load or save, one sentence for a message box.
     QString ErrorString() const;
 
@@ -39,6 +43,9 @@ public:
     // The lines of the notice after the last load: the adjusted values, then the values that are
     // no number and the keys that stand twice or in another case.
     QStringList LoadNoticeLines(bool withExpert) const;
+    // The keys of the parameters that the notice after the last load names as adjusted or as
+    // no number.
+    QStringList LoadNoticeKeys(bool withExpert) const;
     // What SaveToFile would do to the file as it is now; nothing when that cannot be worked out.
     std::optional<SavePreview> PreviewSave(const QString &theFileName, bool withExpert) const;
 
@@ -103,7 +110,7 @@ private:
         bool WithExpert = false;
         QByteArray SavedContent;
         QStringList Lines; // of Content
-        bool IsLatin1 = false;
+        bool IsWindows1252 = false;
         QMap<QString, QString> Before;
         QMap<QString, QString> After;
     };
@@ -122,6 +129,7 @@ private:
     // The value of each parameter's line that the last load read, as the line states it.
     QMap<QString, QString> myLineTexts;
     QStringList myLoadRemarks;
+    QStringList myNoNumberKeys;
     mutable std::optional<TrialSave> myTrialSave;
 };
 

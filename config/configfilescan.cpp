@@ -41,12 +41,12 @@ LineEnd EndOf(const QString &theLine)
     return isQuoted ? LineEnd::OpenQuote : LineEnd::Closed;
 }
 
-bool IsComment(const QString &theTrimmedLine)
+bool IsComment(QStringView theTrimmedLine)
 {
     return theTrimmedLine.startsWith(QLatin1Char(';'));
 }
 
-bool IsSection(const QString &theTrimmedLine)
+bool IsSection(QStringView theTrimmedLine)
 {
     return theTrimmedLine.startsWith(QLatin1Char('['));
 }
@@ -82,10 +82,30 @@ QString AsciiLower(QString theText)
     return theText;
 }
 
-bool HasSeparator(const QString &theText)
+bool HasSeparator(QStringView theText)
 {
     return theText.contains(QLatin1Char('/')) || theText.contains(QLatin1Char('\\')) ||
            theText.contains(QLatin1Char('%'));
+}
+
+// The letters that Windows programs write in 0x80 to 0x9F; the five bytes Windows leaves unused
+// keep their control characters, as Windows reads them.
+const char16_t Windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Qt Core's own codecs do not include Windows-1252 everywhere; beyond 0x9F it is Latin-1.
+QString FromWindows1252(const QByteArray &theContent)
+{
+    QString text(theContent.size(), Qt::Uninitialized);
+    QChar *letter = text.data();
+    for (const char byte : theContent) {
+        const uchar code = uchar(byte);
+        *letter++ =
+            code >= 0x80 && code <= 0x9F ? QChar(Windows1252High[code - 0x80]) : QChar(code);
+    }
+    return text;
 }
 
 } // namespace
@@ -104,6 +124,11 @@ QString ConfigFileScan::SectionName(const QString &theTrimmedLine)
 
 QString ConfigFileScan::Trimmed(const QString &theText, bool isKey)
 {
+    return TrimmedView(theText, isKey).toString();
+}
+
+QStringView ConfigFileScan::TrimmedView(QStringView theText, bool isKey)
+{
     const auto isBlank = [isKey](QChar theCharacter) {
         return theCharacter == QLatin1Char(' ') || theCharacter == QLatin1Char('\t') ||
                (isKey && theCharacter >= QLatin1Char('\t') && theCharacter <= QLatin1Char('\r'));
@@ -116,7 +141,7 @@ QString ConfigFileScan::Trimmed(const QString &theText, bool isKey)
     while (end > start && isBlank(theText.at(end - 1))) {
         --end;
     }
-    return theText.mid(start, end - start);
+    return theText.sliced(start, end - start);
 }
 
 ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &theParameterKeys)
@@ -129,19 +154,21 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(theContent);
     if (utf8.hasError()) {
-        myIsLatin1 = true;
-        text = QString::fromLatin1(theContent);
+        myIsWindows1252 = true;
+        text = FromWindows1252(theContent);
     }
     // QSettings ends a line at a carriage return too, not only at CRLF or LF.
-    myLines = text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                  .replace(QLatin1Char('\r'), QLatin1Char('\n'))
-                  .split(QLatin1Char('\n'));
+    if (text.contains(QLatin1Char('\r'))) {
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    myLines = text.split(QLatin1Char('\n'));
     ScanLines(theParameterKeys);
 }
 
 QByteArray ConfigFileScan::ContentForReading() const
 {
-    return myIsLatin1 ? myLines.join(QLatin1Char('\n')).toUtf8() : myContent;
+    return myIsWindows1252 ? myLines.join(QLatin1Char('\n')).toUtf8() : myContent;
 }
 
 QString ConfigFileScan::LineText(const QString &theKey) const
@@ -151,15 +178,21 @@ QString ConfigFileScan::LineText(const QString &theKey) const
 
 void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
 {
-    QHash<QString, QString> parameterKeys; // by the key in lower case
-    for (const QString &key : theParameterKeys) {
-        parameterKeys.insert(AsciiLower(key), key);
+    // By the key in lower case; every scan of a run asks for the same keys.
+    thread_local QStringList cachedKeys;
+    thread_local QHash<QString, QString> parameterKeys;
+    if (cachedKeys != theParameterKeys) {
+        cachedKeys = theParameterKeys;
+        parameterKeys.clear();
+        for (const QString &key : theParameterKeys) {
+            parameterKeys.insert(AsciiLower(key), key);
+        }
     }
-    QMap<QString, QList<int>> parameterLines;
+    QHash<QString, QList<int>> parameterLines;
     bool isGeneral = true; // keys before any section are top-level keys
     for (int index = 0; index < myLines.size(); ++index) {
         const QString &line = myLines.at(index);
-        const QString trimmed = Trimmed(line);
+        const QStringView trimmed = TrimmedView(line);
         const int number = index + 1;
         if (trimmed.isEmpty() || IsComment(trimmed)) {
             continue;
@@ -176,20 +209,22 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
             return;
         }
         if (IsSection(trimmed)) {
-            myHasKeysInOtherForms |= SectionName(trimmed).isEmpty() || HasSeparator(trimmed);
-            isGeneral =
-                SectionName(trimmed).compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+            const QString name = SectionName(trimmed.toString());
+            myHasKeysInOtherForms |= name.isEmpty() || HasSeparator(trimmed);
+            isGeneral = name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
             continue;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals < 0) {
             continue;
         }
-        QString key = Trimmed(line.left(equals), true);
-        myHasKeysInOtherForms |= key.isEmpty() || HasSeparator(key); // "[X]" and "=1" give "X/"
+        const QStringView keyView = TrimmedView(QStringView(line).left(equals), true);
+        // "[X]" and "=1" give "X/"
+        myHasKeysInOtherForms |= keyView.isEmpty() || HasSeparator(keyView);
         if (!isGeneral) {
             continue;
         }
+        QString key = keyView.toString();
         if (key.contains(QLatin1Char('%'))) {
             key = UnescapedKey(key);
         }
@@ -203,14 +238,18 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
 #endif
         if (key == *parameterKey) {
             parameterLines[key].append(number);
-            myLineTexts.insert(key, Trimmed(line.mid(equals + 1))); // the last one is read
+            // the last one is read
+            myLineTexts.insert(key, TrimmedView(QStringView(line).sliced(equals + 1)).toString());
         } else {
             myRemarks.append(ConfigNotice::CaseVariantLine(key, number, *parameterKey));
         }
     }
-    for (auto entry = parameterLines.cbegin(); entry != parameterLines.cend(); ++entry) {
-        if (entry.value().size() > 1) {
-            myRemarks.append(ConfigNotice::DuplicateLine(entry.key(), entry.value()));
+    QStringList keys = parameterLines.keys();
+    keys.sort();
+    for (const QString &key : std::as_const(keys)) {
+        const QList<int> &numbers = parameterLines[key];
+        if (numbers.size() > 1) {
+            myRemarks.append(ConfigNotice::DuplicateLine(key, numbers));
         }
     }
 }

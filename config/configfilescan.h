@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QMap>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -26,10 +26,10 @@ public:
 
     // Why the file must not be read, one sentence naming the cause, or a null text.
     QString Problem() const { return myProblem; }
-    // The content for QSettings: the bytes themselves, or their Latin-1 reading as UTF-8.
+    // The content for QSettings: the bytes themselves, or their Windows-1252 reading as UTF-8.
     QByteArray ContentForReading() const;
-    // Whether the file is no UTF-8 text and is read as Latin-1.
-    bool IsLatin1() const { return myIsLatin1; }
+    // Whether the file is no UTF-8 text and is read as Windows-1252, as Windows programs write.
+    bool IsWindows1252() const { return myIsWindows1252; }
     // The value of theKey's line that QSettings reads, as it stands there (blanks around it
     // taken off), or a null text when no line has the key.
     QString LineText(const QString &theKey) const;
@@ -42,14 +42,15 @@ public:
     QStringList Lines() const { return myLines; }
 
 private:
+    static QStringView TrimmedView(QStringView theText, bool isKey = false);
     void ScanLines(const QStringList &theParameterKeys);
 
     QByteArray myContent;
     QString myProblem;
-    bool myIsLatin1 = false;
+    bool myIsWindows1252 = false;
     bool myHasKeysInOtherForms = false;
     QStringList myLines;
-    QMap<QString, QString> myLineTexts;
+    QHash<QString, QString> myLineTexts;
     QStringList myRemarks;
 };
 

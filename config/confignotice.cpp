@@ -68,14 +68,14 @@ QString ConfigNotice::DuplicateLine(const QString &theKey, const QList<int> &the
         .arg(theKey, numbers.join(QStringLiteral(", ")), numbers.constLast());
 }
 
-QString ConfigNotice::Latin1Line(const QString &theKey)
+QString ConfigNotice::Windows1252Line(const QString &theKey)
 {
-    return tr("%1: the file is no UTF-8 text; its letters were read as Latin-1").arg(theKey);
+    return tr("%1: the file is no UTF-8 text; its letters were read as Windows-1252").arg(theKey);
 }
 
-QString ConfigNotice::Latin1SaveLine()
+QString ConfigNotice::Windows1252SaveLine()
 {
-    return tr("The file is no UTF-8 text: it was read as Latin-1 and is written as UTF-8.");
+    return tr("The file is no UTF-8 text: it was read as Windows-1252 and is written as UTF-8.");
 }
 
 QString ConfigNotice::DroppedCommentLine(const QString &theLine)
@@ -91,4 +91,14 @@ QString ConfigNotice::DroppedLine(const QString &theLine)
 QString ConfigNotice::RewrittenLine(const QString &theLine)
 {
     return tr("Line rewritten: %1").arg(Shown(theLine));
+}
+
+QString ConfigNotice::DroppedByteOrderMarkLine()
+{
+    return tr("Byte order mark dropped");
+}
+
+QString ConfigNotice::RewrittenLineEndsLine()
+{
+    return tr("Line ends rewritten: CR LF becomes LF");
 }

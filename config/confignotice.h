@@ -31,11 +31,13 @@ public:
     static QString CaseVariantLine(const QString &theLineKey, int theLineNumber,
                                    const QString &theParameterKey);
     static QString DuplicateLine(const QString &theKey, const QList<int> &theLineNumbers);
-    static QString Latin1Line(const QString &theKey);
-    static QString Latin1SaveLine();
+    static QString Windows1252Line(const QString &theKey);
+    static QString Windows1252SaveLine();
     static QString DroppedCommentLine(const QString &theLine);
     static QString DroppedLine(const QString &theLine);
     static QString RewrittenLine(const QString &theLine);
+    static QString DroppedByteOrderMarkLine();
+    static QString RewrittenLineEndsLine();
 };
 
 #endif // CONFIGNOTICE_H

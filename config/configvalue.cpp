@@ -233,12 +233,12 @@ QString ConfigValue::TextOf(const QVariant &theValue)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-bool ConfigValue::LoadFromSettings(QSettings *theSettings, const QString &theLineText)
+bool ConfigValue::LoadFromSettings(const QVariant &theValue, const QString &theLineText)
 {
-    if (!theSettings->contains(Key)) {
+    if (!theValue.isValid()) {
         return true;
     }
-    const QVariant value = theSettings->value(Key);
+    const QVariant &value = theValue;
     // A plain line is taken as it stands; one with quotes, escapes or a comment is left to
     // QSettings, and the notice of adjusted values then shows how it was read.
     const bool isPlainList =

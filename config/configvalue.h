@@ -70,10 +70,11 @@ public:
     // Whether theFileText, as read from a file, gives exactly the value held now.
     bool HoldsFileText(const QString &theFileText) const;
 
-    // Reads the key's value; theLineText is the value as its line states it, which a text takes
-    // where QSettings would read the line as a list. Returns false when the value is no number:
-    // then the parameter keeps what it holds.
-    bool LoadFromSettings(QSettings *theSettings, const QString &theLineText = QString());
+    // Takes theValue, which QSettings read for the key (invalid when the file lacks the key);
+    // theLineText is the value as its line states it, which a text takes where QSettings would
+    // read the line as a list. Returns false when the value is no number: then the parameter
+    // keeps what it holds.
+    bool LoadFromSettings(const QVariant &theValue, const QString &theLineText = QString());
     void SaveToSettings(QSettings *theSettings) const;
 
     // A settings value as one text, never null; an unquoted list (a comma in a hand-edited file)

@@ -8,7 +8,8 @@
 class QFileDevice;
 
 // A copy of a file's bytes under a new name in a new scratch folder, off the device, so that
-// QSettings reads it as it has never seen it. The folder goes with the object.
+// QSettings reads it as it has never seen it. The folder goes with the object; its name holds
+// the process id, so that a later run can tell whose it is.
 class ScratchCopy
 {
 public:
@@ -22,8 +23,12 @@ public:
     // names the system's reason.
     static bool WriteAll(QFileDevice &theFile, const QByteArray &theContent);
 
+    // Removes the scratch folders of this program's processes that ended without removing
+    // theirs (killed, or out of power); those of running processes stay.
+    static void RemoveStaleFolders();
+
 private:
-    static QString FolderTemplate();
+    static QString BaseFolder();
 
     QTemporaryDir myFolder;
     QString myError;

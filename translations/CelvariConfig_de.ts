@@ -43,6 +43,18 @@
         <source>The file could not be written: the temporary copy is incomplete (is the disk full?).</source>
         <translation>Die Datei konnte nicht geschrieben werden: Die temporäre Kopie ist unvollständig (ist der Datenträger voll?).</translation>
     </message>
+    <message>
+        <source>The file name is not valid UTF-8 text, so the file cannot be found under it; rename the file.</source>
+        <translation>Der Dateiname ist kein gültiger UTF-8-Text, daher ist die Datei unter ihm nicht zu finden; benennen Sie die Datei um.</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, far more than any settings file of the instrument (at most %2 MiB are read); it was not read.</source>
+        <translation>Die Datei ist %1 Bytes lang, weit mehr als jede Einstellungsdatei des Instruments (gelesen werden höchstens %2 MiB); sie wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1. A save writes a temporary file beside it whose name is %2 bytes longer; give the file a shorter name.</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1. Beim Speichern entsteht neben ihr eine temporäre Datei, deren Name %2 Bytes länger ist; geben Sie der Datei einen kürzeren Namen.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -59,20 +71,12 @@
         <translation>Gibt jeden Parameter als Key=value aus, in den Einheiten des Geräts, wie das Speichern sie schreibt.</translation>
     </message>
     <message>
-        <source>Prints each value that loading the file adjusts; exit code 1 when there is one.</source>
-        <translation>Gibt jeden Wert aus, den das Laden der Datei anpasst; Exit-Code 1, wenn es einen gibt.</translation>
-    </message>
-    <message>
         <source>Prints the value of KEY in device units.</source>
         <translation>Gibt den Wert von SCHLÜSSEL in den Einheiten des Geräts aus.</translation>
     </message>
     <message>
         <source>KEY</source>
         <translation>SCHLÜSSEL</translation>
-    </message>
-    <message>
-        <source>Sets KEY to VALUE in device units, then saves the file.</source>
-        <translation>Setzt SCHLÜSSEL auf WERT in den Einheiten des Geräts und speichert dann die Datei.</translation>
     </message>
     <message>
         <source>KEY=VALUE</source>
@@ -130,6 +134,18 @@
         <source>%1 is an expert parameter: add --expert to use it.</source>
         <translation>%1 ist ein Expertenparameter: Fügen Sie --expert hinzu, um ihn zu verwenden.</translation>
     </message>
+    <message>
+        <source>Prints each value that loading the file adjusts and each line or value that a save would drop or rewrite; exit code 1 when there is one.</source>
+        <translation>Gibt jeden Wert aus, den das Laden der Datei anpasst, und jede Zeile oder jeden Wert, den ein Speichern entfernen oder umschreiben würde; Exit-Code 1, wenn es einen gibt.</translation>
+    </message>
+    <message>
+        <source>Sets KEY to VALUE in device units, then saves the file; names on standard error each line or value that the save drops or rewrites.</source>
+        <translation>Setzt SCHLÜSSEL auf WERT in Geräteeinheiten und speichert dann die Datei; nennt auf der Standardfehlerausgabe jede Zeile oder jeden Wert, den das Speichern entfernt oder umschreibt.</translation>
+    </message>
+    <message>
+        <source>Cannot tell what a save of %1 would drop.</source>
+        <translation>Es lässt sich nicht feststellen, was ein Speichern von %1 entfernen würde.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFileScan</name>
@@ -177,12 +193,12 @@
         <translation>%1 steht in den Zeilen %2: Zeile %3 wird gelesen, die anderen nicht</translation>
     </message>
     <message>
-        <source>%1: the file is no UTF-8 text; its letters were read as Latin-1</source>
-        <translation>%1: Die Datei ist kein UTF-8-Text; ihre Buchstaben wurden als Latin-1 gelesen</translation>
+        <source>%1: the file is no UTF-8 text; its letters were read as Windows-1252</source>
+        <translation>%1: Die Datei ist kein UTF-8-Text; ihre Buchstaben wurden als Windows-1252 gelesen</translation>
     </message>
     <message>
-        <source>The file is no UTF-8 text: it was read as Latin-1 and is written as UTF-8.</source>
-        <translation>Die Datei ist kein UTF-8-Text: Sie wurde als Latin-1 gelesen und wird als UTF-8 geschrieben.</translation>
+        <source>The file is no UTF-8 text: it was read as Windows-1252 and is written as UTF-8.</source>
+        <translation>Die Datei ist kein UTF-8-Text: Sie wurde als Windows-1252 gelesen und wird als UTF-8 geschrieben.</translation>
     </message>
     <message>
         <source>Comment dropped: %1</source>
@@ -195,6 +211,14 @@
     <message>
         <source>Line rewritten: %1</source>
         <translation>Zeile umgeschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Byte order mark dropped</source>
+        <translation>Byte-Order-Mark entfernt</translation>
+    </message>
+    <message>
+        <source>Line ends rewritten: CR LF becomes LF</source>
+        <translation>Zeilenenden umgeschrieben: aus CR LF wird LF</translation>
     </message>
 </context>
 <context>

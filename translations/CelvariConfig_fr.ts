@@ -43,6 +43,18 @@
         <source>The file could not be written: the temporary copy is incomplete (is the disk full?).</source>
         <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: la copie temporaire est incomplète (le disque est-il plein&#x202f;?).</translation>
     </message>
+    <message>
+        <source>The file name is not valid UTF-8 text, so the file cannot be found under it; rename the file.</source>
+        <translation>Le nom du fichier n&apos;est pas un texte UTF-8 valide, le fichier est donc introuvable sous ce nom&#x202f;; renommez le fichier.</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, far more than any settings file of the instrument (at most %2 MiB are read); it was not read.</source>
+        <translation>Le fichier fait %1 octets, bien plus que tout fichier de réglages de l&apos;instrument (au plus %2 Mio sont lus)&#x202f;; il n&apos;a pas été lu.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1. A save writes a temporary file beside it whose name is %2 bytes longer; give the file a shorter name.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: %1. L&apos;enregistrement écrit à côté un fichier temporaire dont le nom a %2 octets de plus&#x202f;; donnez au fichier un nom plus court.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -59,20 +71,12 @@
         <translation>Affiche chaque paramètre sous la forme Key=value, dans les unités de l&apos;appareil, comme un enregistrement les écrit.</translation>
     </message>
     <message>
-        <source>Prints each value that loading the file adjusts; exit code 1 when there is one.</source>
-        <translation>Affiche chaque valeur que le chargement du fichier ajuste&#x202f;; code de sortie 1 s&apos;il y en a une.</translation>
-    </message>
-    <message>
         <source>Prints the value of KEY in device units.</source>
         <translation>Affiche la valeur de CLÉ dans les unités de l&apos;appareil.</translation>
     </message>
     <message>
         <source>KEY</source>
         <translation>CLÉ</translation>
-    </message>
-    <message>
-        <source>Sets KEY to VALUE in device units, then saves the file.</source>
-        <translation>Règle CLÉ sur VALEUR dans les unités de l&apos;appareil, puis enregistre le fichier.</translation>
     </message>
     <message>
         <source>KEY=VALUE</source>
@@ -130,6 +134,18 @@
         <source>%1 is an expert parameter: add --expert to use it.</source>
         <translation>%1 est un paramètre expert&#xa0;: ajoutez --expert pour l&apos;utiliser.</translation>
     </message>
+    <message>
+        <source>Prints each value that loading the file adjusts and each line or value that a save would drop or rewrite; exit code 1 when there is one.</source>
+        <translation>Affiche chaque valeur que le chargement du fichier ajuste et chaque ligne ou valeur qu&apos;un enregistrement supprimerait ou réécrirait&#x202f;; code de sortie 1 s&apos;il y en a une.</translation>
+    </message>
+    <message>
+        <source>Sets KEY to VALUE in device units, then saves the file; names on standard error each line or value that the save drops or rewrites.</source>
+        <translation>Règle CLÉ sur VALEUR dans les unités de l&apos;appareil, puis enregistre le fichier&#x202f;; nomme sur la sortie d&apos;erreur chaque ligne ou valeur que l&apos;enregistrement supprime ou réécrit.</translation>
+    </message>
+    <message>
+        <source>Cannot tell what a save of %1 would drop.</source>
+        <translation>Impossible de savoir ce qu&apos;un enregistrement de %1 supprimerait.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFileScan</name>
@@ -177,12 +193,12 @@
         <translation>%1 figure aux lignes %2&#xa0;: la ligne %3 est lue, les autres non</translation>
     </message>
     <message>
-        <source>%1: the file is no UTF-8 text; its letters were read as Latin-1</source>
-        <translation>%1&#xa0;: le fichier n&apos;est pas un texte UTF-8&#x202f;; ses lettres ont été lues en Latin-1</translation>
+        <source>%1: the file is no UTF-8 text; its letters were read as Windows-1252</source>
+        <translation>%1&#xa0;: le fichier n&apos;est pas un texte UTF-8&#x202f;; ses lettres ont été lues en Windows-1252</translation>
     </message>
     <message>
-        <source>The file is no UTF-8 text: it was read as Latin-1 and is written as UTF-8.</source>
-        <translation>Le fichier n&apos;est pas un texte UTF-8&#xa0;: il a été lu en Latin-1 et sera écrit en UTF-8.</translation>
+        <source>The file is no UTF-8 text: it was read as Windows-1252 and is written as UTF-8.</source>
+        <translation>Le fichier n&apos;est pas un texte UTF-8&#xa0;: il a été lu en Windows-1252 et sera écrit en UTF-8.</translation>
     </message>
     <message>
         <source>Comment dropped: %1</source>
@@ -195,6 +211,14 @@
     <message>
         <source>Line rewritten: %1</source>
         <translation>Ligne réécrite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Byte order mark dropped</source>
+        <translation>Indicateur d&apos;ordre des octets supprimé</translation>
+    </message>
+    <message>
+        <source>Line ends rewritten: CR LF becomes LF</source>
+        <translation>Fins de ligne réécrites&#xa0;: CR LF devient LF</translation>
     </message>
 </context>
 <context>

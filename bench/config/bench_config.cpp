@@ -57,6 +57,8 @@ private slots:
     void saveClick_data();
     void saveClick();
     void saveClickAgainstPlainWrite();
+    void openAgainstQSettingsRead_data();
+    void openAgainstQSettingsRead();
 
 private:
     static void AddFiles();
@@ -184,6 +186,67 @@ void BenchConfig::saveClickAgainstPlainWrite()
     const qint64 plain = Median(plainTimes);
     qInfo("save click %.3f ms, plain QSettings write and sync %.3f ms: %.2f times", click / 1e6,
           plain / 1e6, double(click) / double(plain));
+}
+
+void BenchConfig::openAgainstQSettingsRead_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("on disk") << QCoreApplication::applicationDirPath();
+    QTest::newRow("on tmpfs") << QStringLiteral("/dev/shm");
+}
+
+// Open of the device file (about 1 KB), the model's load and its notice, and one QSettings read of
+// every parameter of a copy of it, in turns in one run; a new time for each read makes both read
+// the file anew.
+void BenchConfig::openAgainstQSettingsRead()
+{
+    QFETCH(QString, folder);
+    const QTemporaryDir dir(folder + QStringLiteral("/open-XXXXXX"));
+    if (!dir.isValid()) {
+        QSKIP("no such folder");
+    }
+    const QString openPath = dir.filePath(QStringLiteral("CVx00042.cfg"));
+    const QString readPath = dir.filePath(QStringLiteral("CVxREAD1.cfg"));
+    for (const QString &path : {openPath, readPath}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(myDeviceFile) > 0);
+    }
+    const CelvariConfig defaults;
+    QStringList keys;
+    for (const ConfigValue *parameter : defaults.Parameters) {
+        keys.append(parameter->GetKey());
+    }
+    QFile openFile(openPath);
+    QFile readFile(readPath);
+    QVERIFY(openFile.open(QIODevice::ReadOnly) && readFile.open(QIODevice::ReadOnly));
+    QDateTime time = QDateTime::currentDateTimeUtc();
+    std::vector<qint64> openTimes;
+    std::vector<qint64> readTimes;
+    QElapsedTimer clock;
+    CelvariConfig config;
+    for (int round = 0; round < 2000; ++round) {
+        time = time.addSecs(1);
+        openFile.setFileTime(time, QFileDevice::FileModificationTime);
+        readFile.setFileTime(time, QFileDevice::FileModificationTime);
+        clock.start();
+        if (!config.LoadFromFile(openPath, true)) {
+            qFatal("load failed: %s", qPrintable(config.ErrorString()));
+        }
+        config.LoadNoticeLines(true);
+        openTimes.push_back(clock.nsecsElapsed());
+        clock.start();
+        {
+            const QSettings settings(readPath, QSettings::IniFormat);
+            for (const QString &key : std::as_const(keys)) {
+                settings.value(key);
+            }
+        }
+        readTimes.push_back(clock.nsecsElapsed());
+    }
+    const qint64 open = Median(openTimes);
+    const qint64 read = Median(readTimes);
+    qInfo("%s: open %.3f ms, one QSettings read %.3f ms: %.2f times", QTest::currentDataTag(),
+          open / 1e6, read / 1e6, double(open) / double(read));
 }
 
 QTEST_GUILESS_MAIN(BenchConfig)

@@ -1,4 +1,5 @@
 // The command line as a script meets it: the built program, started without any display.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -119,6 +120,11 @@ private slots:
     // A limit on the size of written files (setrlimit) is POSIX only.
     void refusedSave();
 #endif
+    void droppedLinesAreNamed_data();
+    void droppedLinesAreNamed();
+    void readingWritesNothing_data();
+    void readingWritesNothing();
+    void leftoversOfKilledRunsAreRemoved();
     void windowStillOpens_data();
     void windowStillOpens();
 
@@ -207,15 +213,16 @@ void TestCommandLine::check_data()
                              "PilotName: Johanna Margaretha Elisabeth Schneider-Hohenberg → "
                              "Johanna Margaretha Elisabeth Sch\n";
     const QString noNumber = "QNH_Pa: 'high' is no number; 101325 is kept\n";
+    const QString rewritten = "GPSMaxSVs: +12 → 12\n"; // what a save would rewrite
     QTest::newRow("nothing adjusted")
         << QStringList{"--check", FileArgument} << "CVxCLUB1.cfg" << 0 << "";
     QTest::newRow("adjusted") << QStringList{"--check", FileArgument} << "CVxADJ01.cfg" << 1
-                              << adjusted + noNumber;
+                              << adjusted + noNumber + rewritten;
     QTest::newRow("adjusted, expert")
         << QStringList{"--check", "--expert", FileArgument} << "CVxADJ01.cfg" << 1
         << adjusted +
                "AudioFilters: \"10 ,300 ,6 ,4 ,8 ,11 ,13 ,14 \" → 10 ,255 ,6 ,4 ,8 ,11 ,13 ,14 \n" +
-               noNumber;
+               noNumber + rewritten;
 }
 
 void TestCommandLine::check()
@@ -386,8 +393,8 @@ void TestCommandLine::refusedSave()
 {
     const QString path = Copy("CVxCLUB1.cfg");
     const QByteArray before = ReadBytes(path);
-    // A limit on the size of written files refuses the save even to root. The load still copies
-    // the file as it is; the save adds a key and so needs more room than that.
+    // A limit on the size of written files refuses the save even to root; the save adds a key
+    // and so needs more room than the file has.
     const QStringList growing{"--set", "CrewMember=Maximiliane Oberhuber-Lindqvist"};
     const rlim_t limitBytes = rlim_t(before.size()) + 4;
     QCOMPARE(RunProgram(growing + QStringList{path}).ExitCode, 0);
@@ -398,8 +405,9 @@ void TestCommandLine::refusedSave()
         QCOMPARE(file.write(before), qint64(before.size()));
     }
     QProcess program;
+    // As a shell leaves it: the signal would kill the program mid save.
     program.setChildProcessModifier([limitBytes] {
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);
         const rlimit limit{limitBytes, limitBytes};
         setrlimit(RLIMIT_FSIZE, &limit);
     });
@@ -411,6 +419,115 @@ void TestCommandLine::refusedSave()
     QCOMPARE(ReadBytes(path), before);
 }
 #endif
+
+void TestCommandLine::droppedLinesAreNamed_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("isWritten");
+    QTest::newRow("set") << QStringList{"--set", "QNH_Pa=99000"} << 0 << true;
+    QTest::newRow("check") << QStringList{"--check"} << 1 << false;
+}
+
+// A hand-edited file: its mark, line ends, comment and empty text do not survive a save.
+void TestCommandLine::droppedLinesAreNamed()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(bool, isWritten);
+    const QString path = myScratch->filePath("CVxEDIT1.cfg");
+    const QByteArray content =
+        "\xEF\xBB\xBF[General]\r\n; by hand\r\nCrewMember=\r\nQNH_Pa=101000\r\n";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), qint64(content.size()));
+    file.close();
+    const QString dropped = "CrewMember: removed\n"
+                            "Byte order mark dropped\n"
+                            "Line ends rewritten: CR LF becomes LF\n"
+                            "Comment dropped: ; by hand\n";
+
+    const Outcome outcome = RunProgram(arguments << path);
+
+    QCOMPARE(isWritten ? outcome.Err : outcome.Out, dropped);
+    QCOMPARE(isWritten ? outcome.Out : outcome.Err, QString());
+    QCOMPARE(outcome.ExitCode, exitCode);
+    QCOMPARE(ReadBytes(path) != content, isWritten);
+}
+
+void TestCommandLine::readingWritesNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("dump") << QStringList{"--dump"} << "GPSIniFix3D=1\n";
+    QTest::newRow("get") << QStringList{"--get", "QNH_Pa"} << "101000\n";
+}
+
+// Reading needs no temporary folder: one below a regular file can hold nothing.
+void TestCommandLine::readingWritesNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    const QString path = Copy("CVxCLUB1.cfg");
+    QProcess program;
+    QProcessEnvironment environment = WithoutDisplay();
+    for (const char *name : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
+        environment.insert(QString::fromLatin1(name), path);
+    }
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(CLI_PROGRAM), arguments << path);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QVERIFY(program.readAllStandardOutput().startsWith(expected.toUtf8()));
+    QCOMPARE(program.exitCode(), 0);
+}
+
+// A run killed mid save leaves its scratch folder and, where the file system has no unnamed
+// files (FAT), the save's temporary file beside the device's file.
+void TestCommandLine::leftoversOfKilledRunsAreRemoved()
+{
+    const QString path = Copy("CVxCLUB1.cfg");
+    QProcess ended;
+    ended.start(QStringLiteral("true"));
+    QVERIFY(ended.waitForStarted());
+    const qint64 endedId = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    const QString scratch = myScratch->filePath("scratch");
+    const QString deadFolder = scratch + QStringLiteral("/CelvariConfig-%1-AbCdEf").arg(endedId);
+    const QString liveFolder =
+        scratch +
+        QStringLiteral("/CelvariConfig-%1-AbCdEf").arg(QCoreApplication::applicationPid());
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    const QString killedSave = path + ".AbCdEf";
+    const QStringList kept{path + ".AbCdE1", path + ".AbCdEfg", path + "~", path + ".XyZabc"};
+    for (const QString &folder : {deadFolder, liveFolder}) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(path, folder + "/copy.cfg"));
+    }
+    const QStringList leftovers = kept + QStringList{killedSave};
+    for (const QString &leftover : leftovers) {
+        QVERIFY(QFile::copy(path, leftover));
+        QFile file(leftover);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(leftover == kept.last() ||
+                file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QProcess program;
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert("XDG_RUNTIME_DIR", scratch);
+    program.setProcessEnvironment(environment);
+
+    program.start(QStringLiteral(CLI_PROGRAM), {"--get", "QNH_Pa", path});
+
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(deadFolder));
+    QVERIFY(QFileInfo::exists(liveFolder + "/copy.cfg"));
+    QVERIFY(!QFileInfo::exists(killedSave));
+    for (const QString &other : kept) {
+        QVERIFY2(QFileInfo::exists(other), qPrintable(other));
+    }
+}
 
 void TestCommandLine::windowStillOpens_data()
 {

@@ -2,6 +2,7 @@
 
 #include "config/confignotice.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -18,6 +20,46 @@
 #endif
 
 using namespace FileFixture;
+
+namespace
+{
+
+// No scratch folder can be made below a regular file, not even by root: while this lives, the
+// temporary folders name one.
+class NoScratchSpace
+{
+public:
+    explicit NoScratchSpace(const QString &theFile)
+    {
+        // Where the system looks for its temporary folder.
+#ifdef Q_OS_WIN
+        const QByteArrayList names = {"TMP", "TEMP"};
+#else
+        const QByteArrayList names = {"TMPDIR", "XDG_RUNTIME_DIR"};
+#endif
+        for (const QByteArray &name : names) {
+            mySaved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                                 : std::nullopt);
+            qputenv(name, QFile::encodeName(theFile));
+        }
+    }
+    ~NoScratchSpace()
+    {
+        for (auto entry = mySaved.cbegin(); entry != mySaved.cend(); ++entry) {
+            if (entry.value())
+                qputenv(entry.key(), *entry.value());
+            else
+                qunsetenv(entry.key());
+        }
+    }
+    NoScratchSpace(const NoScratchSpace &) = delete;
+    NoScratchSpace &operator=(const NoScratchSpace &) = delete;
+
+private:
+    QMap<QByteArray, std::optional<QByteArray>> mySaved;
+};
+
+} // namespace
 
 // Reading and writing configuration files: the write-or-remove rule, the text forms, the
 // expert mark, files that cannot be read or written, and the notices of adjusted and pending
@@ -61,12 +103,15 @@ private slots:
     void pendingChangesListWhatTheSaveChanges();
     void pendingChangesSeeTheFileOnDisk();
     void pendingChangesUnknownWithoutScratchSpace();
+    void loadNeedsNoScratchSpace();
     void misreadFileIsRefused_data();
     void misreadFileIsRefused();
     void loadNoticeNamesWhatTheLinesSay_data();
     void loadNoticeNamesWhatTheLinesSay();
     void previewNamesLinesTheSaveDropsOrRewrites();
     void loadAndSaveSeeTheCurrentBytes();
+    void loadSeesSameSizeAndTimeRewrite_data();
+    void loadSeesSameSizeAndTimeRewrite();
     void saveRefusalNamesItsCause_data();
     void saveRefusalNamesItsCause();
 #ifdef Q_OS_UNIX
@@ -498,7 +543,14 @@ void TestConfigFile::unreadableFileChangesNothing_data()
                              << "The file does not exist.";
     QTest::newRow("folder") << "folder"
                             << "The path is a folder, not a file.";
+    QTest::newRow("far too large")
+        << "too large"
+        << "The file is 16777217 bytes long, far more than any settings file of the instrument "
+           "(at most 16 MiB are read); it was not read.";
 #ifdef Q_OS_UNIX
+    QTest::newRow("name not UTF-8") << "not UTF-8"
+                                    << "The file name is not valid UTF-8 text, so the file cannot "
+                                       "be found under it; rename the file.";
     QTest::newRow("device") << "device"
                             << "The path is not a regular file.";
     QTest::newRow("no permission") << "no permission"
@@ -518,6 +570,16 @@ void TestConfigFile::unreadableFileChangesNothing()
     } else if (kind == "folder") {
         path = Path("CVxfolder.cfg");
         QVERIFY(QDir().mkpath(path));
+    } else if (kind == "too large") {
+        path = Write("CVx00006.cfg", "[General]\nQNH_Pa=102000\n");
+        QFile file(path);
+        QVERIFY(file.resize(CelvariConfig::MaxFileSize + 1)); // sparse: no time, no room
+    } else if (kind == "not UTF-8") {
+        const QByteArray name =
+            QFile::encodeName(Path("CVx\u00E4.cfg")).replace("\xC3\xA4", "\xE4");
+        FILE *file = fopen(name.constData(), "w");
+        QVERIFY(file && fputs("[General]\nQNH_Pa=102000\n", file) >= 0 && fclose(file) == 0);
+        path = QString::fromLocal8Bit(name);
     } else if (kind == "device") {
         path = "/dev/null";
     } else if (kind == "no permission") {
@@ -557,12 +619,16 @@ void TestConfigFile::unwritableTargetIsReported_data()
 #ifdef Q_OS_LINUX
     QTest::newRow("kernel file") << "kernel"
                                  << "The file is read-only.";
+    QTest::newRow("name too long for the save's temporary file")
+        << "long name"
+        << "The file could not be written: File name too long. A save writes a temporary file "
+           "beside it whose name is 7 bytes longer; give the file a shorter name.";
 #endif
 #ifdef Q_OS_UNIX
     QTest::newRow("unreadable file") << "unreadable"
                                      << "The file cannot be read: Permission denied.";
     QTest::newRow("read-only folder") << "read-only folder"
-                                      << "The file could not be written.";
+                                      << "The file could not be written: Permission denied.";
 #endif
 }
 
@@ -581,6 +647,8 @@ void TestConfigFile::unwritableTargetIsReported()
         path = untouched + "/CVx00009.cfg";
     } else if (kind == "kernel") {
         path = "/proc/self/status";
+    } else if (kind == "long name") {
+        path = untouched = Write(QString(249, QLatin1Char('a')), content);
     } else if (kind == "unreadable") {
         path = untouched = Write("CVx0000D.cfg", content);
         QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
@@ -785,26 +853,26 @@ void TestConfigFile::pendingChangesUnknownWithoutScratchSpace()
     const QString path = Write("CVx00012.cfg", "[General]\nQNH_Pa=101800\n");
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
-    // No scratch folder can be made below a regular file, not even by root.
-    QMap<QByteArray, std::optional<QByteArray>> saved;
-#ifdef Q_OS_WIN
-    const QByteArrayList scratchVariables = {"TMP", "TEMP"};
-#else
-    const QByteArrayList scratchVariables = {"TMPDIR", "XDG_RUNTIME_DIR"};
-#endif
-    for (const QByteArray &name : scratchVariables) {
-        saved.insert(name,
-                     qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-        qputenv(name, QFile::encodeName(path));
-    }
-    const bool known = config.PreviewSave(path, true).has_value();
-    for (auto entry = saved.cbegin(); entry != saved.cend(); ++entry) {
-        if (entry.value())
-            qputenv(entry.key(), *entry.value());
-        else
-            qunsetenv(entry.key());
-    }
-    QVERIFY(!known);
+    const NoScratchSpace noSpace(path);
+    QVERIFY(!config.PreviewSave(path, true).has_value());
+}
+
+// Open only reads: a full or missing temporary folder does not stop it, nor its notice.
+void TestConfigFile::loadNeedsNoScratchSpace()
+{
+    const QString path = Write("CVx00013.cfg", "[General]\nQNH_Pa=101800\nGliderType=\"Zeno, 2\"\n"
+                                               "GliderID=D-1,D-2\nPilotName=Johanna Margaretha "
+                                               "Elisabeth Schneider-Hohenberg\n");
+    CelvariConfig config;
+    const NoScratchSpace noSpace(path);
+
+    QVERIFY2(config.LoadFromFile(path, true), qPrintable(config.ErrorString()));
+
+    QCOMPARE(config.GliderType()->GetValueString(), QStringLiteral("Zeno, 2"));
+    QCOMPARE(config.GliderID()->GetValueString(), QStringLiteral("D-1,D-2"));
+    QCOMPARE(config.LoadNoticeLines(true),
+             QStringList{"PilotName: Johanna Margaretha Elisabeth Schneider-Hohenberg → "
+                         "Johanna Margaretha Elisabeth Sch"});
 }
 
 void TestConfigFile::misreadFileIsRefused_data()
@@ -896,9 +964,14 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
                              << "Müller"
                              << QStringList{
                                     "PilotName: the file is no UTF-8 text; its letters were read "
-                                    "as Latin-1",
+                                    "as Windows-1252",
                                     "GliderType: the file is no UTF-8 text; its letters were read "
-                                    "as Latin-1"};
+                                    "as Windows-1252"};
+    QTest::newRow("Windows-1252 letters in 0x80 to 0x9F")
+        << QByteArray("[General]\nPilotName=\x8A\x9E \x80\x92\x84\x85\x81\n") << "PilotName"
+        << QString::fromUtf8("Šž €’„…\u0081")
+        << QStringList{"PilotName: the file is no UTF-8 text; its letters were read as "
+                       "Windows-1252"};
     QTest::newRow("carriage return alone ends a line")
         << QByteArray("[General]\rqnh_pa=99000\rQNH_Pa=99000\r") << "QNH_Pa"
         << "99000"
@@ -964,7 +1037,7 @@ void TestConfigFile::previewNamesLinesTheSaveDropsOrRewrites()
     const QString latin1 = Copy("latin1.cfg");
     QVERIFY(config.LoadFromFile(latin1, true));
     QCOMPARE(config.PreviewSave(latin1, true).value().RewrittenLines,
-             QStringList{ConfigNotice::Latin1SaveLine()});
+             QStringList{ConfigNotice::Windows1252SaveLine()});
     QVERIFY(config.SaveToFile(latin1, true));
     QVERIFY(ReadBytes(latin1).contains("PilotName=M\xC3\xBCller" + WrittenLineEnd));
 }
@@ -995,6 +1068,50 @@ void TestConfigFile::loadAndSaveSeeTheCurrentBytes()
     QVERIFY(config.SaveToFile(path, true));
     QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("bbb"));
     QVERIFY(!config.PreviewSave(path, true).value().IsChangedOutside);
+}
+
+void TestConfigFile::loadSeesSameSizeAndTimeRewrite_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("held");
+    QTest::newRow("plain") << QByteArray("QNH_Pa=101800") << QByteArray("QNH_Pa=102900") << "QNH_Pa"
+                           << "102900";
+    QTest::newRow("quoted") << QByteArray("PilotName=\"Anna\"") << QByteArray("PilotName=\"Bert\"")
+                            << "PilotName"
+                            << "Bert";
+    QTest::newRow("list") << QByteArray("GliderID=a,b") << QByteArray("GliderID=c,d") << "GliderID"
+                          << "c,d";
+    QTest::newRow("comment, left to QSettings")
+        << QByteArray("QNH_Pa=101800;a") << QByteArray("QNH_Pa=102900;b") << "QNH_Pa"
+        << "102900";
+    QTest::newRow("key gone") << QByteArray("QNH_Pa=99000") << QByteArray("Other_=99000")
+                              << "QNH_Pa"
+                              << "101325";
+}
+
+// The same rewrite as above for each form of line that the load checks in its own way.
+void TestConfigFile::loadSeesSameSizeAndTimeRewrite()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, key);
+    QFETCH(QString, held);
+    QCOMPARE(before.size(), after.size());
+    const QString path = Write("CVx00023.cfg", "[General]\n" + before + "\n");
+    const QDateTime time = QFileInfo(path).lastModified();
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    QVERIFY(WriteBytes(path, "[General]\n" + after + "\n"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+
+    CelvariConfig second;
+    QVERIFY(second.LoadFromFile(path, true));
+
+    QCOMPARE(second.Find(key)->GetFileText(), held);
 }
 
 void TestConfigFile::saveRefusalNamesItsCause_data()
