@@ -3,7 +3,7 @@
 #   wine-run.sh PROGRAM.exe [ARGUMENTS...]
 # A Qt Test program (tst_*) writes its results with -o file,txt, because its redirected standard
 # output stays empty under Wine; the file is printed afterwards for CTest. Qt's offscreen platform
-# fails under Wine, so the windows platform runs on the X display (Xvfb when there is none).
+# fails under Wine, so the windows platform runs, on an X display (Xvfb) of the run's own.
 # CELVARI_WINE_TIMEOUT limits one run (seconds), so that nothing hangs the suite.
 set -u
 program=$1
@@ -19,7 +19,7 @@ export QT_PLUGIN_PATH="$CELVARI_QT_WIN/plugins"
 # (scripts/build-windows.sh).
 export CELVARI_TEST_REMOVABLE_DRIVE=${CELVARI_TEST_REMOVABLE_DRIVE:-E:}
 export CELVARI_TEST_NETWORK_DRIVE=${CELVARI_TEST_NETWORK_DRIVE:-F:}
-screen=
+screen=1280x1024
 case ${QT_QPA_PLATFORM:-} in
 offscreen*configfile=*screen-*x*.json*)
     # A test on an offscreen screen of a given size (screen-WIDTHxHEIGHT.json) gets an X display of
@@ -29,15 +29,23 @@ offscreen*configfile=*screen-*x*.json*)
     ;;
 offscreen*) export QT_QPA_PLATFORM=windows ;;
 esac
-
-if [ -n "$screen" ] || [ -z "${DISPLAY:-}" ]; then
-    exec env -u DISPLAY xvfb-run -a -s "-screen 0 ${screen:-1280x1024}x24" "$0" "$program" "$@"
-fi
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1
     wineserver -w
 fi
+
+# Each run gets an X display of its own: the windows of tests run side by side would take each
+# other's focus, and a shortcut reaches only the active window. Xvfb picks a free display itself.
+number_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    [ -s "$number_file" ] && break
+    sleep 0.5
+done
+export DISPLAY=:$(cat "$number_file")
+rm -f "$number_file"
 
 limit=${CELVARI_WINE_TIMEOUT:-280}
 case $(basename "$program") in
@@ -53,5 +61,6 @@ tst_*)
     status=$?
     ;;
 esac
+kill "$xvfb_pid" 2>/dev/null
 [ "$status" -eq 124 ] && echo "Killed after $limit seconds under Wine" >&2
 exit "$status"

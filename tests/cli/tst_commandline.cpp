@@ -124,7 +124,11 @@ private slots:
     void droppedLinesAreNamed();
     void readingWritesNothing_data();
     void readingWritesNothing();
+#ifdef Q_OS_UNIX
+    // Whether the run that left a folder has ended is asked of the system by kill(); elsewhere
+    // every folder is kept.
     void leftoversOfKilledRunsAreRemoved();
+#endif
     void windowStillOpens_data();
     void windowStillOpens();
 
@@ -442,10 +446,14 @@ void TestCommandLine::droppedLinesAreNamed()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(content), qint64(content.size()));
     file.close();
-    const QString dropped = "CrewMember: removed\n"
-                            "Byte order mark dropped\n"
-                            "Line ends rewritten: CR LF becomes LF\n"
-                            "Comment dropped: ; by hand\n";
+    QString dropped = "CrewMember: removed\n"
+                      "Byte order mark dropped\n"
+                      "Line ends rewritten: CR LF becomes LF\n"
+                      "Comment dropped: ; by hand\n";
+#ifdef Q_OS_WIN
+    // QSettings writes CR LF on Windows: the line ends stay as they are.
+    dropped.remove("Line ends rewritten: CR LF becomes LF\n");
+#endif
 
     const Outcome outcome = RunProgram(arguments << path);
 
@@ -471,19 +479,26 @@ void TestCommandLine::readingWritesNothing()
     const QString path = Copy("CVxCLUB1.cfg");
     QProcess program;
     QProcessEnvironment environment = WithoutDisplay();
-    for (const char *name : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
-        environment.insert(QString::fromLatin1(name), path);
+    // Where the system looks for its temporary folder.
+#ifdef Q_OS_WIN
+    const QStringList names = {"TMP", "TEMP"};
+#else
+    const QStringList names = {"TMPDIR", "XDG_RUNTIME_DIR"};
+#endif
+    for (const QString &name : names) {
+        environment.insert(name, path);
     }
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(CLI_PROGRAM), arguments << path);
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.readAllStandardError(), QByteArray());
-    QVERIFY(program.readAllStandardOutput().startsWith(expected.toUtf8()));
+    QVERIFY(ConsoleText(program.readAllStandardOutput()).startsWith(expected));
     QCOMPARE(program.exitCode(), 0);
 }
 
 // A run killed mid save leaves its scratch folder and, where the file system has no unnamed
 // files (FAT), the save's temporary file beside the device's file.
+#ifdef Q_OS_UNIX
 void TestCommandLine::leftoversOfKilledRunsAreRemoved()
 {
     const QString path = Copy("CVxCLUB1.cfg");
@@ -528,6 +543,7 @@ void TestCommandLine::leftoversOfKilledRunsAreRemoved()
         QVERIFY2(QFileInfo::exists(other), qPrintable(other));
     }
 }
+#endif
 
 void TestCommandLine::windowStillOpens_data()
 {

@@ -117,7 +117,8 @@ void TestMainWindow::quitClosesAndWritesSettings()
 {
     MainWindow window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A shortcut reaches only the active window, which a busy system may make it late.
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!window.isVisible());
     QSettings settings(GuiTest::AppSettingsPath(), QSettings::IniFormat);
