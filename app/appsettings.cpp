@@ -10,7 +10,7 @@
 namespace
 {
 
-const char *const SettingsFileName = "CelvariConfig.ini";
+const QLatin1String SettingsFileName("CelvariConfig.ini");
 
 // Tried rather than judged from permission bits, which say little for root or network drives.
 bool CanWriteFile(const QString &thePath)
@@ -27,6 +27,31 @@ bool CanCreateFileIn(const QString &theDir)
     return probe.open();
 }
 
+// Where installers put programs: a file there outlives the package (a purge leaves it behind)
+// and is shared by every user, so the program never keeps its settings there.
+bool IsSystemFolder(const QString &theDir)
+{
+    const QString dir = QDir::cleanPath(QDir::fromNativeSeparators(theDir)) + QLatin1Char('/');
+#ifdef Q_OS_WIN
+    // The Program Files folders, wherever this Windows keeps them.
+    for (const char *variable : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"}) {
+        const QString folder = qEnvironmentVariable(variable);
+        if (!folder.isEmpty() &&
+            dir.startsWith(QDir::cleanPath(QDir::fromNativeSeparators(folder)) + QLatin1Char('/'),
+                           Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+#else
+    for (const char *prefix :
+         {"/usr/", "/bin/", "/sbin/", "/opt/", "/snap/", "/app/", "/Applications/"}) {
+        if (dir.startsWith(QLatin1String(prefix)))
+            return true;
+    }
+    return false;
+#endif
+}
+
 } // namespace
 
 QString AppSettings::FilePath()
@@ -37,8 +62,9 @@ QString AppSettings::FilePath()
 QString AppSettings::FilePathFor(const QString &theProgramDir)
 {
     const QString besideProgram = theProgramDir + QLatin1Char('/') + SettingsFileName;
-    const bool usable = QFileInfo::exists(besideProgram) ? CanWriteFile(besideProgram)
-                                                         : CanCreateFileIn(theProgramDir);
+    const bool usable = !IsSystemFolder(theProgramDir) &&
+                        (QFileInfo::exists(besideProgram) ? CanWriteFile(besideProgram)
+                                                          : CanCreateFileIn(theProgramDir));
     if (usable)
         return besideProgram;
 

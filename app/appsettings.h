@@ -7,8 +7,9 @@
 class AppSettings
 {
 public:
-    // Beside the program when it can be kept there (portable use), else in the user's
-    // configuration folder: an installed program usually may not write its own folder.
+    // Beside the program when it can be kept there (a portable folder, or a writable file there
+    // already), else in the user's configuration folder; never beside a program installed in
+    // a system folder (/usr, /opt, Program Files), even where it could be written.
     static QString FilePath();
     static QString FilePathFor(const QString &theProgramDir);
 };

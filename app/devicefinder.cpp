@@ -2,13 +2,19 @@
 
 #include <QByteArrayList>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStorageInfo>
 #include <QStringList>
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -18,9 +24,15 @@ namespace
 
 const char *const RootsVariable = "CELVARI_DEVICE_ROOTS";
 
-// "CVxforce.cfg" has five characters in place of the question marks too. QDir matches names in
-// any letter case unless told otherwise, which is what FAT names need.
-const QStringList DeviceFileNames = {QStringLiteral("CVx?????.cfg")};
+// "CVx?????.cfg"; "CVxforce.cfg" has five characters in place of the question marks too. In any
+// letter case, as FAT names may come. Compiled once for every folder listed.
+const QRegularExpression &DeviceFileName()
+{
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("CVx.{5}\\.cfg")),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
 
 // Kernel and in-memory file systems, and the images and layers that snaps, live systems and
 // containers mount: none can be an instrument's storage, and some are large or slow to list.
@@ -80,22 +92,57 @@ QList<Place> PlacesToLook()
     return named.isEmpty() ? VolumePlaces() : NamedPlaces(named);
 }
 
+// Lists theFolder once: its device files into theFiles, its folders into theFolders when given.
 // A folder that cannot be read, or is gone meanwhile, lists nothing and the search goes on.
-void AppendDeviceFilesIn(const QString &theFolder, QStringList &theFiles)
+// Hidden folders are left out: trash and system folders hold copies, not the instrument's file.
+// A device file is a regular file: a link to a device (/dev/zero) would never end a read.
+void ListFolder(const QString &theFolder, QStringList &theFiles, QStringList *theFolders)
 {
-    const QFileInfoList files = QDir(theFolder).entryInfoList(DeviceFileNames, QDir::Files);
-    for (const QFileInfo &file : files)
-        theFiles.append(file.absoluteFilePath());
+    const auto take = [&](const QString &theName, const QFileInfo &theEntry) {
+        if (theEntry.isFile()) {
+            if (DeviceFileName().match(theName).hasMatch())
+                theFiles.append(theEntry.absoluteFilePath());
+        } else if (theFolders && theEntry.isDir()) {
+            theFolders->append(theEntry.absoluteFilePath());
+        }
+    };
+#ifdef Q_OS_UNIX
+    // Qt's directory iterator makes a QFileInfo of every entry, which on a card full of flight
+    // logs costs as much as the listing itself; the entry's type from readdir spares that for
+    // all but links. Hidden names start with a dot here.
+    DIR *folder = opendir(QFile::encodeName(theFolder).constData());
+    if (!folder)
+        return;
+    const QString prefix =
+        theFolder.endsWith(QLatin1Char('/')) ? theFolder : theFolder + QLatin1Char('/');
+    while (const dirent *entry = readdir(folder)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        if (entry->d_type == DT_DIR && theFolders)
+            theFolders->append(prefix + name);
+        else if (entry->d_type == DT_REG && DeviceFileName().match(name).hasMatch())
+            theFiles.append(prefix + name);
+        else if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN)
+            take(name, QFileInfo(prefix + name));
+    }
+    closedir(folder);
+#else
+    QDirIterator entries(theFolder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        take(entries.fileName(), entries.fileInfo());
+    }
+#endif
 }
 
-// Hidden folders are left out: trash and system folders hold copies, not the instrument's file.
 QStringList DeviceFilesUnder(const QString &theRoot)
 {
     QStringList files;
-    AppendDeviceFilesIn(theRoot, files);
-    const QFileInfoList folders = QDir(theRoot).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QFileInfo &folder : folders)
-        AppendDeviceFilesIn(folder.absoluteFilePath(), files);
+    QStringList folders;
+    ListFolder(theRoot, files, &folders);
+    for (const QString &folder : std::as_const(folders))
+        ListFolder(folder, files, nullptr);
     return files;
 }
 

@@ -1,5 +1,5 @@
-#include "app/commandline.h"
 #include "app/mainwindow.h"
+#include "cli/commandline.h"
 #include "config/scratchcopy.h"
 
 #include <QApplication>

@@ -2,10 +2,12 @@
 
 #include "app/appsettings.h"
 #include "app/devicefinder.h"
+#include "app/fieldundokeys.h"
 #include "app/languagecatalogues.h"
 #include "app/windowsizing.h"
 #include "binding/edithistory.h"
 #include "binding/parameterbinding.h"
+#include "celvariversion.h"
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
 #include "config/confignotice.h"
@@ -14,23 +16,32 @@
 #include "config/savepreview.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusFrame>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpacerItem>
+#include <QSpinBox>
 #include <QTimer>
 
 namespace
@@ -107,12 +118,71 @@ void MainWindow::InstallTranslator()
 void MainWindow::BuildForm()
 {
     ui->setupUi(this);
-    setWindowTitle(windowTitle() + QStringLiteral(" v 1.01"));
+    setWindowTitle(windowTitle() + QStringLiteral(" v " CELVARI_VERSION "[*]"));
+    MakePagesReachable();
     myLanguageGroup = new QActionGroup(this);
     myLanguageGroup->addAction(ui->action_Deutsch);
     myLanguageGroup->addAction(ui->action_English);
     myLanguageGroup->addAction(ui->action_Francais);
     SelectLanguageAction();
+}
+
+void MainWindow::MakePagesReachable()
+{
+    // The page list's buttons take no focus of their own, and its scroll areas are stops that
+    // say nothing: a keyboard user would never leave the first page.
+    QWidget *previous = ui->btnSave;
+    for (QAbstractButton *button :
+         ui->toolBox->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+        button->setFocusPolicy(Qt::StrongFocus);
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+    for (QScrollArea *area : ui->toolBox->findChildren<QScrollArea *>(Qt::FindDirectChildrenOnly))
+        area->setFocusPolicy(Qt::NoFocus);
+    // The style draws no focus on a page button: a frame shows where the keyboard is.
+    auto *focusFrame = new QFocusFrame(ui->toolBox);
+    connect(qApp, &QApplication::focusChanged, focusFrame,
+            [this, focusFrame](QWidget *, QWidget *theNow) {
+                focusFrame->setWidget(theNow && theNow->parentWidget() == ui->toolBox ? theNow
+                                                                                      : nullptr);
+            });
+    addAction(ui->action_NextPage);
+    addAction(ui->action_PreviousPage);
+    connect(ui->action_NextPage, &QAction::triggered, this, [this] { StepPage(1); });
+    connect(ui->action_PreviousPage, &QAction::triggered, this, [this] { StepPage(-1); });
+}
+
+void MainWindow::StepPage(int theStep)
+{
+    const QList<QAbstractButton *> buttons =
+        ui->toolBox->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+    const bool wasOnButton = buttons.contains(QApplication::focusWidget());
+    const int count = ui->toolBox->count();
+    ui->toolBox->setCurrentIndex((ui->toolBox->currentIndex() + theStep + count) % count);
+    // The stack moves the focus into the new page by itself; on the page list it stays with
+    // the page shown.
+    if (wasOnButton)
+        buttons.at(ui->toolBox->currentIndex())->setFocus(Qt::TabFocusReason);
+}
+
+void MainWindow::WatchModified()
+{
+    for (ConfigValue *parameter : std::as_const(myConfig->Parameters)) {
+        connect(parameter, qOverload<int>(&ConfigValue::ValueChanged), this,
+                &MainWindow::ShowModified);
+        connect(parameter, qOverload<quint64>(&ConfigValue::ValueChanged), this,
+                &MainWindow::ShowModified);
+        connect(parameter, qOverload<double>(&ConfigValue::ValueChanged), this,
+                &MainWindow::ShowModified);
+        connect(parameter, qOverload<QString>(&ConfigValue::ValueChanged), this,
+                &MainWindow::ShowModified);
+    }
+}
+
+void MainWindow::ShowModified()
+{
+    setWindowModified(!mySavedValues.isEmpty() && mySavedValues != myConfig->Values());
 }
 
 void MainWindow::SelectLanguageAction()
@@ -136,6 +206,110 @@ void MainWindow::ShowFirstUnits()
 void MainWindow::BindParameters()
 {
     myBinding->Bind();
+    ConnectEditorSlots();
+}
+
+void MainWindow::ConnectEditorSlots()
+{
+    using W = MainWindow;
+    CelvariConfig &c = *myConfig;
+    const struct {
+        QComboBox *List;
+        void (MainWindow::*Slot)(int);
+    } unitLists[] = {{ui->cobAlti, &W::UnitAltiChanged},
+                     {ui->cobPressure, &W::UnitPressureChanged},
+                     {ui->cobSpeed, &W::UnitSpeedChanged},
+                     {ui->cobVario, &W::UnitVarioChanged}};
+    for (const auto &list : unitLists)
+        connect(list.List, &QComboBox::currentIndexChanged, this, list.Slot);
+
+    // The editors that show their parameter converted: the parameter's change runs the Cfg slot,
+    // the editor's the Gui slot.
+    const struct {
+        QDoubleSpinBox *Editor;
+        ConfigValue *Parameter;
+        void (MainWindow::*Gui)(double);
+        void (MainWindow::*Cfg)(int);
+    } decimalEditors[] = {
+        {ui->edtRaiseTreshold, c.AudioRiseThr(), &W::AudioRaiseTresholdChangedGui,
+         &W::AudioRaiseTresholdChangedCfg},
+        {ui->edtSinkTreshold, c.AudioSinkThr(), &W::AudioSinkTresholdChangedGui,
+         &W::AudioSinkTresholdChangedCfg},
+        {ui->edtSinkAlarmThreshold, c.SinkAlarmThr(), &W::AudioSinkAlarmChangedGui,
+         &W::AudioSinkAlarmChangedCfg},
+        {ui->edtPreThermTreshold, c.PreThermThr(), &W::AudioPreThermChangedGui,
+         &W::AudioPreThermChangedCfg},
+        {ui->edtPressureOffset, c.PressOffset(), &W::PressureOffsetChangedGui,
+         &W::PressureOffsetChangedCfg},
+        {ui->edtQnh, c.QNH_Pa(), &W::QnhChangedGui, &W::QnhChangedCfg},
+        {ui->edtSpeedStart, c.FlightSpeedFast(), &W::LoggingStartSpeedChangedGui,
+         &W::LoggingStartSpeedChangedCfg},
+        {ui->edtSpeedStop, c.FlightSpeedSlow(), &W::LoggingStopSpeedChangedGui,
+         &W::LoggingStopSpeedChangedCfg},
+        {ui->edtVarioStart, c.FlightVarioFast(), &W::LoggingStartVarioChangedGui,
+         &W::LoggingStartVarioChangedCfg},
+        {ui->edtVarioStop, c.FlightVarioSlow(), &W::LoggingStopVarioChangedGui,
+         &W::LoggingStopVarioChangedCfg},
+    };
+    for (const auto &editor : decimalEditors) {
+        connect(editor.Parameter, qOverload<int>(&ConfigValue::ValueChanged), this, editor.Cfg);
+        connect(editor.Editor, &QDoubleSpinBox::valueChanged, this, editor.Gui);
+    }
+    const struct {
+        QSpinBox *Editor;
+        ConfigValue *Parameter;
+        void (MainWindow::*Gui)(int);
+        void (MainWindow::*Cfg)(int);
+    } wholeEditors[] = {{ui->edtAltiStart, c.FlightAltHDiff(), &W::LoggingStartAltiChangedGui,
+                         &W::LoggingStartAltiChangedCfg},
+                        {ui->edtAltiStop, c.FlightAltLDiff(), &W::LoggingStopAltiChangedGui,
+                         &W::LoggingStopAltiChangedCfg}};
+    for (const auto &editor : wholeEditors) {
+        connect(editor.Parameter, qOverload<int>(&ConfigValue::ValueChanged), this, editor.Cfg);
+        connect(editor.Editor, &QSpinBox::valueChanged, this, editor.Gui);
+    }
+    const struct {
+        QComboBox *List;
+        ConfigValue *Parameter;
+        void (MainWindow::*Gui)(int);
+        void (MainWindow::*Cfg)(int);
+    } lists[] = {{ui->cbxRaisePitch, c.PitchGainRise(), &W::AudioRaisePitchChangedGui,
+                  &W::AudioRaisePitchChangedCfg},
+                 {ui->cobUtcOffset, c.TimeUTCOffset(), &W::UtcOffsetValueChangedGui,
+                  &W::UtcOffsetChangedCfg}};
+    for (const auto &list : lists) {
+        connect(list.Parameter, qOverload<int>(&ConfigValue::ValueChanged), this, list.Cfg);
+        connect(list.List, &QComboBox::currentIndexChanged, this, list.Gui);
+    }
+
+    connect(c.AudioFilters(), qOverload<quint64>(&ConfigValue::ValueChanged), this,
+            &W::AudioFiltersChangedCfg);
+    const struct {
+        QLineEdit *Editor;
+        void (MainWindow::*Gui)(QString);
+    } filterBytes[] = {{ui->edtAudioHyst_00, &W::AudioHystB0ChangedGui},
+                       {ui->edtAudioHyst_01, &W::AudioHystB1ChangedGui},
+                       {ui->edtAudioHyst_02, &W::AudioHystB2ChangedGui},
+                       {ui->edtAudioHyst_03, &W::AudioHystB3ChangedGui},
+                       {ui->edtAudioTreshFact_00, &W::AudioRsTrFactB0ChangedGui},
+                       {ui->edtAudioTreshFact_01, &W::AudioRsTrFactB1ChangedGui},
+                       {ui->edtAudioTreshFact_02, &W::AudioRsTrFactB2ChangedGui},
+                       {ui->edtAudioTreshFact_03, &W::AudioRsTrFactB3ChangedGui}};
+    for (const auto &byte : filterBytes)
+        connect(byte.Editor, &QLineEdit::textEdited, this, byte.Gui);
+
+    connect(c.AudioVarioFlags(), qOverload<int>(&ConfigValue::ValueChanged), this,
+            &W::AudioFlagsChangedCfg);
+    const struct {
+        QCheckBox *Switch;
+        void (MainWindow::*Gui)(bool);
+    } toneSwitches[] = {{ui->cbxRaiseAcousticEnabled, &W::AudioFlagsChangedRaiseGui},
+                        {ui->cbxSinkAlarmEnabled, &W::AudioFlagsChangedAlarmGui},
+                        {ui->cbxPreThermEnabled, &W::AudioFlagsChangedPreThermGui}};
+    for (const auto &toneSwitch : toneSwitches)
+        connect(toneSwitch.Switch, &QCheckBox::clicked, this, toneSwitch.Gui);
+    connect(ui->cobRaiseModulationMode, &QComboBox::currentIndexChanged, this,
+            &W::AudioFlagsChangedModulationModeGui);
 }
 
 void MainWindow::ShowFirstPage()
@@ -156,6 +330,8 @@ void MainWindow::ShowFirstPage()
     ui->action_RestoreDefaults->setEnabled(false);
     ui->action_Undo->setEnabled(false);
     ui->action_Redo->setEnabled(false);
+    ui->action_NextPage->setEnabled(false);
+    ui->action_PreviousPage->setEnabled(false);
 }
 
 void MainWindow::ConnectCommands()
@@ -183,6 +359,8 @@ void MainWindow::ConnectWorkflowCommands()
     QUndoStack &stack = myHistory->Stack();
     connect(&stack, &QUndoStack::canUndoChanged, ui->action_Undo, &QAction::setEnabled);
     connect(&stack, &QUndoStack::canRedoChanged, ui->action_Redo, &QAction::setEnabled);
+    FieldUndoKeys::Install(*this);
+    WatchModified();
     connect(&stack, &QUndoStack::undoTextChanged, this, [this](const QString &theStepName) {
         ui->action_Undo->setText(theStepName.isEmpty() ? tr("&Undo")
                                                        : tr("&Undo %1").arg(theStepName));
@@ -273,7 +451,10 @@ void MainWindow::OpenFile(const QString &theFileName)
     ui->action_Save->setEnabled(true);
     ui->action_SaveAs->setEnabled(true);
     ui->action_RestoreDefaults->setEnabled(true);
+    ui->action_NextPage->setEnabled(true);
+    ui->action_PreviousPage->setEnabled(true);
     mySavedValues = myConfig->Values();
+    ShowModified();
     myHistory->Restart();
     ReportAdjustedValues();
 }
@@ -284,10 +465,9 @@ void MainWindow::ReportAdjustedValues()
     const QStringList lines = myConfig->LoadNoticeLines(myExpertMode);
     if (lines.isEmpty())
         return;
-    QMessageBox::warning(this, tr("Values adjusted"),
-                         tr("These values of the file are outside what the device or "
-                            "the editor allows and were adjusted. The next save writes "
-                            "the adjusted values.\n\n%1")
+    QMessageBox::warning(this, tr("Lines not taken as they stand"),
+                         tr("Not every line of the file was taken as it stands:\n\n%1\n\n"
+                            "The pages show the values as taken; the next save writes them.")
                              .arg(ConfigNotice::Joined(lines)));
 }
 
@@ -341,8 +521,9 @@ bool MainWindow::ConfirmReplace(const QString &theFileName)
 QString MainWindow::SaveDetails(const SavePreview &thePreview)
 {
     const auto listed = [](const QList<ConfigChange> &theChanges) {
+        // The details are there to be read in full: never cut.
         return theChanges.isEmpty() ? tr("No value changes.")
-                                    : ConfigNotice::Joined(ConfigNotice::ChangeLines(theChanges));
+                                    : ConfigNotice::ChangeLines(theChanges).join(QLatin1Char('\n'));
     };
     QStringList sections;
     if (thePreview.IsChangedOutside) {
@@ -353,7 +534,7 @@ QString MainWindow::SaveDetails(const SavePreview &thePreview)
         sections << listed(thePreview.Changes);
     }
     if (!thePreview.RewrittenLines.isEmpty())
-        sections << ConfigNotice::Joined(thePreview.RewrittenLines);
+        sections << thePreview.RewrittenLines.join(QLatin1Char('\n'));
     return sections.join(QStringLiteral("\n\n"));
 }
 
@@ -368,6 +549,7 @@ bool MainWindow::WriteFile(const QString &theFileName)
     myFileName = theFileName;
     SetTitleFileName(theFileName);
     mySavedValues = myConfig->Values();
+    ShowModified();
     myHistory->MarkSaved();
     return true;
 }
@@ -389,9 +571,8 @@ void MainWindow::SetTitleFileName(const QString &theFileName)
 {
     QString title = windowTitle();
     const int suffixStart = title.indexOf(QLatin1String(" <"));
-    if (suffixStart >= 0)
-        title.truncate(suffixStart);
-    setWindowTitle(title + QStringLiteral(" <%1>").arg(QFileInfo(theFileName).fileName()));
+    title.truncate(suffixStart >= 0 ? suffixStart : title.indexOf(QLatin1String("[*]")));
+    setWindowTitle(title + QStringLiteral(" <%1>[*]").arg(QFileInfo(theFileName).fileName()));
 }
 
 void MainWindow::MenuOpenDeviceActivated()
@@ -570,234 +751,235 @@ void MainWindow::ShowRestartNotice()
     notice.exec();
 }
 
-// The binding's slots: each hands over to the binding object.
+// The editors' slots: each hands over to the binding.
 
 void MainWindow::UnitAltiChanged(int theNewUnitIdx)
 {
-    myBinding->UnitAltiChanged(theNewUnitIdx);
+    myBinding->ApplyUnit(UnitConversion::Altitude, theNewUnitIdx);
 }
 
 void MainWindow::UnitSpeedChanged(int theNewUnitIdx)
 {
-    myBinding->UnitSpeedChanged(theNewUnitIdx);
+    myBinding->ApplyUnit(UnitConversion::Speed, theNewUnitIdx);
 }
 
 void MainWindow::UnitVarioChanged(int theNewUnitIdx)
 {
-    myBinding->UnitVarioChanged(theNewUnitIdx);
+    myBinding->ApplyUnit(UnitConversion::VerticalSpeed, theNewUnitIdx);
 }
 
 void MainWindow::UnitPressureChanged(int theNewUnitIdx)
 {
-    myBinding->UnitPressureChanged(theNewUnitIdx);
+    myBinding->ApplyUnit(UnitConversion::PressureOffset, theNewUnitIdx);
+    myBinding->ApplyUnit(UnitConversion::Qnh, theNewUnitIdx);
 }
 
 void MainWindow::AudioRaiseTresholdChangedGui(double theValue)
 {
-    myBinding->AudioRaiseTresholdChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::RaiseTreshold, theValue);
 }
 
 void MainWindow::AudioRaiseTresholdChangedCfg(int theValue)
 {
-    myBinding->AudioRaiseTresholdChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::RaiseTreshold, theValue);
 }
 
 void MainWindow::AudioSinkTresholdChangedGui(double theValue)
 {
-    myBinding->AudioSinkTresholdChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::SinkTreshold, theValue);
 }
 
 void MainWindow::AudioSinkTresholdChangedCfg(int theValue)
 {
-    myBinding->AudioSinkTresholdChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::SinkTreshold, theValue);
 }
 
 void MainWindow::AudioSinkAlarmChangedGui(double theValue)
 {
-    myBinding->AudioSinkAlarmChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::SinkAlarm, theValue);
 }
 
 void MainWindow::AudioSinkAlarmChangedCfg(int theValue)
 {
-    myBinding->AudioSinkAlarmChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::SinkAlarm, theValue);
 }
 
 void MainWindow::AudioPreThermChangedGui(double theValue)
 {
-    myBinding->AudioPreThermChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::PreTherm, theValue);
 }
 
 void MainWindow::AudioPreThermChangedCfg(int theValue)
 {
-    myBinding->AudioPreThermChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::PreTherm, theValue);
 }
 
 void MainWindow::LoggingStartVarioChangedGui(double theValue)
 {
-    myBinding->LoggingStartVarioChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::VarioStart, theValue);
 }
 
 void MainWindow::LoggingStartVarioChangedCfg(int theValue)
 {
-    myBinding->LoggingStartVarioChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::VarioStart, theValue);
 }
 
 void MainWindow::LoggingStopVarioChangedGui(double theValue)
 {
-    myBinding->LoggingStopVarioChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::VarioStop, theValue);
 }
 
 void MainWindow::LoggingStopVarioChangedCfg(int theValue)
 {
-    myBinding->LoggingStopVarioChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::VarioStop, theValue);
 }
 
 void MainWindow::LoggingStartAltiChangedGui(int theValue)
 {
-    myBinding->LoggingStartAltiChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::AltiStart, theValue);
 }
 
 void MainWindow::LoggingStartAltiChangedCfg(int theValue)
 {
-    myBinding->LoggingStartAltiChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::AltiStart, theValue);
 }
 
 void MainWindow::LoggingStopAltiChangedGui(int theValue)
 {
-    myBinding->LoggingStopAltiChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::AltiStop, theValue);
 }
 
 void MainWindow::LoggingStopAltiChangedCfg(int theValue)
 {
-    myBinding->LoggingStopAltiChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::AltiStop, theValue);
 }
 
 void MainWindow::QnhChangedGui(double theValue)
 {
-    myBinding->QnhChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::Qnh, theValue);
 }
 
 void MainWindow::QnhChangedCfg(int theValue)
 {
-    myBinding->QnhChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::Qnh, theValue);
 }
 
 void MainWindow::PressureOffsetChangedGui(double theValue)
 {
-    myBinding->PressureOffsetChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::PressureOffset, theValue);
 }
 
 void MainWindow::PressureOffsetChangedCfg(int theValue)
 {
-    myBinding->PressureOffsetChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::PressureOffset, theValue);
 }
 
 void MainWindow::LoggingStartSpeedChangedGui(double theValue)
 {
-    myBinding->LoggingStartSpeedChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::SpeedStart, theValue);
 }
 
 void MainWindow::LoggingStartSpeedChangedCfg(int theValue)
 {
-    myBinding->LoggingStartSpeedChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::SpeedStart, theValue);
 }
 
 void MainWindow::LoggingStopSpeedChangedGui(double theValue)
 {
-    myBinding->LoggingStopSpeedChangedGui(theValue);
+    myBinding->StoreConverted(ConvertedEditor::SpeedStop, theValue);
 }
 
 void MainWindow::LoggingStopSpeedChangedCfg(int theValue)
 {
-    myBinding->LoggingStopSpeedChangedCfg(theValue);
+    myBinding->ShowConverted(ConvertedEditor::SpeedStop, theValue);
 }
 
 void MainWindow::AudioRaisePitchChangedGui(int theValue)
 {
-    myBinding->AudioRaisePitchChangedGui(theValue);
+    myBinding->StorePitch(theValue);
 }
 
 void MainWindow::AudioRaisePitchChangedCfg(int theValue)
 {
-    myBinding->AudioRaisePitchChangedCfg(theValue);
+    myBinding->ShowPitch(theValue);
 }
 
 void MainWindow::UtcOffsetValueChangedGui(int theValue)
 {
-    myBinding->UtcOffsetValueChangedGui(theValue);
+    myBinding->StoreTimeZone(theValue);
 }
 
 void MainWindow::UtcOffsetChangedCfg(int theValue)
 {
-    myBinding->UtcOffsetChangedCfg(theValue);
+    myBinding->ShowTimeZone(theValue);
 }
 
 void MainWindow::AudioHystB0ChangedGui(QString theValue)
 {
-    myBinding->AudioHystB0ChangedGui(theValue);
+    myBinding->StoreFilterByte(7, theValue);
 }
 
 void MainWindow::AudioHystB1ChangedGui(QString theValue)
 {
-    myBinding->AudioHystB1ChangedGui(theValue);
+    myBinding->StoreFilterByte(6, theValue);
 }
 
 void MainWindow::AudioHystB2ChangedGui(QString theValue)
 {
-    myBinding->AudioHystB2ChangedGui(theValue);
+    myBinding->StoreFilterByte(5, theValue);
 }
 
 void MainWindow::AudioHystB3ChangedGui(QString theValue)
 {
-    myBinding->AudioHystB3ChangedGui(theValue);
+    myBinding->StoreFilterByte(4, theValue);
 }
 
 void MainWindow::AudioRsTrFactB0ChangedGui(QString theValue)
 {
-    myBinding->AudioRsTrFactB0ChangedGui(theValue);
+    myBinding->StoreFilterByte(3, theValue);
 }
 
 void MainWindow::AudioRsTrFactB1ChangedGui(QString theValue)
 {
-    myBinding->AudioRsTrFactB1ChangedGui(theValue);
+    myBinding->StoreFilterByte(2, theValue);
 }
 
 void MainWindow::AudioRsTrFactB2ChangedGui(QString theValue)
 {
-    myBinding->AudioRsTrFactB2ChangedGui(theValue);
+    myBinding->StoreFilterByte(1, theValue);
 }
 
 void MainWindow::AudioRsTrFactB3ChangedGui(QString theValue)
 {
-    myBinding->AudioRsTrFactB3ChangedGui(theValue);
+    myBinding->StoreFilterByte(0, theValue);
 }
 
 void MainWindow::AudioFiltersChangedCfg(quint64 theValue)
 {
-    myBinding->AudioFiltersChangedCfg(theValue);
+    myBinding->ShowFilters(theValue);
 }
 
 void MainWindow::AudioFlagsChangedRaiseGui(bool isChecked)
 {
-    myBinding->AudioFlagsChangedRaiseGui(isChecked);
+    myBinding->StoreFlag(ParameterBinding::Raise, isChecked);
 }
 
 void MainWindow::AudioFlagsChangedAlarmGui(bool isChecked)
 {
-    myBinding->AudioFlagsChangedAlarmGui(isChecked);
+    myBinding->StoreFlag(ParameterBinding::SinkAlarm, isChecked);
 }
 
 void MainWindow::AudioFlagsChangedPreThermGui(bool isChecked)
 {
-    myBinding->AudioFlagsChangedPreThermGui(isChecked);
+    myBinding->StoreFlag(ParameterBinding::PreTherm, isChecked);
 }
 
 void MainWindow::AudioFlagsChangedModulationModeGui(int theMode)
 {
-    myBinding->AudioFlagsChangedModulationModeGui(theMode);
+    myBinding->StoreFlag(ParameterBinding::ModulationLinear, theMode == 1);
 }
 
 void MainWindow::AudioFlagsChangedCfg(int theValue)
 {
-    myBinding->AudioFlagsChangedCfg(theValue);
+    myBinding->ShowFlags(theValue);
 }

@@ -105,7 +105,13 @@ private:
     void InstallTranslator();
     void BuildForm();
     void ShowFirstUnits();
+    void MakePagesReachable();
+    void StepPage(int theStep);
+    void WatchModified();
+    void ShowModified();
     void BindParameters();
+    // The editors whose signals reach the window's slots below the commands.
+    void ConnectEditorSlots();
     void ShowFirstPage();
     void ConnectCommands();
 

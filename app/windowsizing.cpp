@@ -1,5 +1,7 @@
 #include "app/windowsizing.h"
 
+#include "binding/listbinding.h"
+
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -34,21 +36,6 @@ int ToolBoxWidthForTitles(const QToolBox &theToolBox)
             widest,
             theToolBox.fontMetrics().size(Qt::TextSingleLine, theToolBox.itemText(i)).width());
     return widest + option.rect.width() - textWidth + 12;
-}
-
-// A list that sizes itself on first show still has the width it measured while the form was being
-// built, before its items had their texts: this measures them as the list will.
-int ComboWidthForItems(const QComboBox &theCombo)
-{
-    const QFontMetrics metrics = theCombo.fontMetrics();
-    int widest = 0;
-    for (int i = 0; i < theCombo.count(); ++i)
-        widest = std::max(widest, metrics.boundingRect(theCombo.itemText(i)).width());
-    QStyleOptionComboBox option;
-    option.initFrom(&theCombo);
-    return theCombo.style()
-        ->sizeFromContents(QStyle::CT_ComboBox, &option, {widest, metrics.height()}, &theCombo)
-        .width();
 }
 
 // Where the form sets a minimum width or height (above 0), it becomes at least what the widget's
@@ -86,7 +73,7 @@ void WidenToTexts(QMainWindow &theWindow, Ui_MainWindow &theUi)
     const QWidget &pages = *theUi.stackedWidget;
     RaiseSetMinimums<QLabel>(pages);
     for (QComboBox *combo : pages.findChildren<QComboBox *>())
-        combo->setMinimumWidth(std::max(combo->minimumWidth(), ComboWidthForItems(*combo)));
+        combo->setMinimumWidth(std::max(combo->minimumWidth(), ListBinding::WidthForItems(*combo)));
     RaiseSetMinimums<QGroupBox>(pages);
     theUi.toolBox->setMinimumWidth(ToolBoxWidthForTitles(*theUi.toolBox));
     QScrollArea &area = *theUi.scrollArea;

@@ -12,19 +12,8 @@ namespace
 
 const int SpeedUnitCount = 4;
 
-const quint8 ModulationLinearBit = 1;
-const quint8 PreThermBit = 2;
-const quint8 RaiseBit = 4;
-const quint8 SinkAlarmBit = 8;
-
 // The receiver's codes of the dynamic model list's items: portable, airborne < 4 g.
 const QVector<int> DynamicModelCodes = {0, 8};
-
-void SetFlag(ConfigValue *theFlags, quint8 theBit, bool isSet)
-{
-    const quint8 flags = theFlags->GetValueUInt8();
-    theFlags->SetValue(static_cast<quint8>(isSet ? flags | theBit : flags & ~theBit));
-}
 
 // Byte theByte (0 the least significant) of the filters takes the hexadecimal text; a text that
 // is no number leaves the value as it is. A byte that would take the value above its maximum is
@@ -68,6 +57,8 @@ ConvertedEditor &ParameterBinding::Converted(ConvertedEditor::Id theId)
 
 void ParameterBinding::ApplyUnit(UnitConversion::Quantity theQuantity, int theUnit)
 {
+    if (theQuantity == UnitConversion::Speed && (theUnit < 0 || theUnit >= SpeedUnitCount))
+        return;
     for (ConvertedEditor &editor : ConvertedEditors()) {
         if (editor.Quantity() == theQuantity)
             editor.ApplyUnit(theUnit);
@@ -86,16 +77,14 @@ void ParameterBinding::BindText(QLineEdit *theEditor, ConfigValue *theParameter)
             qOverload<QString>(&ConfigValue::SetValue));
 }
 
-void ParameterBinding::BindList(QComboBox *theList, ConfigValue *theParameter, Shower theUnitSlot,
-                                const QVector<int> &theCodes)
+void ParameterBinding::BindList(QComboBox *theList, ConfigValue *theParameter,
+                                const QVector<int> &theCodes, const char *theUnlistedText)
 {
     myEditors.push_back({theList, theParameter});
-    auto *binding = new ListBinding(theList, theParameter, theCodes);
+    auto *binding = new ListBinding(theList, theParameter, theCodes, theUnlistedText);
     connect(theParameter, qOverload<int>(&ConfigValue::ValueChanged), binding,
             &ListBinding::ShowValue);
     connect(theList, &QComboBox::currentIndexChanged, binding, &ListBinding::StoreIndex);
-    if (theUnitSlot)
-        connect(theList, &QComboBox::currentIndexChanged, this, theUnitSlot);
     binding->ShowValue(theParameter->GetInt());
 }
 
@@ -110,62 +99,30 @@ void ParameterBinding::BindNumber(Editor *theEditor, ConfigValue *theParameter)
     theEditor->setValue(theParameter->GetInt());
 }
 
-template <typename Editor, typename Value>
-void ParameterBinding::BindConverted(Editor *theEditor, ConfigValue *theParameter,
-                                     Shower theCfgSlot, void (ParameterBinding::*theGuiSlot)(Value))
+std::array<QLineEdit *, 8> ParameterBinding::FilterEditors() const
 {
-    myEditors.push_back({theEditor, theParameter});
-    connect(theParameter, qOverload<int>(&ConfigValue::ValueChanged), this, theCfgSlot);
-    if constexpr (std::is_same_v<Editor, QComboBox>)
-        connect(theEditor, &QComboBox::currentIndexChanged, this, theGuiSlot);
-    else
-        connect(theEditor, &Editor::valueChanged, this, theGuiSlot);
-    (this->*theCfgSlot)(theParameter->GetInt());
+    return {ui.edtAudioTreshFact_03, ui.edtAudioTreshFact_02, ui.edtAudioTreshFact_01,
+            ui.edtAudioTreshFact_00, ui.edtAudioHyst_03,      ui.edtAudioHyst_02,
+            ui.edtAudioHyst_01,      ui.edtAudioHyst_00};
 }
 
 void ParameterBinding::BindFilters()
 {
     ConfigValue *filters = myConfig.AudioFilters();
-    connect(filters, qOverload<quint64>(&ConfigValue::ValueChanged), this,
-            &ParameterBinding::AudioFiltersChangedCfg);
-    AudioFiltersChangedCfg(filters->GetValueUInt64());
-    const struct {
-        QLineEdit *Editor;
-        void (ParameterBinding::*Slot)(const QString &);
-    } editors[] = {
-        {ui.edtAudioHyst_00, &ParameterBinding::AudioHystB0ChangedGui},
-        {ui.edtAudioHyst_01, &ParameterBinding::AudioHystB1ChangedGui},
-        {ui.edtAudioHyst_02, &ParameterBinding::AudioHystB2ChangedGui},
-        {ui.edtAudioHyst_03, &ParameterBinding::AudioHystB3ChangedGui},
-        {ui.edtAudioTreshFact_00, &ParameterBinding::AudioRsTrFactB0ChangedGui},
-        {ui.edtAudioTreshFact_01, &ParameterBinding::AudioRsTrFactB1ChangedGui},
-        {ui.edtAudioTreshFact_02, &ParameterBinding::AudioRsTrFactB2ChangedGui},
-        {ui.edtAudioTreshFact_03, &ParameterBinding::AudioRsTrFactB3ChangedGui},
-    };
-    for (const auto &editor : editors) {
-        myEditors.push_back({editor.Editor, filters});
-        const int byte = 7 - int(&editor - editors);
+    // In the order of the page, the most significant byte first.
+    for (int byte = 7; byte >= 0; --byte) {
+        QLineEdit *editor = FilterEditors()[byte];
+        myEditors.push_back({editor, filters});
         const uint defaultByte = (filters->GetDefaultUInt64() >> (8 * byte)) & 0xFF;
-        editor.Editor->setToolTip(ValueToolTip::ForPlainEditor(
-            editor.Editor, filters,
-            QStringLiteral("%1").arg(defaultByte, 2, 16, QLatin1Char('0'))));
-        connect(editor.Editor, &QLineEdit::textEdited, this, editor.Slot);
+        editor->setToolTip(ValueToolTip::ForPlainEditor(
+            editor, filters, QStringLiteral("%1").arg(defaultByte, 2, 16, QLatin1Char('0'))));
     }
+    ShowFilters(filters->GetValueUInt64());
 }
 
 void ParameterBinding::BindFlags()
 {
     ConfigValue *flags = myConfig.AudioVarioFlags();
-    connect(flags, qOverload<int>(&ConfigValue::ValueChanged), this,
-            &ParameterBinding::AudioFlagsChangedCfg);
-    connect(ui.cbxRaiseAcousticEnabled, &QCheckBox::clicked, this,
-            &ParameterBinding::AudioFlagsChangedRaiseGui);
-    connect(ui.cbxSinkAlarmEnabled, &QCheckBox::clicked, this,
-            &ParameterBinding::AudioFlagsChangedAlarmGui);
-    connect(ui.cbxPreThermEnabled, &QCheckBox::clicked, this,
-            &ParameterBinding::AudioFlagsChangedPreThermGui);
-    connect(ui.cobRaiseModulationMode, &QComboBox::currentIndexChanged, this,
-            &ParameterBinding::AudioFlagsChangedModulationModeGui);
     for (QWidget *widget : {static_cast<QWidget *>(ui.cbxRaiseAcousticEnabled),
                             static_cast<QWidget *>(ui.cbxSinkAlarmEnabled),
                             static_cast<QWidget *>(ui.cbxPreThermEnabled),
@@ -173,76 +130,72 @@ void ParameterBinding::BindFlags()
         myEditors.push_back({widget, flags});
         widget->setToolTip(ValueToolTip::ForPlainEditor(widget, flags, FlagsDefaultShown(widget)));
     }
-    AudioFlagsChangedCfg(flags->GetValueUInt8());
+    ShowFlags(flags->GetValueUInt8());
 }
 
 QString ParameterBinding::FlagsDefaultShown(const QWidget *theEditor) const
 {
     const int flags = myConfig.AudioVarioFlags()->GetDefaultInt();
-    const std::pair<const QWidget *, quint8> switches[] = {{ui.cbxRaiseAcousticEnabled, RaiseBit},
-                                                           {ui.cbxSinkAlarmEnabled, SinkAlarmBit},
-                                                           {ui.cbxPreThermEnabled, PreThermBit}};
+    const std::pair<const QWidget *, quint8> switches[] = {{ui.cbxRaiseAcousticEnabled, Raise},
+                                                           {ui.cbxSinkAlarmEnabled, SinkAlarm},
+                                                           {ui.cbxPreThermEnabled, PreTherm}};
     for (const auto &[widget, bit] : switches) {
         if (widget == theEditor)
-            return flags & bit ? tr("on") : tr("off");
+            return ValueToolTip::SwitchText(flags & bit);
     }
-    return ui.cobRaiseModulationMode->itemText(flags & ModulationLinearBit);
+    return ui.cobRaiseModulationMode->itemText(flags & ModulationLinear);
 }
 
 void ParameterBinding::Bind()
 {
-    using B = ParameterBinding;
     CelvariConfig &c = myConfig;
+    using E = ConvertedEditor;
     myConvertedEditors = ConvertedEditor::All(&ui, &c);
+    // Each converted editor and list, and the parameter it shows, in the order of the pages.
+    const auto bindConverted = [this](QWidget *theEditor, ConfigValue *theParameter,
+                                      std::optional<ConvertedEditor::Id> theId) {
+        myEditors.push_back({theEditor, theParameter});
+        if (theId)
+            ShowConverted(*theId, theParameter->GetInt());
+    };
     BindText(ui.edtName, c.PilotName());
     BindText(ui.edtName2, c.CrewMember());
     BindText(ui.edtGliderType, c.GliderType());
     BindText(ui.edtGliderId, c.GliderID());
-    BindList(ui.cobAlti, c.UnitAlt(), &B::UnitAltiChanged);
-    BindList(ui.cobPressure, c.UnitPressure(), &B::UnitPressureChanged);
-    BindList(ui.cobSpeed, c.UnitSpeed(), &B::UnitSpeedChanged);
+    BindList(ui.cobAlti, c.UnitAlt());
+    BindList(ui.cobPressure, c.UnitPressure());
+    BindList(ui.cobSpeed, c.UnitSpeed());
     BindList(ui.cobTime, c.UnitTime());
-    BindList(ui.cobVario, c.UnitVario(), &B::UnitVarioChanged);
+    BindList(ui.cobVario, c.UnitVario());
     BindList(ui.cobVarioFilter, c.PressFiltType());
     BindList(ui.cobAudioVolume, c.AudioVolume());
-    BindConverted(ui.edtRaiseTreshold, c.AudioRiseThr(), &B::AudioRaiseTresholdChangedCfg,
-                  &B::AudioRaiseTresholdChangedGui);
+    bindConverted(ui.edtRaiseTreshold, c.AudioRiseThr(), E::RaiseTreshold);
     BindNumber(ui.edtRaiseBeep, c.BFreqRise());
     BindList(ui.cbxRaiseModulation, c.FreqGainRise());
-    BindConverted(ui.cbxRaisePitch, c.PitchGainRise(), &B::AudioRaisePitchChangedCfg,
-                  &B::AudioRaisePitchChangedGui);
+    bindConverted(ui.cbxRaisePitch, c.PitchGainRise(), std::nullopt);
+    ShowPitch(c.PitchGainRise()->GetInt());
     // The other converted editors keep a fuller tool tip of their own up to date; every pitch
     // the parameter allows is an item of the list, so its tool tip never changes.
     ui.cbxRaisePitch->setToolTip(ValueToolTip::ForPlainEditor(
         ui.cbxRaisePitch, c.PitchGainRise(),
         ui.cbxRaisePitch->itemText(c.PitchGainRise()->GetDefaultInt() - 1)));
-    BindConverted(ui.edtSinkTreshold, c.AudioSinkThr(), &B::AudioSinkTresholdChangedCfg,
-                  &B::AudioSinkTresholdChangedGui);
+    bindConverted(ui.edtSinkTreshold, c.AudioSinkThr(), E::SinkTreshold);
     BindNumber(ui.edtSinkBeep, c.BFreqSink());
-    BindConverted(ui.edtSinkAlarmThreshold, c.SinkAlarmThr(), &B::AudioSinkAlarmChangedCfg,
-                  &B::AudioSinkAlarmChangedGui);
-    BindConverted(ui.edtPreThermTreshold, c.PreThermThr(), &B::AudioPreThermChangedCfg,
-                  &B::AudioPreThermChangedGui);
+    bindConverted(ui.edtSinkAlarmThreshold, c.SinkAlarmThr(), E::SinkAlarm);
+    bindConverted(ui.edtPreThermTreshold, c.PreThermThr(), E::PreTherm);
     BindFilters();
-    BindConverted(ui.edtPressureOffset, c.PressOffset(), &B::PressureOffsetChangedCfg,
-                  &B::PressureOffsetChangedGui);
-    BindConverted(ui.edtQnh, c.QNH_Pa(), &B::QnhChangedCfg, &B::QnhChangedGui);
+    bindConverted(ui.edtPressureOffset, c.PressOffset(), E::PressureOffset);
+    bindConverted(ui.edtQnh, c.QNH_Pa(), E::Qnh);
     BindNumber(ui.edtLoggingIntervall, c.LoggerInterval());
     BindList(ui.cobLoggingStartMode, c.LoggerStartType());
-    BindConverted(ui.edtSpeedStart, c.FlightSpeedFast(), &B::LoggingStartSpeedChangedCfg,
-                  &B::LoggingStartSpeedChangedGui);
-    BindConverted(ui.edtSpeedStop, c.FlightSpeedSlow(), &B::LoggingStopSpeedChangedCfg,
-                  &B::LoggingStopSpeedChangedGui);
-    BindConverted(ui.edtVarioStart, c.FlightVarioFast(), &B::LoggingStartVarioChangedCfg,
-                  &B::LoggingStartVarioChangedGui);
-    BindConverted(ui.edtVarioStop, c.FlightVarioSlow(), &B::LoggingStopVarioChangedCfg,
-                  &B::LoggingStopVarioChangedGui);
-    BindConverted(ui.edtAltiStart, c.FlightAltHDiff(), &B::LoggingStartAltiChangedCfg,
-                  &B::LoggingStartAltiChangedGui);
-    BindConverted(ui.edtAltiStop, c.FlightAltLDiff(), &B::LoggingStopAltiChangedCfg,
-                  &B::LoggingStopAltiChangedGui);
-    BindConverted(ui.cobUtcOffset, c.TimeUTCOffset(), &B::UtcOffsetChangedCfg,
-                  &B::UtcOffsetValueChangedGui);
+    bindConverted(ui.edtSpeedStart, c.FlightSpeedFast(), E::SpeedStart);
+    bindConverted(ui.edtSpeedStop, c.FlightSpeedSlow(), E::SpeedStop);
+    bindConverted(ui.edtVarioStart, c.FlightVarioFast(), E::VarioStart);
+    bindConverted(ui.edtVarioStop, c.FlightVarioSlow(), E::VarioStop);
+    bindConverted(ui.edtAltiStart, c.FlightAltHDiff(), E::AltiStart);
+    bindConverted(ui.edtAltiStop, c.FlightAltLDiff(), E::AltiStop);
+    bindConverted(ui.cobUtcOffset, c.TimeUTCOffset(), std::nullopt);
+    ShowTimeZone(c.TimeUTCOffset()->GetInt());
     BindList(ui.cobInitFix3D, c.GPSIniFix3D());
     BindNumber(ui.edtMinCno, c.GPSMinCNO());
     BindNumber(ui.edtMinSvs, c.GPSMinSVs());
@@ -250,174 +203,48 @@ void ParameterBinding::Bind()
     BindNumber(ui.edtStaticHoldTresh, c.GPSStaticHoldTr());
     BindNumber(ui.edtMinElevation, c.GPSMinElevation());
     BindFlags();
-    BindList(ui.comboBox_2, c.GPSDynModel(), nullptr, DynamicModelCodes);
+    BindList(ui.comboBox_2, c.GPSDynModel(), DynamicModelCodes,
+             QT_TRANSLATE_NOOP("ListBinding", "other model (code %1)"));
 }
 
-void ParameterBinding::UnitAltiChanged(int theNewUnitIdx)
+void ParameterBinding::StoreConverted(ConvertedEditor::Id theId, double theShownValue)
 {
-    ApplyUnit(UnitConversion::Altitude, theNewUnitIdx);
+    Converted(theId).Store(theShownValue);
 }
 
-void ParameterBinding::UnitSpeedChanged(int theNewUnitIdx)
+void ParameterBinding::ShowConverted(ConvertedEditor::Id theId, int theDeviceValue)
 {
-    if (theNewUnitIdx >= 0 && theNewUnitIdx < SpeedUnitCount)
-        ApplyUnit(UnitConversion::Speed, theNewUnitIdx);
+    Converted(theId).Show(theDeviceValue);
 }
 
-void ParameterBinding::UnitVarioChanged(int theNewUnitIdx)
+void ParameterBinding::StorePitch(int theIndex)
 {
-    ApplyUnit(UnitConversion::VerticalSpeed, theNewUnitIdx);
+    myConfig.PitchGainRise()->SetValue(theIndex + 1);
 }
 
-void ParameterBinding::UnitPressureChanged(int theNewUnitIdx)
+void ParameterBinding::ShowPitch(int theGain)
 {
-    ApplyUnit(UnitConversion::PressureOffset, theNewUnitIdx);
-    ApplyUnit(UnitConversion::Qnh, theNewUnitIdx);
+    ui.cbxRaisePitch->setCurrentIndex(theGain - 1);
 }
 
-void ParameterBinding::AudioRaiseTresholdChangedGui(double theValue)
-{
-    Converted(ConvertedEditor::RaiseTreshold).Store(theValue);
-}
-
-void ParameterBinding::AudioRaiseTresholdChangedCfg(int theValue)
-{
-    Converted(ConvertedEditor::RaiseTreshold).Show(theValue);
-}
-
-void ParameterBinding::AudioSinkTresholdChangedGui(double theValue)
-{
-    Converted(ConvertedEditor::SinkTreshold).Store(theValue);
-}
-
-void ParameterBinding::AudioSinkTresholdChangedCfg(int theValue)
-{
-    Converted(ConvertedEditor::SinkTreshold).Show(theValue);
-}
-
-void ParameterBinding::AudioSinkAlarmChangedGui(double theValue)
-{
-    Converted(ConvertedEditor::SinkAlarm).Store(theValue);
-}
-
-void ParameterBinding::AudioSinkAlarmChangedCfg(int theValue)
-{
-    Converted(ConvertedEditor::SinkAlarm).Show(theValue);
-}
-
-void ParameterBinding::AudioPreThermChangedGui(double theValue)
-{
-    Converted(ConvertedEditor::PreTherm).Store(theValue);
-}
-
-void ParameterBinding::AudioPreThermChangedCfg(int theValue)
-{
-    Converted(ConvertedEditor::PreTherm).Show(theValue);
-}
-
-void ParameterBinding::LoggingStartVarioChangedGui(double theValue)
-{
-    Converted(ConvertedEditor::VarioStart).Store(theValue);
-}
-
-void ParameterBinding::LoggingStartVarioChangedCfg(int theValue)
-{
-    Converted(ConvertedEditor::VarioStart).Show(theValue);
-}
-
-void ParameterBinding::LoggingStopVarioChangedGui(double theValue)
-{
-    Converted(ConvertedEditor::VarioStop).Store(theValue);
-}
-
-void ParameterBinding::LoggingStopVarioChangedCfg(int theValue)
-{
-    Converted(ConvertedEditor::VarioStop).Show(theValue);
-}
-
-void ParameterBinding::LoggingStartAltiChangedGui(int theValue)
-{
-    Converted(ConvertedEditor::AltiStart).Store(theValue);
-}
-
-void ParameterBinding::LoggingStartAltiChangedCfg(int theValue)
-{
-    Converted(ConvertedEditor::AltiStart).Show(theValue);
-}
-
-void ParameterBinding::LoggingStopAltiChangedGui(int theValue)
-{
-    Converted(ConvertedEditor::AltiStop).Store(theValue);
-}
-
-void ParameterBinding::LoggingStopAltiChangedCfg(int theValue)
-{
-    Converted(ConvertedEditor::AltiStop).Show(theValue);
-}
-
-void ParameterBinding::QnhChangedGui(double theValue)
-{
-    Converted(ConvertedEditor::Qnh).Store(theValue);
-}
-
-void ParameterBinding::QnhChangedCfg(int theValue)
-{
-    Converted(ConvertedEditor::Qnh).Show(theValue);
-}
-
-void ParameterBinding::PressureOffsetChangedGui(double theValue)
-{
-    Converted(ConvertedEditor::PressureOffset).Store(theValue);
-}
-
-void ParameterBinding::PressureOffsetChangedCfg(int theValue)
-{
-    Converted(ConvertedEditor::PressureOffset).Show(theValue);
-}
-
-void ParameterBinding::LoggingStartSpeedChangedGui(double theValue)
-{
-    Converted(ConvertedEditor::SpeedStart).Store(theValue);
-}
-
-void ParameterBinding::LoggingStartSpeedChangedCfg(int theValue)
-{
-    Converted(ConvertedEditor::SpeedStart).Show(theValue);
-}
-
-void ParameterBinding::LoggingStopSpeedChangedGui(double theValue)
-{
-    Converted(ConvertedEditor::SpeedStop).Store(theValue);
-}
-
-void ParameterBinding::LoggingStopSpeedChangedCfg(int theValue)
-{
-    Converted(ConvertedEditor::SpeedStop).Show(theValue);
-}
-
-void ParameterBinding::AudioRaisePitchChangedGui(int theValue)
-{
-    myConfig.PitchGainRise()->SetValue(theValue + 1);
-}
-
-void ParameterBinding::AudioRaisePitchChangedCfg(int theValue)
-{
-    ui.cbxRaisePitch->setCurrentIndex(theValue - 1);
-}
-
-void ParameterBinding::UtcOffsetValueChangedGui(int theValue)
+void ParameterBinding::StoreTimeZone(int theIndex)
 {
     ConfigValue *offset = myConfig.TimeUTCOffset();
     // The item that merely shows the stored offset (" 00:00" for one the list lacks) keeps it.
-    if (theValue < 0 || theValue >= TimeZoneTable::Count() ||
-        theValue == TimeZoneTable::ShownIndex(offset->GetInt()))
+    if (theIndex < 0 || theIndex >= TimeZoneTable::Count() ||
+        theIndex == TimeZoneTable::ShownIndex(offset->GetInt()))
         return;
-    offset->SetValue(TimeZoneTable::Offset(theValue));
+    offset->SetValue(TimeZoneTable::Offset(theIndex));
 }
 
-void ParameterBinding::UtcOffsetChangedCfg(int theValue)
+void ParameterBinding::ShowTimeZone(int theOffset)
 {
-    ui.cobUtcOffset->setCurrentIndex(TimeZoneTable::ShownIndex(theValue));
+    if (TimeZoneTable::IndexOf(theOffset) < 0) {
+        ListBinding::ShowUnlisted(ui.cobUtcOffset, TimeZoneTable::OffsetText(theOffset));
+    } else {
+        ui.cobUtcOffset->setCurrentIndex(TimeZoneTable::IndexOf(theOffset));
+        ListBinding::DropUnlisted(ui.cobUtcOffset);
+    }
     const int stored = myConfig.TimeUTCOffset()->GetInt();
     const auto source = std::make_pair(stored, ui.cobUtcOffset->currentIndex());
     if (myUtcToolTipSource == source)
@@ -430,60 +257,16 @@ void ParameterBinding::UtcOffsetChangedCfg(int theValue)
             TimeZoneTable::ShownIndex(myConfig.TimeUTCOffset()->GetDefaultInt()))));
 }
 
-void ParameterBinding::AudioHystB0ChangedGui(const QString &theValue)
-{
-    StoreFilterByte(7, theValue);
-}
-
-void ParameterBinding::AudioHystB1ChangedGui(const QString &theValue)
-{
-    StoreFilterByte(6, theValue);
-}
-
-void ParameterBinding::AudioHystB2ChangedGui(const QString &theValue)
-{
-    StoreFilterByte(5, theValue);
-}
-
-void ParameterBinding::AudioHystB3ChangedGui(const QString &theValue)
-{
-    StoreFilterByte(4, theValue);
-}
-
-void ParameterBinding::AudioRsTrFactB0ChangedGui(const QString &theValue)
-{
-    StoreFilterByte(3, theValue);
-}
-
-void ParameterBinding::AudioRsTrFactB1ChangedGui(const QString &theValue)
-{
-    StoreFilterByte(2, theValue);
-}
-
-void ParameterBinding::AudioRsTrFactB2ChangedGui(const QString &theValue)
-{
-    StoreFilterByte(1, theValue);
-}
-
-void ParameterBinding::AudioRsTrFactB3ChangedGui(const QString &theValue)
-{
-    StoreFilterByte(0, theValue);
-}
-
 void ParameterBinding::StoreFilterByte(int theByte, const QString &theText)
 {
     // A lowered byte may leave the value as it was, which sends no change: show it anyway.
     if (SetFilterByte(myConfig.AudioFilters(), theByte, theText))
-        AudioFiltersChangedCfg(myConfig.AudioFilters()->GetValueUInt64());
+        ShowFilters(myConfig.AudioFilters()->GetValueUInt64());
 }
 
-void ParameterBinding::AudioFiltersChangedCfg(quint64 theValue)
+void ParameterBinding::ShowFilters(quint64 theValue)
 {
-    // Indexed by byte, 0 the least significant.
-    QLineEdit *const editors[] = {ui.edtAudioTreshFact_03, ui.edtAudioTreshFact_02,
-                                  ui.edtAudioTreshFact_01, ui.edtAudioTreshFact_00,
-                                  ui.edtAudioHyst_03,      ui.edtAudioHyst_02,
-                                  ui.edtAudioHyst_01,      ui.edtAudioHyst_00};
+    const std::array<QLineEdit *, 8> editors = FilterEditors();
     for (int byte = 7; byte >= 0; --byte) {
         const uint value = (theValue >> (8 * byte)) & 0xFF;
         QLineEdit *editor = editors[byte];
@@ -496,30 +279,17 @@ void ParameterBinding::AudioFiltersChangedCfg(quint64 theValue)
     }
 }
 
-void ParameterBinding::AudioFlagsChangedRaiseGui(bool isChecked)
+void ParameterBinding::StoreFlag(Flag theFlag, bool isSet)
 {
-    SetFlag(myConfig.AudioVarioFlags(), RaiseBit, isChecked);
+    ConfigValue *flags = myConfig.AudioVarioFlags();
+    const quint8 value = flags->GetValueUInt8();
+    flags->SetValue(static_cast<quint8>(isSet ? value | theFlag : value & ~theFlag));
 }
 
-void ParameterBinding::AudioFlagsChangedAlarmGui(bool isChecked)
+void ParameterBinding::ShowFlags(int theValue)
 {
-    SetFlag(myConfig.AudioVarioFlags(), SinkAlarmBit, isChecked);
-}
-
-void ParameterBinding::AudioFlagsChangedPreThermGui(bool isChecked)
-{
-    SetFlag(myConfig.AudioVarioFlags(), PreThermBit, isChecked);
-}
-
-void ParameterBinding::AudioFlagsChangedModulationModeGui(int theMode)
-{
-    SetFlag(myConfig.AudioVarioFlags(), ModulationLinearBit, theMode == 1);
-}
-
-void ParameterBinding::AudioFlagsChangedCfg(int theValue)
-{
-    ui.cbxRaiseAcousticEnabled->setChecked(theValue & RaiseBit);
-    ui.cbxSinkAlarmEnabled->setChecked(theValue & SinkAlarmBit);
-    ui.cbxPreThermEnabled->setChecked(theValue & PreThermBit);
-    ui.cobRaiseModulationMode->setCurrentIndex(theValue & ModulationLinearBit);
+    ui.cbxRaiseAcousticEnabled->setChecked(theValue & Raise);
+    ui.cbxSinkAlarmEnabled->setChecked(theValue & SinkAlarm);
+    ui.cbxPreThermEnabled->setChecked(theValue & PreTherm);
+    ui.cobRaiseModulationMode->setCurrentIndex(theValue & ModulationLinear);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,15 +20,16 @@ class QWidget;
 class Ui_MainWindow;
 
 // Ties the editors of the form to the parameter set, both ways: the start-up fill, the unit
-// switches, the conversions, the tone switches, the filter bytes and the lists. Each function
-// below is what one slot of the window does.
+// switches, the conversions, the tone switches, the filter bytes and the lists. Plain editors it
+// connects itself; the others reach it through the window's slots.
 class ParameterBinding : public QObject
 {
 public:
     // Keeps both; the form may still be unbuilt.
     ParameterBinding(Ui_MainWindow &theUi, CelvariConfig &theConfig);
 
-    // Connects every editor to its parameter and shows its value; once, with the form built.
+    // Connects the plain editors to their parameters and shows every editor's value; once, with
+    // the form built.
     void Bind();
 
     // An editor of the pages and the parameter it edits; a parameter may have several editors
@@ -39,78 +41,45 @@ public:
     // In the order of the pages, empty until Bind().
     const std::vector<BoundEditor> &Editors() const { return myEditors; }
 
-    void UnitAltiChanged(int theNewUnitIdx);
-    void UnitSpeedChanged(int theNewUnitIdx);
-    void UnitVarioChanged(int theNewUnitIdx);
-    void UnitPressureChanged(int theNewUnitIdx);
+    // What the window's slots hand over (the window connects them, since the form's signals
+    // reach the window): by converted editor, list, filter byte text and flag bit.
 
-    void AudioRaiseTresholdChangedGui(double theValue);
-    void AudioRaiseTresholdChangedCfg(int theValue);
-    void AudioSinkTresholdChangedGui(double theValue);
-    void AudioSinkTresholdChangedCfg(int theValue);
-    void AudioSinkAlarmChangedGui(double theValue);
-    void AudioSinkAlarmChangedCfg(int theValue);
-    void AudioPreThermChangedGui(double theValue);
-    void AudioPreThermChangedCfg(int theValue);
-    void LoggingStartVarioChangedGui(double theValue);
-    void LoggingStartVarioChangedCfg(int theValue);
-    void LoggingStopVarioChangedGui(double theValue);
-    void LoggingStopVarioChangedCfg(int theValue);
-    void LoggingStartAltiChangedGui(int theValue);
-    void LoggingStartAltiChangedCfg(int theValue);
-    void LoggingStopAltiChangedGui(int theValue);
-    void LoggingStopAltiChangedCfg(int theValue);
-    void QnhChangedGui(double theValue);
-    void QnhChangedCfg(int theValue);
-    void PressureOffsetChangedGui(double theValue);
-    void PressureOffsetChangedCfg(int theValue);
-    void LoggingStartSpeedChangedGui(double theValue);
-    void LoggingStartSpeedChangedCfg(int theValue);
-    void LoggingStopSpeedChangedGui(double theValue);
-    void LoggingStopSpeedChangedCfg(int theValue);
+    // A unit list chose theUnit (an index of the list) for theQuantity's editors.
+    void ApplyUnit(UnitConversion::Quantity theQuantity, int theUnit);
+    void StoreConverted(ConvertedEditor::Id theId, double theShownValue);
+    void ShowConverted(ConvertedEditor::Id theId, int theDeviceValue);
 
-    void AudioRaisePitchChangedGui(int theValue);
-    void AudioRaisePitchChangedCfg(int theValue);
-    void UtcOffsetValueChangedGui(int theValue);
-    void UtcOffsetChangedCfg(int theValue);
+    // The pitch list's items are the gains from 1; the time-zone list's items are offsets.
+    void StorePitch(int theIndex);
+    void ShowPitch(int theGain);
+    void StoreTimeZone(int theIndex);
+    void ShowTimeZone(int theOffset);
 
-    void AudioHystB0ChangedGui(const QString &theValue);
-    void AudioHystB1ChangedGui(const QString &theValue);
-    void AudioHystB2ChangedGui(const QString &theValue);
-    void AudioHystB3ChangedGui(const QString &theValue);
-    void AudioRsTrFactB0ChangedGui(const QString &theValue);
-    void AudioRsTrFactB1ChangedGui(const QString &theValue);
-    void AudioRsTrFactB2ChangedGui(const QString &theValue);
-    void AudioRsTrFactB3ChangedGui(const QString &theValue);
-    void AudioFiltersChangedCfg(quint64 theValue);
+    // Byte theByte (0 the least significant) of the filters, typed as hexadecimal text.
+    void StoreFilterByte(int theByte, const QString &theText);
+    void ShowFilters(quint64 theValue);
 
-    void AudioFlagsChangedRaiseGui(bool isChecked);
-    void AudioFlagsChangedAlarmGui(bool isChecked);
-    void AudioFlagsChangedPreThermGui(bool isChecked);
-    void AudioFlagsChangedModulationModeGui(int theMode);
-    void AudioFlagsChangedCfg(int theValue);
+    // The bits of the flags byte that the tone switches and the modulation list edit.
+    enum Flag : quint8 { ModulationLinear = 1, PreTherm = 2, Raise = 4, SinkAlarm = 8 };
+    void StoreFlag(Flag theFlag, bool isSet);
+    void ShowFlags(int theValue);
 
 private:
-    using Shower = void (ParameterBinding::*)(int);
-
     void BindText(QLineEdit *theEditor, ConfigValue *theParameter);
     // theCodes: the device value of each item, where it is not the item's index.
-    void BindList(QComboBox *theList, ConfigValue *theParameter, Shower theUnitSlot = nullptr,
-                  const QVector<int> &theCodes = {});
+    void BindList(QComboBox *theList, ConfigValue *theParameter, const QVector<int> &theCodes = {},
+                  const char *theUnlistedText = nullptr);
     template <typename Editor> void BindNumber(Editor *theEditor, ConfigValue *theParameter);
-    template <typename Editor, typename Value>
-    void BindConverted(Editor *theEditor, ConfigValue *theParameter, Shower theCfgSlot,
-                       void (ParameterBinding::*theGuiSlot)(Value));
+    // The filter bytes' editors, indexed by byte, 0 the least significant.
+    std::array<QLineEdit *, 8> FilterEditors() const;
     void BindFilters();
     void BindFlags();
     // What a tone switch or the modulation list shows for the default flags.
     QString FlagsDefaultShown(const QWidget *theEditor) const;
-    void StoreFilterByte(int theByte, const QString &theText);
     // The editors that convert units, by ConvertedEditor::Id, made with the form: until Bind()
     // they show no parameter, so that the unit switches before it set only ranges and labels.
     std::vector<ConvertedEditor> &ConvertedEditors();
     ConvertedEditor &Converted(ConvertedEditor::Id theId);
-    void ApplyUnit(UnitConversion::Quantity theQuantity, int theUnit);
 
     Ui_MainWindow &ui;
     CelvariConfig &myConfig;

@@ -1,5 +1,6 @@
 #include "binding/timezonetable.h"
 
+#include <cstdlib>
 #include <iterator>
 
 namespace
@@ -36,4 +37,19 @@ int TimeZoneTable::ShownIndex(int theOffset)
 {
     const int index = IndexOf(theOffset);
     return index >= 0 ? index : FallbackIndex;
+}
+
+QString TimeZoneTable::OffsetText(int theOffset)
+{
+    const QChar sign = theOffset > 0   ? QLatin1Char('+')
+                       : theOffset < 0 ? QLatin1Char('-')
+                                       : QLatin1Char(' ');
+    const int seconds = std::abs(theOffset);
+    QString text = QStringLiteral("%1%2:%3")
+                       .arg(sign)
+                       .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                       .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'));
+    if (seconds % 60 != 0)
+        text += QStringLiteral(":%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return text;
 }

@@ -1,6 +1,8 @@
 #ifndef TIMEZONETABLE_H
 #define TIMEZONETABLE_H
 
+#include <QString>
+
 // The offsets in seconds of the items of the time-zone list, in item order.
 class TimeZoneTable
 {
@@ -14,6 +16,8 @@ public:
     static int IndexOf(int theOffset);
     // The item that shows theOffset: its own, or the fallback.
     static int ShownIndex(int theOffset);
+    // theOffset as the items show it, with the seconds where it has some: "+01:00:01".
+    static QString OffsetText(int theOffset);
 };
 
 #endif // TIMEZONETABLE_H

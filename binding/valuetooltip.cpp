@@ -1,5 +1,7 @@
 #include "binding/valuetooltip.h"
 
+#include "binding/listbinding.h"
+
 #include "config/configvalue.h"
 
 #include <QComboBox>
@@ -238,6 +240,11 @@ QString ValueToolTip::DefaultLine(const QString &theDefaultShown)
     return tr("Device default: %1.").arg(theDefaultShown);
 }
 
+QString ValueToolTip::SwitchText(bool isOn)
+{
+    return isOn ? tr("on") : tr("off");
+}
+
 QString ValueToolTip::ForPlainEditor(const QWidget *theEditor, const ConfigValue *theParameter,
                                      const QString &theDefaultShown)
 {
@@ -256,7 +263,7 @@ QString ValueToolTip::ForPlainEditor(const QWidget *theEditor, const ConfigValue
         lines << RangeText(minimum, maximum, 0,
                            purpose->Unit ? Translated(purpose->Unit) : QString());
     } else if (const auto *list = qobject_cast<const QComboBox *>(theEditor)) {
-        if (list->currentIndex() < 0) {
+        if (list->currentIndex() < 0 || ListBinding::IsUnlisted(list, list->currentIndex())) {
             lines << tr("Stored as %1, which the list does not offer; unless you choose "
                         "an item, the file keeps %1.")
                          .arg(theParameter->GetValueUInt32());

@@ -34,6 +34,8 @@ public:
                                       UnitConversion::Quantity theQuantity, int theUnit,
                                       const Range &theRange, int theDeviceValue,
                                       double theShownValue, int theDefaultValue);
+    // A switch's state as its tool tip names the default.
+    static QString SwitchText(bool isOn);
     // The time-zone list holding theOffset in seconds; theShownItem is what the list shows.
     static QString ForTimeZone(const QString &theEditorName, int theOffset, bool isListed,
                                const QString &theShownItem, const QString &theDefaultItem);

@@ -590,10 +590,7 @@ bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
         if (!IsAdmitted(parameter, withExpert) || !value.isValid()) {
             continue;
         }
-        QString lineText = scan.LineText(key);
-        if (lineText.isNull()) { // a key QSettings finds on no line of its own, such as "[]"
-            lineText = ConfigValue::TextOf(value);
-        }
+        const QString lineText = scan.LineText(key);
         if (!parameter->LoadFromSettings(value, lineText)) {
             myLoadRemarks.append(
                 ConfigNotice::NoNumberLine(key, lineText, parameter->GetFileText()));

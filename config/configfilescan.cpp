@@ -102,8 +102,8 @@ QString FromWindows1252(const QByteArray &theContent)
     QChar *letter = text.data();
     for (const char byte : theContent) {
         const uchar code = uchar(byte);
-        *letter++ =
-            code >= 0x80 && code <= 0x9F ? QChar(Windows1252High[code - 0x80]) : QChar(code);
+        *letter++ = code >= 0x80 && code <= 0x9F ? QChar(Windows1252High[code - 0x80])
+                                                 : QChar(char16_t(code));
     }
     return text;
 }

@@ -22,7 +22,7 @@ QString ConfigNotice::Joined(const QStringList &theLines)
         return theLines.join(QLatin1Char('\n'));
     }
     return (theLines.mid(0, MaxLines) +
-            QStringList{tr("and %1 more").arg(theLines.size() - MaxLines)})
+            QStringList{tr("and %n more", nullptr, int(theLines.size() - MaxLines))})
         .join(QLatin1Char('\n'));
 }
 
@@ -47,7 +47,7 @@ QStringList ConfigNotice::ChangeLines(const QList<ConfigChange> &theChanges)
 QString ConfigNotice::NoNumberLine(const QString &theKey, const QString &theFileText,
                                    const QString &theKept)
 {
-    return tr("%1: '%2' is no number; %3 is kept").arg(theKey, Shown(theFileText), theKept);
+    return tr("%1: '%2' is not a number; %3 is kept").arg(theKey, Shown(theFileText), theKept);
 }
 
 QString ConfigNotice::CaseVariantLine(const QString &theLineKey, int theLineNumber,
@@ -70,12 +70,12 @@ QString ConfigNotice::DuplicateLine(const QString &theKey, const QList<int> &the
 
 QString ConfigNotice::Windows1252Line(const QString &theKey)
 {
-    return tr("%1: the file is no UTF-8 text; its letters were read as Windows-1252").arg(theKey);
+    return tr("%1: the file is not UTF-8 text; its letters were read as Windows-1252").arg(theKey);
 }
 
 QString ConfigNotice::Windows1252SaveLine()
 {
-    return tr("The file is no UTF-8 text: it was read as Windows-1252 and is written as UTF-8.");
+    return tr("The file is not UTF-8 text: it was read as Windows-1252 and is written as UTF-8.");
 }
 
 QString ConfigNotice::DroppedCommentLine(const QString &theLine)

@@ -1,7 +1,7 @@
-// libFuzzer target: arbitrary bytes as a configuration file. A load that succeeds lets QSettings
-// read every parameter line the file holds, leaves every parameter within its limits, and its
-// notice quotes the lines as they stand; a save into the same file and a load of it give the
-// same values, and the saved file states exactly the values held.
+// libFuzzer target: arbitrary bytes as a configuration file. A load that succeeds leaves every
+// parameter within its limits; the line checks find exactly the parameter lines that QSettings
+// reads, with the value QSettings reads where it takes a line as it stands; a save into the same
+// file and a load of it give the same values, and the saved file states exactly the values held.
 
 #include "config/celvariconfig.h"
 #include "config/configfilescan.h"
@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,14 @@ namespace
 // Qt's warnings about what it could not read (a "@Variant(...)" value of no known type, and
 // the like) would only slow the run down.
 void IgnoreMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// A value that QSettings takes as it stands: no quotes, escapes, comment, list or variant.
+bool IsPlain(const QString &theText)
+{
+    return std::none_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
+        return QStringLiteral("\"\\;,%@").contains(theCharacter);
+    });
+}
 
 } // namespace
 
@@ -81,16 +90,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
         readCopy.close();
         const QSettings settings(readName, QSettings::IniFormat);
         for (const QString &key : keys) {
-            if (!scan.LineText(key).isNull() && !settings.contains(key)) {
-                Fail("a parameter line that QSettings does not read", key);
+            const QString lineText = scan.LineText(key);
+            if (lineText.isNull() != !settings.contains(key)) {
+                Fail("the line checks and QSettings disagree on a parameter line", key);
+            }
+            // Where QSettings changes nothing of the text, the checks must see the very value.
+            if (!lineText.isNull() && IsPlain(lineText) &&
+                settings.value(key).toString() != lineText) {
+                Fail("the line checks read another value than QSettings",
+                     key + QLatin1Char('=') + lineText);
             }
         }
         QFile::remove(readName);
-    }
-    for (const ConfigChange &change : config.AdjustedValues(true)) {
-        if (change.Before != scan.LineText(change.Key)) {
-            Fail("the notice does not quote the line", change.Key + ": " + change.Before);
-        }
     }
     config.LoadNoticeLines(true);
     if (!config.PreviewSave(fileName, true)) {

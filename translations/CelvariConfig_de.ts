@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Prints every parameter as Key=value, in device units as a save writes them.</source>
-        <translation>Gibt jeden Parameter als Key=value aus, in den Einheiten des Geräts, wie das Speichern sie schreibt.</translation>
+        <translation>Gibt jeden Parameter als SCHLÜSSEL=Wert aus, in den Einheiten des Geräts, wie das Speichern sie schreibt.</translation>
     </message>
     <message>
         <source>Prints the value of KEY in device units.</source>
@@ -87,8 +87,8 @@
         <translation>Lässt den Expertenparameter AudioFilters zu.</translation>
     </message>
     <message>
-        <source>Shows, checks and changes the settings file of a Celvari instrument. Without these options the editor&apos;s window opens, with the file if one is given.</source>
-        <translation>Zeigt, prüft und ändert die Einstellungsdatei eines Celvari-Geräts. Ohne diese Optionen öffnet sich das Fenster des Editors, mit der Datei, falls eine angegeben ist.</translation>
+        <source>Shows, checks and changes the settings file of a Celvari instrument. CelvariConfig takes the same options; without them it opens the editor&apos;s window, with the file if one is given.</source>
+        <translation>Zeigt, prüft und ändert die Einstellungsdatei eines Celvari-Geräts. CelvariConfig nimmt dieselben Optionen an; ohne sie öffnet es das Fenster des Editors, mit der Datei, falls eine angegeben ist.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Prints each value that loading the file adjusts and each line or value that a save would drop or rewrite; exit code 1 when there is one.</source>
-        <translation>Gibt jeden Wert aus, den das Laden der Datei anpasst, und jede Zeile oder jeden Wert, den ein Speichern entfernen oder umschreiben würde; Exit-Code 1, wenn es einen gibt.</translation>
+        <translation>Gibt jeden Wert aus, den das Laden der Datei anpasst, und jede Zeile oder jeden Wert, den ein Speichern entfernen oder umschreiben würde; Rückgabewert 1, wenn es einen gibt.</translation>
     </message>
     <message>
         <source>Sets KEY to VALUE in device units, then saves the file; names on standard error each line or value that the save drops or rewrites.</source>
@@ -165,10 +165,6 @@
 <context>
     <name>ConfigNotice</name>
     <message>
-        <source>and %1 more</source>
-        <translation>und %1 weitere</translation>
-    </message>
-    <message>
         <source>%1: removed</source>
         <translation>%1: entfernt</translation>
     </message>
@@ -181,24 +177,12 @@
         <translation>%1: %2 → %3</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; is no number; %3 is kept</source>
-        <translation>%1: „%2“ ist keine Zahl; %3 bleibt erhalten</translation>
-    </message>
-    <message>
         <source>%1 (line %2) is not read: the device&apos;s key is %3</source>
         <translation>%1 (Zeile %2) wird nicht gelesen: Der Schlüssel des Geräts ist %3</translation>
     </message>
     <message>
         <source>%1 stands on lines %2: line %3 is read, the others are not</source>
         <translation>%1 steht in den Zeilen %2: Zeile %3 wird gelesen, die anderen nicht</translation>
-    </message>
-    <message>
-        <source>%1: the file is no UTF-8 text; its letters were read as Windows-1252</source>
-        <translation>%1: Die Datei ist kein UTF-8-Text; ihre Buchstaben wurden als Windows-1252 gelesen</translation>
-    </message>
-    <message>
-        <source>The file is no UTF-8 text: it was read as Windows-1252 and is written as UTF-8.</source>
-        <translation>Die Datei ist kein UTF-8-Text: Sie wurde als Windows-1252 gelesen und wird als UTF-8 geschrieben.</translation>
     </message>
     <message>
         <source>Comment dropped: %1</source>
@@ -219,6 +203,36 @@
     <message>
         <source>Line ends rewritten: CR LF becomes LF</source>
         <translation>Zeilenenden umgeschrieben: aus CR LF wird LF</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number; %3 is kept</source>
+        <translation>%1: „%2“ ist keine Zahl; %3 bleibt</translation>
+    </message>
+    <message>
+        <source>%1: the file is not UTF-8 text; its letters were read as Windows-1252</source>
+        <translation>%1: Die Datei ist kein UTF-8-Text; ihre Buchstaben wurden als Windows-1252 gelesen</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: it was read as Windows-1252 and is written as UTF-8.</source>
+        <translation>Die Datei ist kein UTF-8-Text: Sie wurde als Windows-1252 gelesen und wird als UTF-8 geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>ListBinding</name>
+    <message>
+        <source>other value (%1)</source>
+        <translation>anderer Wert (%1)</translation>
+    </message>
+    <message>
+        <source>other model (code %1)</source>
+        <translation>anderes Modell (Code %1)</translation>
     </message>
 </context>
 <context>
@@ -318,10 +332,6 @@
     <message>
         <source>Meters per second [m/s]</source>
         <translation>Meter pro Sekunde [m/s]</translation>
-    </message>
-    <message>
-        <source>Feet per minute [ft/m x 100]</source>
-        <translation>Fuß pro Minute [ft/min x 100]</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -505,11 +515,11 @@
     </message>
     <message>
         <source>Audio hysteresis</source>
-        <translation>Hysterese</translation>
+        <translation>Audio-Hysterese</translation>
     </message>
     <message>
         <source>Audio tresh Fact.</source>
-        <translation>Schwellfaktor</translation>
+        <translation>Audio-Schwellfaktor</translation>
     </message>
     <message>
         <source>QNH</source>
@@ -737,7 +747,7 @@
     </message>
     <message>
         <source>Static hold tresh.</source>
-        <translation>Static Hold</translation>
+        <translation>Static-Hold-Schwelle</translation>
     </message>
     <message>
         <source>min elevation</source>
@@ -812,28 +822,12 @@
         <translation>Offset</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Laden</translation>
-    </message>
-    <message>
         <source>Load configuration from a file</source>
         <translation>Konfiguration aus einer Datei laden</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save configuration to a file</source>
@@ -844,10 +838,6 @@
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
         <source>Quit the program</source>
         <translation>Programm beenden</translation>
     </message>
@@ -856,28 +846,12 @@
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
         <source>Change the language to English</source>
         <translation>Die Sprache auf Englisch umstellen</translation>
     </message>
     <message>
-        <source>Deutsch</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
         <source>Die Sprache auf deutsch umstellen</source>
         <translation>Die Sprache auf Deutsch umstellen</translation>
-    </message>
-    <message>
-        <source>Français</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Modulation mode</source>
-        <translation>Modulationsart</translation>
     </message>
     <message>
         <source>Audio hysteresis B0</source>
@@ -957,11 +931,11 @@
     </message>
     <message>
         <source>Restore device &amp;defaults...</source>
-        <translation>&amp;Voreinstellungen des Geräts wiederherstellen...</translation>
+        <translation>W&amp;erkseinstellungen wiederherstellen...</translation>
     </message>
     <message>
         <source>Set the values of the pages to the device&apos;s defaults</source>
-        <translation>Die Werte der Seiten auf die Voreinstellungen des Geräts setzen</translation>
+        <translation>Die Werte der Seiten auf die Werkseinstellungen setzen</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
@@ -996,18 +970,6 @@
 %2</translation>
     </message>
     <message>
-        <source>Values adjusted</source>
-        <translation>Werte angepasst</translation>
-    </message>
-    <message>
-        <source>These values of the file are outside what the device or the editor allows and were adjusted. The next save writes the adjusted values.
-
-%1</source>
-        <translation>Diese Werte der Datei liegen außerhalb dessen, was das Gerät oder der Editor zulässt, und wurden angepasst. Beim nächsten Speichern werden die angepassten Werte geschrieben.
-
-%1</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
@@ -1039,7 +1001,7 @@ Soll sie ersetzt werden?</translation>
     </message>
     <message>
         <source>No value changes.</source>
-        <translation>Keine Werte geändert.</translation>
+        <translation>Kein Wert ändert sich.</translation>
     </message>
     <message>
         <source>Changed by the other program:</source>
@@ -1047,7 +1009,7 @@ Soll sie ersetzt werden?</translation>
     </message>
     <message>
         <source>This save changes:</source>
-        <translation>Dieses Speichern ändert:</translation>
+        <translation>Beim Speichern ändert sich:</translation>
     </message>
     <message>
         <source>Save configuration</source>
@@ -1091,7 +1053,7 @@ Verbinden Sie den Celvari mit seinem USB-Kabel mit dem Computer und schalten Sie
     </message>
     <message>
         <source>Restore device defaults</source>
-        <translation>Voreinstellungen des Geräts wiederherstellen</translation>
+        <translation>Werkseinstellungen wiederherstellen</translation>
     </message>
     <message>
         <source>Set every value shown on the pages to the device&apos;s default? The units stay as they are. Undo gives the values back.</source>
@@ -1109,16 +1071,138 @@ You should consult the user manual of the Celvari, and be absolutely sure what y
 
 Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie genau wissen, was Sie tun.</translation>
     </message>
-</context>
-<context>
-    <name>ParameterBinding</name>
     <message>
-        <source>on</source>
-        <translation>ein</translation>
+        <source>Altitude unit</source>
+        <translation>Einheit der Höhe</translation>
     </message>
     <message>
-        <source>off</source>
-        <translation>aus</translation>
+        <source>Vertical speed unit</source>
+        <translation>Einheit der Vertikalgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Feet per minute [ft/min]</source>
+        <translation>Fuß pro Minute [ft/min]</translation>
+    </message>
+    <message>
+        <source>Speed unit</source>
+        <translation>Einheit der Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Pressure unit</source>
+        <translation>Einheit des Drucks</translation>
+    </message>
+    <message>
+        <source>Climb tone enabled</source>
+        <translation>Steigton aktiv</translation>
+    </message>
+    <message>
+        <source>Climb tone modulation</source>
+        <translation>Modulation des Steigtons</translation>
+    </message>
+    <message>
+        <source>Climb tone pitch</source>
+        <translation>Tonhöhe des Steigtons</translation>
+    </message>
+    <message>
+        <source>Climb tone starting point</source>
+        <translation>Einsatzschwelle des Steigtons</translation>
+    </message>
+    <message>
+        <source>Climb tone beep frequency</source>
+        <translation>Tonfrequenz des Steigtons</translation>
+    </message>
+    <message>
+        <source>Climb tone modulation mode</source>
+        <translation>Modulationsart des Steigtons</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Sink tone starting point</source>
+        <translation>Einsatzschwelle des Sinktons</translation>
+    </message>
+    <message>
+        <source>Sink tone beep frequency</source>
+        <translation>Tonfrequenz des Sinktons</translation>
+    </message>
+    <message>
+        <source>Sink alarm enabled</source>
+        <translation>Sinkalarm aktiv</translation>
+    </message>
+    <message>
+        <source>Pre thermal threshold</source>
+        <translation>Schwelle des Vorthermik-Tons</translation>
+    </message>
+    <message>
+        <source>Pre thermal tone enabled</source>
+        <translation>Vorthermik-Ton aktiv</translation>
+    </message>
+    <message>
+        <source>QNH</source>
+        <comment>group title</comment>
+        <translation>QNH</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation>S&amp;prache</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <translation>&amp;Deutsch</translation>
+    </message>
+    <message>
+        <source>&amp;Français</source>
+        <translation>&amp;Français</translation>
+    </message>
+    <message>
+        <source>&amp;Next page</source>
+        <translation>&amp;Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Ctrl+PgDown</source>
+        <translation>Ctrl+PgDown</translation>
+    </message>
+    <message>
+        <source>&amp;Previous page</source>
+        <translation>&amp;Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Ctrl+PgUp</source>
+        <translation>Ctrl+PgUp</translation>
+    </message>
+    <message>
+        <source>Lines not taken as they stand</source>
+        <translation>Zeilen nicht wörtlich übernommen</translation>
+    </message>
+    <message>
+        <source>Not every line of the file was taken as it stands:
+
+%1
+
+The pages show the values as taken; the next save writes them.</source>
+        <translation>Nicht jede Zeile der Datei wurde so übernommen, wie sie steht:
+
+%1
+
+Die Seiten zeigen die übernommenen Werte; das nächste Speichern schreibt sie.</translation>
     </message>
 </context>
 <context>
@@ -1400,7 +1484,7 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Static hold threshold of the GPS receiver (expert setting).</source>
-        <translation>Schwelle für Static Hold des GPS-Empfängers (Experteneinstellung).</translation>
+        <translation>Static-Hold-Schwelle des GPS-Empfängers (Experteneinstellung).</translation>
     </message>
     <message>
         <source>Dynamic model of the GPS receiver: portable device (code 0) or airborne up to 4 g (code 8).</source>
@@ -1440,11 +1524,11 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Device default: empty.</source>
-        <translation>Voreinstellung des Geräts: leer.</translation>
+        <translation>Werkseinstellung: leer.</translation>
     </message>
     <message>
         <source>Device default: %1.</source>
-        <translation>Voreinstellung des Geräts: %1.</translation>
+        <translation>Werkseinstellung: %1.</translation>
     </message>
     <message>
         <source>At most %1 characters.</source>
@@ -1469,6 +1553,14 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     <message>
         <source>%1 h</source>
         <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
     </message>
 </context>
 </TS>

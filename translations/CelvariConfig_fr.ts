@@ -87,8 +87,8 @@
         <translation>Autorise le paramètre expert AudioFilters.</translation>
     </message>
     <message>
-        <source>Shows, checks and changes the settings file of a Celvari instrument. Without these options the editor&apos;s window opens, with the file if one is given.</source>
-        <translation>Affiche, vérifie et modifie le fichier de réglages d&apos;un appareil Celvari. Sans ces options, la fenêtre de l&apos;éditeur s&apos;ouvre, avec le fichier s&apos;il est indiqué.</translation>
+        <source>Shows, checks and changes the settings file of a Celvari instrument. CelvariConfig takes the same options; without them it opens the editor&apos;s window, with the file if one is given.</source>
+        <translation>Affiche, vérifie et modifie le fichier de réglages d&apos;un appareil Celvari. CelvariConfig accepte les mêmes options ; sans elles, il ouvre la fenêtre de l&apos;éditeur, avec le fichier s&apos;il est indiqué.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -165,10 +165,6 @@
 <context>
     <name>ConfigNotice</name>
     <message>
-        <source>and %1 more</source>
-        <translation>et %1 de plus</translation>
-    </message>
-    <message>
         <source>%1: removed</source>
         <translation>%1&#xa0;: supprimé</translation>
     </message>
@@ -181,24 +177,12 @@
         <translation>%1&#xa0;: %2 → %3</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; is no number; %3 is kept</source>
-        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre&#x202f;; %3 est conservé</translation>
-    </message>
-    <message>
         <source>%1 (line %2) is not read: the device&apos;s key is %3</source>
         <translation>%1 (ligne %2) n&apos;est pas lu&#xa0;: la clé de l&apos;appareil est %3</translation>
     </message>
     <message>
         <source>%1 stands on lines %2: line %3 is read, the others are not</source>
         <translation>%1 figure aux lignes %2&#xa0;: la ligne %3 est lue, les autres non</translation>
-    </message>
-    <message>
-        <source>%1: the file is no UTF-8 text; its letters were read as Windows-1252</source>
-        <translation>%1&#xa0;: le fichier n&apos;est pas un texte UTF-8&#x202f;; ses lettres ont été lues en Windows-1252</translation>
-    </message>
-    <message>
-        <source>The file is no UTF-8 text: it was read as Windows-1252 and is written as UTF-8.</source>
-        <translation>Le fichier n&apos;est pas un texte UTF-8&#xa0;: il a été lu en Windows-1252 et sera écrit en UTF-8.</translation>
     </message>
     <message>
         <source>Comment dropped: %1</source>
@@ -219,6 +203,36 @@
     <message>
         <source>Line ends rewritten: CR LF becomes LF</source>
         <translation>Fins de ligne réécrites&#xa0;: CR LF devient LF</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number; %3 is kept</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre&#x202f;; %3 est conservé</translation>
+    </message>
+    <message>
+        <source>%1: the file is not UTF-8 text; its letters were read as Windows-1252</source>
+        <translation>%1&#xa0;: le fichier n&apos;est pas un texte UTF-8&#x202f;; ses lettres ont été lues en Windows-1252</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: it was read as Windows-1252 and is written as UTF-8.</source>
+        <translation>Le fichier n&apos;est pas un texte UTF-8&#xa0;: il a été lu en Windows-1252 et sera écrit en UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>ListBinding</name>
+    <message>
+        <source>other value (%1)</source>
+        <translation>autre valeur (%1)</translation>
+    </message>
+    <message>
+        <source>other model (code %1)</source>
+        <translation>autre modèle (code %1)</translation>
     </message>
 </context>
 <context>
@@ -273,7 +287,7 @@
     </message>
     <message>
         <source>Max. 32 characters</source>
-        <translation>32 caract. max.</translation>
+        <translation>32&#x202f;caractères&#x202f;max</translation>
     </message>
     <message>
         <source>Pilot Name</source>
@@ -293,7 +307,7 @@
     </message>
     <message>
         <source>Max. 16 characters</source>
-        <translation>16 caract. max.</translation>
+        <translation>16&#x202f;caractères&#x202f;max</translation>
     </message>
     <message>
         <source>Glider ID</source>
@@ -318,10 +332,6 @@
     <message>
         <source>Meters per second [m/s]</source>
         <translation>Mètres par seconde [m/s]</translation>
-    </message>
-    <message>
-        <source>Feet per minute [ft/m x 100]</source>
-        <translation>Pieds par minute [ft/min x 100]</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -429,7 +439,7 @@
     </message>
     <message>
         <source>Beep frequency</source>
-        <translation>Fréq. du bip</translation>
+        <translation>Fréquence du bip</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -513,7 +523,7 @@
     </message>
     <message>
         <source>QNH</source>
-        <translation>Calage QNH</translation>
+        <translation>QNH</translation>
     </message>
     <message>
         <source>[hPa]</source>
@@ -812,28 +822,12 @@
         <translation>Décalage</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Charger</translation>
-    </message>
-    <message>
         <source>Load configuration from a file</source>
         <translation>Charger la configuration depuis un fichier</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save configuration to a file</source>
@@ -844,10 +838,6 @@
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
         <source>Quit the program</source>
         <translation>Quitter le programme</translation>
     </message>
@@ -856,28 +846,12 @@
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
         <source>Change the language to English</source>
         <translation>Passer l&apos;interface en anglais</translation>
     </message>
     <message>
-        <source>Deutsch</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
         <source>Die Sprache auf deutsch umstellen</source>
         <translation>Passer l&apos;interface en allemand</translation>
-    </message>
-    <message>
-        <source>Français</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Modulation mode</source>
-        <translation>Mode de modulation</translation>
     </message>
     <message>
         <source>Audio hysteresis B0</source>
@@ -996,18 +970,6 @@
 %2</translation>
     </message>
     <message>
-        <source>Values adjusted</source>
-        <translation>Valeurs ajustées</translation>
-    </message>
-    <message>
-        <source>These values of the file are outside what the device or the editor allows and were adjusted. The next save writes the adjusted values.
-
-%1</source>
-        <translation>Ces valeurs du fichier sortent des limites admises par l&apos;appareil ou par l&apos;éditeur et ont été ajustées. Le prochain enregistrement du fichier écrira les valeurs ajustées.
-
-%1</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
@@ -1109,16 +1071,138 @@ You should consult the user manual of the Celvari, and be absolutely sure what y
 
 Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que si vous êtes absolument sûr de ce que vous faites.</translation>
     </message>
-</context>
-<context>
-    <name>ParameterBinding</name>
     <message>
-        <source>on</source>
-        <translation>activé</translation>
+        <source>Altitude unit</source>
+        <translation>Unité d&apos;altitude</translation>
     </message>
     <message>
-        <source>off</source>
-        <translation>désactivé</translation>
+        <source>Vertical speed unit</source>
+        <translation>Unité de vitesse verticale</translation>
+    </message>
+    <message>
+        <source>Feet per minute [ft/min]</source>
+        <translation>Pieds par minute [ft/min]</translation>
+    </message>
+    <message>
+        <source>Speed unit</source>
+        <translation>Unité de vitesse</translation>
+    </message>
+    <message>
+        <source>Pressure unit</source>
+        <translation>Unité de pression</translation>
+    </message>
+    <message>
+        <source>Climb tone enabled</source>
+        <translation>Son de montée activé</translation>
+    </message>
+    <message>
+        <source>Climb tone modulation</source>
+        <translation>Modulation du son de montée</translation>
+    </message>
+    <message>
+        <source>Climb tone pitch</source>
+        <translation>Hauteur du son de montée</translation>
+    </message>
+    <message>
+        <source>Climb tone starting point</source>
+        <translation>Seuil du son de montée</translation>
+    </message>
+    <message>
+        <source>Climb tone beep frequency</source>
+        <translation>Fréquence du bip de montée</translation>
+    </message>
+    <message>
+        <source>Climb tone modulation mode</source>
+        <translation>Mode de modulation du son de montée</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Sink tone starting point</source>
+        <translation>Seuil du son de descente</translation>
+    </message>
+    <message>
+        <source>Sink tone beep frequency</source>
+        <translation>Fréquence du bip de descente</translation>
+    </message>
+    <message>
+        <source>Sink alarm enabled</source>
+        <translation>Alarme de descente activée</translation>
+    </message>
+    <message>
+        <source>Pre thermal threshold</source>
+        <translation>Seuil du son de prétherm.</translation>
+    </message>
+    <message>
+        <source>Pre thermal tone enabled</source>
+        <translation>Son de prétherm. activé</translation>
+    </message>
+    <message>
+        <source>QNH</source>
+        <comment>group title</comment>
+        <translation>Calage altimétrique</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <translation>&amp;Deutsch</translation>
+    </message>
+    <message>
+        <source>&amp;Français</source>
+        <translation>&amp;Français</translation>
+    </message>
+    <message>
+        <source>&amp;Next page</source>
+        <translation>Page &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Ctrl+PgDown</source>
+        <translation>Ctrl+PgDown</translation>
+    </message>
+    <message>
+        <source>&amp;Previous page</source>
+        <translation>Page &amp;précédente</translation>
+    </message>
+    <message>
+        <source>Ctrl+PgUp</source>
+        <translation>Ctrl+PgUp</translation>
+    </message>
+    <message>
+        <source>Lines not taken as they stand</source>
+        <translation>Lignes non reprises telles quelles</translation>
+    </message>
+    <message>
+        <source>Not every line of the file was taken as it stands:
+
+%1
+
+The pages show the values as taken; the next save writes them.</source>
+        <translation>Toutes les lignes du fichier n&apos;ont pas été reprises telles quelles&#xa0;:
+
+%1
+
+Les pages montrent les valeurs reprises&#x202f;; le prochain enregistrement les écrit.</translation>
     </message>
 </context>
 <context>
@@ -1432,11 +1516,11 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     </message>
     <message>
         <source>Range: %1 to %2.</source>
-        <translation>Plage&#xa0;: %1 à %2.</translation>
+        <translation>Plage&#xa0;: de %1 à %2.</translation>
     </message>
     <message>
         <source>Range: %1 to %2 %3.</source>
-        <translation>Plage&#xa0;: %1 à %2 %3.</translation>
+        <translation>Plage&#xa0;: de %1 à %2 %3.</translation>
     </message>
     <message>
         <source>Device default: empty.</source>
@@ -1469,6 +1553,14 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     <message>
         <source>%1 h</source>
         <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
     </message>
 </context>
 </TS>

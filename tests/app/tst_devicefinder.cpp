@@ -25,6 +25,8 @@ private slots:
 #ifdef Q_OS_UNIX
     // Taking every permission bit from a folder is Unix's way to lock it; Windows has no such bits.
     void unreadableFolderDoesNotStopTheSearch();
+    // Unix devices such as /dev/zero; Windows has no device files in folders.
+    void linkToADeviceIsNotOffered();
 #endif
     void refusesSystemVolumes_data();
     void refusesSystemVolumes();
@@ -194,6 +196,21 @@ void TestDeviceFinder::unreadableFolderDoesNotStopTheSearch()
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner);
     QCOMPARE(found, (QStringList{"a/open/CVx00002.cfg", "b/CVx00003.cfg"}));
+}
+#endif
+
+#ifdef Q_OS_UNIX
+void TestDeviceFinder::linkToADeviceIsNotOffered()
+{
+    // Reading /dev/zero never ends; a link to a regular file is offered.
+    Create({"a/sub/CVx00001.cfg"});
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), myBase->filePath("a/CVxZERO0.cfg")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), myBase->filePath("a/sub/CVxZERO1.cfg")));
+    QVERIFY(
+        QFile::link(myBase->filePath("a/sub/CVx00001.cfg"), myBase->filePath("a/CVxLINK0.cfg")));
+    SetRoots({"a"});
+
+    QCOMPARE(FoundPaths(), (QStringList{"a/CVxLINK0.cfg"}));
 }
 #endif
 

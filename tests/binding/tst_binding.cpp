@@ -10,6 +10,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -577,7 +578,7 @@ void TestBinding::valueTheListDoesNotOfferIsKept()
     const DeviceFile file("AudioVolume=4\n");
     QVERIFY(window.Config()->LoadFromFile(file.Path(), true));
     auto *list = window.findChild<QComboBox *>("cobAudioVolume");
-    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(list->currentText(), QStringLiteral("other value (4)"));
     QCOMPARE(int(window.Config()->AudioVolume()->GetValueUInt8()), 4);
     QCOMPARE(list->toolTip(),
              QStringLiteral("Volume of the acoustic signals.\nStored as 4, which the "
@@ -585,6 +586,7 @@ void TestBinding::valueTheListDoesNotOfferIsKept()
                             "file keeps 4.\nDevice default: 66 %."));
     list->setCurrentIndex(3);
     QCOMPARE(int(window.Config()->AudioVolume()->GetValueUInt8()), 3);
+    QCOMPARE(list->count(), 4);
     QCOMPARE(list->toolTip(),
              QStringLiteral("Volume of the acoustic signals.\nDevice default: 66 %."));
 }
@@ -701,14 +703,16 @@ void TestBinding::dynamicModelList()
     MainWindow window;
     auto *list = window.findChild<QComboBox *>("comboBox_2");
     ConfigValue *model = window.Config()->GPSDynModel();
-    for (const auto &[code, item] : {std::pair{8, 1}, std::pair{0, 0}, std::pair{3, -1}}) {
+    for (const auto &[code, item] : {std::pair{8, 1}, std::pair{0, 0}, std::pair{6, 2}}) {
         model->SetValue(code);
         QCOMPARE(list->currentIndex(), item);
         QCOMPARE(model->GetInt(), code);
     }
-    QVERIFY(list->toolTip().contains("Stored as 3"));
+    QCOMPARE(list->currentText(), QStringLiteral("other model (code 6)"));
+    QVERIFY(list->toolTip().contains("Stored as 6"));
     list->setCurrentIndex(1);
     QCOMPARE(model->GetInt(), 8);
+    QCOMPARE(list->count(), 2);
     list->setCurrentIndex(0);
     QCOMPARE(model->GetInt(), 0);
 }
@@ -779,9 +783,18 @@ void TestBinding::offsetMissingFromTheListIsKept()
     const DeviceFile second("TimeUTCOffset=3601\n");
     QVERIFY(window.Config()->LoadFromFile(second.Path(), true));
     auto *list = window.findChild<QComboBox *>("cobUtcOffset");
-    QCOMPARE(list->currentIndex(), 15);
-    QCOMPARE(list->currentText(), QStringLiteral(" 00:00"));
+    QCOMPARE(list->currentIndex(), 40);
+    QCOMPARE(list->currentText(), QStringLiteral("+01:00:01"));
     QCOMPARE(window.Config()->TimeUTCOffset()->GetValueInt32(), 3601);
+    // The save keeps it; choosing an offset replaces it, and its item goes.
+    const DeviceFile saved(QByteArray{});
+    QVERIFY(window.Config()->SaveToFile(saved.Path(), true));
+    QCOMPARE(QSettings(saved.Path(), QSettings::IniFormat).value("TimeUTCOffset").toInt(), 3601);
+    list->setCurrentIndex(16);
+    QCOMPARE(window.Config()->TimeUTCOffset()->GetValueInt32(), 3600);
+    QCOMPARE(list->count(), 40);
+    window.Config()->TimeUTCOffset()->SetValue(-5430);
+    QCOMPARE(list->currentText(), QStringLiteral("-01:30:30"));
 }
 
 void TestBinding::convertedToolTipFollowsValueAndUnit()
@@ -917,7 +930,7 @@ void TestBinding::timeZoneToolTip()
              qPrintable(list->toolTip()));
     window.Config()->TimeUTCOffset()->SetValue(3601);
     QVERIFY2(list->toolTip().endsWith("\nStored as 3601 s, an offset the list does not offer; the "
-                                      "list shows 00:00 h, and unless you choose an offset the "
+                                      "list shows +01:00:01 h, and unless you choose an offset the "
                                       "file keeps 3601 s.\nDevice default: 00:00 h."),
              qPrintable(list->toolTip()));
 }

@@ -20,6 +20,18 @@ namespace
 
 const QString FileArgument = QStringLiteral("FILE");
 
+// Copies of the built programs in a folder of their own: no settings file of the editor lies
+// beside them, so they speak English whatever language the build tree's editor was given.
+QTemporaryDir ProgramFolder;
+QString ConsoleProgram;
+QString WindowProgram;
+
+QString CopyOfProgram(const QString &theProgram)
+{
+    const QString copy = ProgramFolder.filePath(QFileInfo(theProgram).fileName());
+    return QFile::exists(copy) || QFile::copy(theProgram, copy) ? copy : QString();
+}
+
 struct Outcome {
     int ExitCode = -1;
     QString Out;
@@ -48,10 +60,11 @@ QString ConsoleText(const QByteArray &theOutput)
     return text;
 }
 
-Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments)
+Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments,
+                   const QString &theProgramPath = ConsoleProgram)
 {
     theProgram.setProcessEnvironment(WithoutDisplay());
-    theProgram.start(QStringLiteral(CLI_PROGRAM), theArguments);
+    theProgram.start(theProgramPath, theArguments);
     Outcome outcome;
     if (!theProgram.waitForFinished(30000) || theProgram.exitStatus() != QProcess::NormalExit) {
         outcome.Err = ConsoleText(theProgram.readAllStandardError());
@@ -63,10 +76,10 @@ Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments)
     return outcome;
 }
 
-Outcome RunProgram(const QStringList &theArguments)
+Outcome RunProgram(const QStringList &theArguments, const QString &theProgramPath = ConsoleProgram)
 {
     QProcess program;
-    return RunProgram(program, theArguments);
+    return RunProgram(program, theArguments, theProgramPath);
 }
 
 QStringList WithFile(QStringList theArguments, const QString &thePath)
@@ -103,6 +116,7 @@ class TestCommandLine : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void versionAndHelp_data();
     void versionAndHelp();
@@ -120,6 +134,10 @@ private slots:
     // A limit on the size of written files (setrlimit) is POSIX only.
     void refusedSave();
 #endif
+    void windowProgramHandsOver_data();
+    void windowProgramHandsOver();
+    void speaksTheWindowsLanguage_data();
+    void speaksTheWindowsLanguage();
     void droppedLinesAreNamed_data();
     void droppedLinesAreNamed();
     void readingWritesNothing_data();
@@ -138,6 +156,13 @@ private:
 
     std::unique_ptr<QTemporaryDir> myScratch;
 };
+
+void TestCommandLine::initTestCase()
+{
+    ConsoleProgram = CopyOfProgram(QStringLiteral(CLI_PROGRAM));
+    WindowProgram = CopyOfProgram(QStringLiteral(WINDOW_PROGRAM));
+    QVERIFY(!ConsoleProgram.isEmpty() && !WindowProgram.isEmpty());
+}
 
 void TestCommandLine::init()
 {
@@ -216,7 +241,7 @@ void TestCommandLine::check_data()
     const QString adjusted = "GPSMinCNO: 300 → 30\n"
                              "PilotName: Johanna Margaretha Elisabeth Schneider-Hohenberg → "
                              "Johanna Margaretha Elisabeth Sch\n";
-    const QString noNumber = "QNH_Pa: 'high' is no number; 101325 is kept\n";
+    const QString noNumber = "QNH_Pa: 'high' is not a number; 101325 is kept\n";
     const QString rewritten = "GPSMaxSVs: +12 → 12\n"; // what a save would rewrite
     QTest::newRow("nothing adjusted")
         << QStringList{"--check", FileArgument} << "CVxCLUB1.cfg" << 0 << "";
@@ -424,6 +449,64 @@ void TestCommandLine::refusedSave()
 }
 #endif
 
+void TestCommandLine::windowProgramHandsOver_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("version") << QStringList{"--version"};
+    QTest::newRow("dump") << QStringList{"--expert", "--dump", FileArgument};
+    QTest::newRow("get") << QStringList{"--get", "QNH_Pa", FileArgument};
+    QTest::newRow("unknown option") << QStringList{"--bogus", FileArgument};
+    QTest::newRow("no file") << QStringList{"--dump"};
+}
+
+void TestCommandLine::windowProgramHandsOver()
+{
+    QFETCH(QStringList, arguments);
+    const QStringList withFile = WithFile(arguments, Fixture("CVxCLUB1.cfg"));
+    const Outcome console = RunProgram(withFile);
+    const Outcome window = RunProgram(withFile, WindowProgram);
+    QVERIFY(!(console.Out + console.Err).isEmpty());
+    QCOMPARE(window.Out, console.Out);
+    QCOMPARE(window.Err, console.Err);
+    QCOMPARE(window.ExitCode, console.ExitCode);
+}
+
+void TestCommandLine::speaksTheWindowsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    // The program's own texts and Qt's texts of the parser.
+    QTest::newRow("de, own help") << "de" << QStringList{"--help"} << "Zeigt diese Hilfe";
+    QTest::newRow("de, parser's help") << "de" << QStringList{"--help"} << "Aufruf:";
+    QTest::newRow("de, own error") << "de" << QStringList{"--dump"} << "Geben Sie genau eine Datei";
+    QTest::newRow("de, parser's error") << "de" << QStringList{"--bogus"} << "Unbekannte Option";
+    QTest::newRow("fr, own help") << "fr" << QStringList{"--help"} << "Affiche cette aide";
+    QTest::newRow("fr, parser's error") << "fr" << QStringList{"--bogus"} << "Option inconnue";
+    QTest::newRow("en") << "en" << QStringList{"--bogus"} << "Unknown option";
+}
+
+void TestCommandLine::speaksTheWindowsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    // A copy of the program with the catalogues and a settings file of its own beside it, as in a
+    // portable folder.
+    const QString program = myScratch->filePath(QFileInfo(CLI_PROGRAM).fileName());
+    QVERIFY(QFile::copy(CLI_PROGRAM, program));
+    for (const char *catalogue : {"CelvariConfig_de.qm", "CelvariConfig_fr.qm"}) {
+        QVERIFY(QFile::copy(QStringLiteral(CATALOGUE_DIR "/") + catalogue,
+                            myScratch->filePath(catalogue)));
+    }
+    QFile settings(myScratch->filePath("CelvariConfig.ini"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[Global]\nLanguage=" + language.toLatin1() + "\n");
+    settings.close();
+    const Outcome outcome = RunProgram(arguments, program);
+    QVERIFY2((outcome.Out + outcome.Err).contains(expected), qPrintable(outcome.Out + outcome.Err));
+}
+
 void TestCommandLine::droppedLinesAreNamed_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -489,7 +572,7 @@ void TestCommandLine::readingWritesNothing()
         environment.insert(name, path);
     }
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(CLI_PROGRAM), arguments << path);
+    program.start(ConsoleProgram, arguments << path);
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.readAllStandardError(), QByteArray());
     QVERIFY(ConsoleText(program.readAllStandardOutput()).startsWith(expected));
@@ -532,7 +615,7 @@ void TestCommandLine::leftoversOfKilledRunsAreRemoved()
     environment.insert("XDG_RUNTIME_DIR", scratch);
     program.setProcessEnvironment(environment);
 
-    program.start(QStringLiteral(CLI_PROGRAM), {"--get", "QNH_Pa", path});
+    program.start(ConsoleProgram, {"--get", "QNH_Pa", path});
 
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 0);
@@ -565,7 +648,7 @@ void TestCommandLine::windowStillOpens()
     }
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(CLI_PROGRAM), WithFile(arguments, Fixture("CVxCLUB1.cfg")));
+    program.start(WindowProgram, WithFile(arguments, Fixture("CVxCLUB1.cfg")));
     QVERIFY(program.waitForStarted());
     // The window waits for its user (the first start asks for the language); a command line
     // mode would have ended by now.

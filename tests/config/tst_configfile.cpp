@@ -759,7 +759,7 @@ void TestConfigFile::adjustedValuesListTheAdjustedKeys_data()
 
     const QStringList numbersAndTexts{"GPSMinCNO: 300 → 30",
                                       "GliderType: Schempp-Hirth Discus 2c → Schempp-Hirth Di"};
-    const QString noNumber = "QNH_Pa: 'high' is no number; 101325 is kept";
+    const QString noNumber = "QNH_Pa: 'high' is not a number; 101325 is kept";
     QTest::newRow("clamped, cut, no number, byte list")
         << "adjusted.cfg" << true
         << numbersAndTexts + QStringList{"AudioFilters: \"10 ,300 ,6 ,4 ,8 ,11 ,13 ,14 \" → "
@@ -963,14 +963,14 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
     QTest::newRow("Latin-1") << ReadBytes(FixturePath("latin1.cfg")) << "PilotName"
                              << "Müller"
                              << QStringList{
-                                    "PilotName: the file is no UTF-8 text; its letters were read "
+                                    "PilotName: the file is not UTF-8 text; its letters were read "
                                     "as Windows-1252",
-                                    "GliderType: the file is no UTF-8 text; its letters were read "
+                                    "GliderType: the file is not UTF-8 text; its letters were read "
                                     "as Windows-1252"};
     QTest::newRow("Windows-1252 letters in 0x80 to 0x9F")
         << QByteArray("[General]\nPilotName=\x8A\x9E \x80\x92\x84\x85\x81\n") << "PilotName"
         << QString::fromUtf8("Šž €’„…\u0081")
-        << QStringList{"PilotName: the file is no UTF-8 text; its letters were read as "
+        << QStringList{"PilotName: the file is not UTF-8 text; its letters were read as "
                        "Windows-1252"};
     QTest::newRow("carriage return alone ends a line")
         << QByteArray("[General]\rqnh_pa=99000\rQNH_Pa=99000\r") << "QNH_Pa"
@@ -988,7 +988,8 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
             << QByteArray("[General]\nQNH_Pa=") + number + "\n"
             << "QNH_Pa"
             << "101325"
-            << QStringList{QStringLiteral("QNH_Pa: '%1' is no number; 101325 is kept").arg(number)};
+            << QStringList{
+                   QStringLiteral("QNH_Pa: '%1' is not a number; 101325 is kept").arg(number)};
     }
     QTest::newRow("top level named in another case, key with an escape")
         << QByteArray("[Other]\nX=1\n[general;\nAudio%56olume=9\n") << "AudioVolume"
@@ -1033,7 +1034,7 @@ void TestConfigFile::previewNamesLinesTheSaveDropsOrRewrites()
     QVERIFY(config.SaveToFile(path, true));
     QCOMPARE(config.PreviewSave(path, true).value().RewrittenLines, QStringList());
 
-    // A file that is no UTF-8 text keeps its letters, and the question says it becomes UTF-8.
+    // A file that is not UTF-8 text keeps its letters, and the question says it becomes UTF-8.
     const QString latin1 = Copy("latin1.cfg");
     QVERIFY(config.LoadFromFile(latin1, true));
     QCOMPARE(config.PreviewSave(latin1, true).value().RewrittenLines,

@@ -1,7 +1,8 @@
-// What a screen reader says for each editor of the eight pages.
+// What a screen reader says for each editor of the eight pages and for the page list.
 #include "app/mainwindow.h"
 #include "guitest.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QCheckBox>
@@ -11,48 +12,11 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QToolBox>
 #include <QtTest>
 
 namespace
 {
-
-QString AccessibleName(QWidget *theWidget)
-{
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(theWidget);
-    return accessible ? accessible->text(QAccessible::Name) : QString();
-}
-
-// Whether theLabel is what names theEditor: on Unix Qt names a combo box after its current item
-// and gives its caption through the label relation, every other editor takes its name from it.
-bool NamedBy(QWidget *theEditor, QLabel *theLabel)
-{
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(theEditor);
-    if (!accessible)
-        return false;
-#ifdef Q_OS_UNIX
-    if (qobject_cast<QComboBox *>(theEditor)) {
-        for (const auto &relation : accessible->relations(QAccessible::Label))
-            if (relation.first->object() == theLabel)
-                return true;
-        return false;
-    }
-#endif
-    return accessible->text(QAccessible::Name) == theLabel->text();
-}
-
-// What names an editor without caption: a check box's own text, else the name the form gives it
-// (Qt would fall back on the group's title, the same for every editor of the group).
-QString NameWithoutCaption(QWidget *theWidget)
-{
-    if (qobject_cast<QCheckBox *>(theWidget))
-        return AccessibleName(theWidget);
-    const QString name = theWidget->accessibleName();
-#ifdef Q_OS_UNIX
-    if (qobject_cast<QComboBox *>(theWidget))
-        return name;
-#endif
-    return AccessibleName(theWidget) == name ? name : QString();
-}
 
 // The widgets a user edits a value with; the line edit inside a spin box is part of the spin box.
 QList<QWidget *> Editors(const QWidget *thePage)
@@ -90,9 +54,10 @@ private slots:
         myWindow.reset();
         QFile::remove(GuiTest::AppSettingsPath());
     }
-    void editorsSayTheirCaption();
-    void editorsWithoutCaption_data();
-    void editorsWithoutCaption();
+    void namesTellEditorsApart();
+    void spokenNames_data();
+    void spokenNames();
+    void pageButtonsSayTheirPage();
 
 private:
     std::unique_ptr<MainWindow> myWindow;
@@ -105,52 +70,77 @@ void TestAccessibility::initTestCase()
     myWindow = std::make_unique<MainWindow>();
 }
 
-// Every editor has a name; a captioned one says its caption, and within a group no two editors
-// say the same, so that six spin boxes no longer all read as their group's title.
-void TestAccessibility::editorsSayTheirCaption()
+// Every editor says a name of its own across the window, so that a listener can tell "Enabled"
+// of the climb tone from that of the sink alarm; a captioned one says its caption in it.
+void TestAccessibility::namesTellEditorsApart()
 {
     const auto *stack = myWindow->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QCOMPARE(stack->count(), 8);
+    QMap<QString, QString> editorOfName;
     for (int page = 0; page < stack->count(); ++page) {
         const QList<QWidget *> editors = Editors(stack->widget(page));
         QVERIFY(!editors.isEmpty());
-        QMap<const QGroupBox *, QStringList> namesInGroup;
         for (QWidget *editor : editors) {
-            QLabel *caption = Caption(stack->widget(page), editor);
-            const QString name = caption ? caption->text() : NameWithoutCaption(editor);
+            const QString name = GuiTest::SpokenName(editor);
             const QString where =
                 QStringLiteral("page %1, %2: \"%3\"").arg(page).arg(editor->objectName(), name);
             QVERIFY2(!name.isEmpty(), qPrintable(where));
-            if (caption)
-                QVERIFY2(NamedBy(editor, caption), qPrintable(where + QStringLiteral(" unsaid")));
-            QStringList &names = namesInGroup[qobject_cast<QGroupBox *>(editor->parentWidget())];
-            QVERIFY2(!names.contains(name), qPrintable(where + QStringLiteral(" twice")));
-            names << name;
+            // The form's "Treshold" is spoken spelled right.
+            if (const QLabel *caption = Caption(stack->widget(page), editor))
+                QVERIFY2(name.contains(QString(caption->text()).replace("Tresh", "Thresh"),
+                                       Qt::CaseInsensitive),
+                         qPrintable(where + QStringLiteral(" lacks ") + caption->text()));
+            QVERIFY2(!editorOfName.contains(name),
+                     qPrintable(where + QStringLiteral(", as ") + editorOfName.value(name)));
+            editorOfName.insert(name, editor->objectName());
         }
     }
 }
 
-void TestAccessibility::editorsWithoutCaption_data()
+void TestAccessibility::spokenNames_data()
 {
     QTest::addColumn<QString>("editor");
     QTest::addColumn<QString>("name");
-    QTest::newRow("modulation mode") << "cobRaiseModulationMode"
-                                     << "Modulation mode";
-    QTest::newRow("first hysteresis byte") << "edtAudioHyst_00"
-                                           << "Audio hysteresis B0";
-    QTest::newRow("last threshold factor byte") << "edtAudioTreshFact_03"
-                                                << "Audio tresh Fact. B3";
-    QTest::newRow("check box") << "cbxSinkAlarmEnabled"
-                               << "Enabled";
+    const char *const rows[][2] = {
+        {"cobAlti", "Altitude unit"},
+        {"cobVario", "Vertical speed unit"},
+        {"cobSpeed", "Speed unit"},
+        {"cobPressure", "Pressure unit"},
+        {"cobRaiseModulationMode", "Climb tone modulation mode"},
+        {"edtRaiseTreshold", "Climb tone starting point"},
+        {"edtSinkTreshold", "Sink tone starting point"},
+        {"edtRaiseBeep", "Climb tone beep frequency"},
+        {"edtSinkBeep", "Sink tone beep frequency"},
+        {"cbxRaiseAcousticEnabled", "Climb tone enabled"},
+        {"cbxSinkAlarmEnabled", "Sink alarm enabled"},
+        {"cbxPreThermEnabled", "Pre thermal tone enabled"},
+        {"edtAudioHyst_00", "Audio hysteresis B0"},
+        {"edtAudioTreshFact_03", "Audio tresh Fact. B3"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
 }
 
-void TestAccessibility::editorsWithoutCaption()
+void TestAccessibility::spokenNames()
 {
     QFETCH(QString, editor);
     QFETCH(QString, name);
     QWidget *widget = myWindow->findChild<QWidget *>(editor);
     QVERIFY(widget);
-    QCOMPARE(NameWithoutCaption(widget), name);
+    QCOMPARE(GuiTest::SpokenName(widget), name);
+}
+
+// The page list's buttons are focus stops that say the page they show.
+void TestAccessibility::pageButtonsSayTheirPage()
+{
+    const auto *toolBox = myWindow->findChild<QToolBox *>(QStringLiteral("toolBox"));
+    const QList<QAbstractButton *> buttons =
+        toolBox->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(buttons.size(), toolBox->count());
+    for (int page = 0; page < toolBox->count(); ++page) {
+        QCOMPARE(GuiTest::SpokenName(buttons.at(page)), toolBox->itemText(page));
+        QVERIFY(buttons.at(page)->focusPolicy() & Qt::TabFocus);
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

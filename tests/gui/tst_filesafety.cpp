@@ -186,8 +186,9 @@ void TestFileSafety::hugeValueGivesAShortNotice()
     window.OpenFile(path);
 
     QVERIFY2(clock.elapsed() < FreezeLimitMs, qPrintable(QString::number(clock.elapsed()) + " ms"));
-    QVERIFY2(notice.endsWith("\n\nPilotName: " + QString(60, 'x') + "… → " + QString(32, 'x')),
-             qPrintable(notice.right(200)));
+    QVERIFY2(
+        notice.contains("\n\nPilotName: " + QString(60, 'x') + "… → " + QString(32, 'x') + "\n\n"),
+        qPrintable(notice.right(200)));
 }
 
 QTEST_MAIN(TestFileSafety)

@@ -3,11 +3,14 @@
 #include "app/mainwindow.h"
 #include "guitest.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -50,7 +53,7 @@ private:
 // the acoustics page, a menu, and the unit label of a logging speed.
 struct WindowTexts {
     explicit WindowTexts(MainWindow &theWindow)
-        : Title(theWindow.windowTitle()),
+        : Title(GuiTest::ShownTitle(theWindow)),
           PageTitle(theWindow.findChild<QToolBox *>("toolBox")->itemText(3)),
           GroupTitle(theWindow.findChild<QGroupBox *>("groupBox_3")->title()),
           Menu(theWindow.findChild<QMenu *>("menu_File")->title()),
@@ -164,6 +167,27 @@ int TextHeight(const QLabel *theLabel)
     return height >= 0 ? height : theLabel->sizeHint().height();
 }
 
+// Whether the list's shown item has ink in the last columns of its edit field.
+bool ReachesFieldEdge(const QComboBox *theList)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(theList);
+    const QRect field = theList->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, theList);
+    const QImage image = const_cast<QComboBox *>(theList)->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const int text = theList->palette().color(QPalette::ButtonText).lightness();
+    const int ground = theList->palette().color(QPalette::Button).lightness();
+    for (int x = int((field.right() - 2) * ratio); x <= int(field.right() * ratio); ++x) {
+        for (int y = int(field.top() * ratio); y < int(field.bottom() * ratio); ++y) {
+            const int lightness = QColor(image.pixel(x, y)).lightness();
+            if (std::abs(lightness - text) < std::abs(lightness - ground))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Visible widgets of the window whose text does not fit the room they have, and scrolled pages
 // wider than their view (they scroll only vertically).
 QStringList CutTexts(const MainWindow &theWindow)
@@ -190,8 +214,13 @@ QStringList CutTexts(const MainWindow &theWindow)
         else
             check(button, button->size(), button->sizeHint());
     }
-    for (const QComboBox *combo : theWindow.findChildren<QComboBox *>())
+    for (const QComboBox *combo : theWindow.findChildren<QComboBox *>()) {
         check(combo, combo->size(), combo->sizeHint());
+        // The shown item drawn to the edge of its field is cut there: Qt's size of a list can
+        // leave its longest item short of room at large fonts.
+        if (combo->isVisible() && ReachesFieldEdge(combo))
+            cut << QStringLiteral("%1 \"%2\" cut").arg(combo->objectName(), combo->currentText());
+    }
     // A group box's preferred width counts its spacers too; its title and editors need the least.
     for (const QGroupBox *group : theWindow.findChildren<QGroupBox *>())
         check(group, group->size(), group->minimumSizeHint());
@@ -255,6 +284,10 @@ private slots:
     void firstStartAsks();
     void menuChoiceAppliesAtNextStart_data();
     void menuChoiceAppliesAtNextStart();
+    void feetPerMinuteNamesItsScale_data();
+    void feetPerMinuteNamesItsScale();
+    void spokenNamesDiffer_data();
+    void spokenNamesDiffer();
     void mnemonicsDoNotCollide_data();
     void mnemonicsDoNotCollide();
     void textsFitAtMinimumSize_data();
@@ -293,10 +326,10 @@ void TestLanguage::startsInStoredLanguage_data()
     QTest::addColumn<QString>("knots");
     QTest::newRow("German") << QByteArray("de") << "action_Deutsch"
                             << QStringLiteral("Variometer-Akustik") << QStringLiteral("Steigton")
-                            << QStringLiteral("Datei") << QStringLiteral("[kt]");
+                            << QStringLiteral("&Datei") << QStringLiteral("[kt]");
     QTest::newRow("French") << QByteArray("fr") << "action_Francais"
                             << QStringLiteral("Acoustique du vario")
-                            << QStringLiteral("Son de montée") << QStringLiteral("Fichier")
+                            << QStringLiteral("Son de montée") << QStringLiteral("&Fichier")
                             << QStringLiteral("[kt]");
 }
 
@@ -336,7 +369,7 @@ void TestLanguage::unknownLanguageFallsBackToEnglish()
         const WindowTexts texts(window);
         QCOMPARE(texts.PageTitle, QStringLiteral("Variometer acousitc"));
         QCOMPARE(texts.GroupTitle, QStringLiteral("Raising acoustic"));
-        QCOMPARE(texts.Menu, QStringLiteral("File"));
+        QCOMPARE(texts.Menu, QStringLiteral("&File"));
         QCOMPARE(CheckedLanguageAction(window), QStringLiteral("action_English"));
         window.close();
     }
@@ -429,6 +462,57 @@ void TestLanguage::menuChoiceAppliesAtNextStart()
     QCOMPARE(StoredLanguage(), storedLanguage);
 }
 
+void TestLanguage::feetPerMinuteNamesItsScale_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("English") << QByteArray("en") << QStringLiteral("Feet per minute [ft/min]");
+    QTest::newRow("German") << QByteArray("de") << QStringLiteral("Fuß pro Minute [ft/min]");
+    QTest::newRow("French") << QByteArray("fr") << QStringLiteral("Pieds par minute [ft/min]");
+}
+
+// The vertical speed editors show plain feet per minute, and so the list says.
+void TestLanguage::feetPerMinuteNamesItsScale()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, unit);
+    GuiTest::WriteAppSettings("[Global]\nLanguage=" + language + "\n");
+    MainWindow window;
+    QCOMPARE(window.findChild<QComboBox *>("cobVario")->itemText(1), unit);
+}
+
+void TestLanguage::spokenNamesDiffer_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::newRow("German") << QByteArray("de");
+    QTest::newRow("French") << QByteArray("fr");
+}
+
+// A listener tells every editor apart in each language too.
+void TestLanguage::spokenNamesDiffer()
+{
+    QFETCH(QByteArray, language);
+    GuiTest::WriteAppSettings("[Global]\nLanguage=" + language +
+                              "\n[ExpertMode]\nExpertMode=true\n");
+    MainWindow window;
+    QMap<QString, QString> editorOfName;
+    for (QWidget *widget :
+         window.findChild<QStackedWidget *>("stackedWidget")->findChildren<QWidget *>()) {
+        const QWidget *parent = widget->parentWidget();
+        if (!(qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget) ||
+              qobject_cast<QCheckBox *>(widget) || qobject_cast<QLineEdit *>(widget)) ||
+            qobject_cast<const QAbstractSpinBox *>(parent) ||
+            qobject_cast<const QComboBox *>(parent))
+            continue;
+        const QString name = GuiTest::SpokenName(widget);
+        QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
+        QVERIFY2(!editorOfName.contains(name),
+                 qPrintable(QStringLiteral("%1 and %2: %3")
+                                .arg(editorOfName.value(name), widget->objectName(), name)));
+        editorOfName.insert(name, widget->objectName());
+    }
+}
+
 void TestLanguage::mnemonicsDoNotCollide_data()
 {
     QTest::addColumn<QByteArray>("language");
@@ -443,14 +527,19 @@ void TestLanguage::mnemonicsDoNotCollide()
     GuiTest::WriteAppSettings("[Global]\nLanguage=" + language + "\n");
     MainWindow window;
     QMap<QString, QStringList> areas;
-    areas.insert(QStringLiteral("left column"),
-                 WidgetTexts(window.findChild<QWidget *>("frmleftSide")));
+    // The menu bar's, the left column's and the shown page's mnemonics all answer at once.
+    const QStringList always =
+        ActionTexts(window.menuBar()) + WidgetTexts(window.findChild<QWidget *>("frmleftSide"));
     const QStackedWidget *stack = window.findChild<QStackedWidget *>("stackedWidget");
     for (int page = 0; page < stack->count(); ++page)
-        areas.insert(stack->widget(page)->objectName(), WidgetTexts(stack->widget(page)));
-    for (const QMenu *menu : window.menuBar()->findChildren<QMenu *>())
+        areas.insert(stack->widget(page)->objectName(), always + WidgetTexts(stack->widget(page)));
+    for (const QMenu *menu : window.menuBar()->findChildren<QMenu *>()) {
         areas.insert(menu->objectName(), ActionTexts(menu));
-    areas.insert(QStringLiteral("menu bar"), ActionTexts(window.menuBar()));
+        // Every menu and every command in it can be reached by its letter.
+        const QStringList texts = ActionTexts(menu) + QStringList{menu->title()};
+        for (const QString &text : texts)
+            QVERIFY2(text.isEmpty() || !Mnemonic(text).isNull(), qPrintable(text));
+    }
     for (auto area = areas.cbegin(); area != areas.cend(); ++area) {
         const QStringList collisions = Collisions(area.value());
         QVERIFY2(collisions.isEmpty(),

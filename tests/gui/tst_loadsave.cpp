@@ -1,6 +1,7 @@
 // Load and Save through the window, with the real file dialog and message boxes.
 #include "app/mainwindow.h"
 #include "config/celvariconfig.h"
+#include "config/confignotice.h"
 #include "config/configvalue.h"
 #include "guitest.h"
 
@@ -108,6 +109,8 @@ private slots:
     void replaceQuestionCancelWritesNothing();
     void replaceQuestionListsChanges();
     void replaceQuestionSeesOutsideChanges();
+    void saveDetailsAreNeverCut();
+    void titleShowsUnsavedChanges();
     void deletedFileIsWrittenWithoutQuestion();
     void expertKeyUntouchedInNormalMode();
     void unreadableFileWarnsAndChangesNothing_data();
@@ -130,7 +133,7 @@ void TestLoadSave::loadShowsFileAndEnablesPages()
     MainWindow window;
     LoadThroughDialog(window, file.Path());
 
-    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
+    QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
     QVERIFY(window.findChild<QToolBox *>("toolBox")->isEnabled());
     QVERIFY(window.findChild<QStackedWidget *>("stackedWidget")->isEnabled());
     QVERIFY(window.findChild<QPushButton *>("btnSave")->isEnabled());
@@ -146,7 +149,7 @@ void TestLoadSave::cancelledLoadChangesNothing()
     MainWindow window;
     const QStringList before = ParameterValues(window);
     LoadThroughDialog(window, QString());
-    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01"));
+    QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01"));
     QVERIFY(!window.findChild<QPushButton *>("btnSave")->isEnabled());
     QCOMPARE(ParameterValues(window), before);
     window.close();
@@ -188,7 +191,7 @@ void TestLoadSave::secondLoadReplacesTitle()
     MainWindow window;
     LoadThroughDialog(window, first.Path());
     LoadThroughDialog(window, second.Path());
-    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxSMALL.cfg>"));
+    QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01 <CVxSMALL.cfg>"));
     // Keys the second file lacks keep the values of the first.
     QCOMPARE(window.Config()->CrewMember()->GetValueString(), QStringLiteral("John Roe"));
 }
@@ -286,6 +289,56 @@ void TestLoadSave::replaceQuestionListsChanges()
     QCOMPARE(shown, expected);
 }
 
+// Far more changes than a notice shows: the details, there to be read in full, list them all.
+void TestLoadSave::saveDetailsAreNeverCut()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("CVxFEW01.cfg");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nPilotName=Jane\n");
+    file.close();
+    MainWindow window;
+    LoadThroughDialog(window, path);
+    for (ConfigValue *parameter : std::as_const(window.Config()->Parameters)) {
+        if (parameter->GetMaxLength() > 0)
+            parameter->SetValue(QStringLiteral("Joan"));
+        else if (!parameter->IsExpert())
+            parameter->SetValue(parameter->GetInt() == parameter->GetMinInt()
+                                    ? parameter->GetMaxInt()
+                                    : parameter->GetMinInt());
+    }
+    QString details;
+    SaveAnswering(window, QMessageBox::Cancel, nullptr, &details);
+
+    const QStringList lines = details.split('\n');
+    QVERIFY2(lines.size() > ConfigNotice::MaxLines, qPrintable(details));
+    QVERIFY(lines.contains("PilotName: Jane → Joan"));
+    QVERIFY2(lines.filter(QRegularExpression("^\\w+: ")).size() == lines.size(),
+             qPrintable(details));
+}
+
+// The desktop's mark of unsaved changes follows the values: set by an edit, gone when the value
+// is back or saved.
+void TestLoadSave::titleShowsUnsavedChanges()
+{
+    DeviceFile file("CVxPILOT.cfg");
+    MainWindow window;
+    LoadThroughDialog(window, file.Path());
+    QVERIFY(window.windowTitle().endsWith("<CVxPILOT.cfg>[*]"));
+    QVERIFY(!window.isWindowModified());
+    auto *qnh = window.findChild<QDoubleSpinBox *>("edtQnh");
+    qnh->setValue(1000.0);
+    QVERIFY(window.isWindowModified());
+    QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>*"));
+    qnh->setValue(1018.0);
+    QVERIFY(!window.isWindowModified());
+    qnh->setValue(1000.0);
+    SaveAnswering(window, QMessageBox::Save);
+    QCOMPARE(file.Value("QNH_Pa"), QStringLiteral("100000"));
+    QVERIFY(!window.isWindowModified());
+}
+
 void TestLoadSave::replaceQuestionSeesOutsideChanges()
 {
     DeviceFile file("CVxPILOT.cfg");
@@ -353,7 +406,7 @@ void TestLoadSave::unreadableFileWarnsAndChangesNothing()
     window.OpenFile(path);
 
     QVERIFY2(warning.contains(QDir::toNativeSeparators(path)), qPrintable(warning));
-    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
+    QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
     QCOMPARE(ParameterValues(window), before);
     window.close();
     QCOMPARE(QSettings(GuiTest::AppSettingsPath(), QSettings::IniFormat)
@@ -422,7 +475,7 @@ void TestLoadSave::unsavedChangesBeforeAnotherLoad()
                               [&] { GuiTest::AnswerMessageBox(QMessageBox::Cancel, &question); });
     window.findChild<QPushButton *>("btnOpen")->click();
     QCOMPARE(question, QStringLiteral("Unsaved changes\nSave changes to CVxPILOT.cfg?"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
+    QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>*"));
     QCOMPARE(window.Config()->QNH_Pa()->GetValueUInt32(), 100000u);
     GuiTest::AnswerMessageBox(QMessageBox::Discard);
     window.close();
@@ -454,12 +507,16 @@ void TestLoadSave::adjustedValuesAreReported()
                               [&] { GuiTest::AnswerMessageBox(QMessageBox::Ok, &notice); });
     window.findChild<QPushButton *>("btnOpen")->click();
     QTRY_VERIFY(!notice.isEmpty());
+    // One heading that holds for adjusted values and for a kept one alike.
+    QVERIFY2(notice.startsWith("Lines not taken as they stand\nNot every line of the file was "
+                               "taken as it stands:\n\n"),
+             qPrintable(notice));
 
     const QStringList shown = notice.split('\n').filter(": ");
     QStringList expected = {"GPSMinCNO: 300 → 30",
                             "PilotName: Jonathan Maximilian Doe-Fitzgerald III → "
                             "Jonathan Maximilian Doe-Fitzgera",
-                            "QNH_Pa: 'abc' is no number; 101325 is kept",
+                            "QNH_Pa: 'abc' is not a number; 101325 is kept",
                             "FlightAltHDiff: 1000 → 3000"};
     QStringList sortedShown = shown;
     sortedShown.sort();
@@ -504,7 +561,8 @@ void TestLoadSave::argumentAndDropLoad()
     MainWindow window;
     window.show();
     window.OpenFileFromArguments({"CelvariConfig", "-somestyleoption", first.Path()});
-    QTRY_COMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
+    QTRY_COMPARE(GuiTest::ShownTitle(window),
+                 QStringLiteral("CelvariConfig v 1.01 <CVxPILOT.cfg>"));
 
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(second.Path())});
@@ -513,13 +571,14 @@ void TestLoadSave::argumentAndDropLoad()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &drop);
-    QTRY_COMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxSMALL.cfg>"));
+    QTRY_COMPARE(GuiTest::ShownTitle(window),
+                 QStringLiteral("CelvariConfig v 1.01 <CVxSMALL.cfg>"));
 
     QString warning;
     GuiTest::AnswerMessageBox(QMessageBox::Ok, &warning);
     window.OpenFileFromArguments({"CelvariConfig", first.Folder() + "/CVxNONE.cfg"});
     QTRY_VERIFY(!warning.isEmpty());
-    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01 <CVxSMALL.cfg>"));
+    QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01 <CVxSMALL.cfg>"));
 }
 
 QTEST_MAIN(TestLoadSave)

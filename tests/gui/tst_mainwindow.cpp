@@ -43,7 +43,7 @@ private slots:
 void TestMainWindow::startsWithFrameAndDisabledPages()
 {
     MainWindow window;
-    QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01"));
+    QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01"));
     QCOMPARE(window.size(), QSize(740, 477));
     QCOMPARE(window.minimumSize(), QSize(708, 477));
     QVERIFY(!window.findChild<QToolBox *>("toolBox")->isEnabled());
@@ -87,17 +87,22 @@ void TestMainWindow::shortcutsAndMenus()
         const char *action;
         const char *text;
         const char *shortcut;
-    } actions[] = {{"action_Load", "Load", "Ctrl+O"}, {"action_Save", "Save", "Ctrl+S"},
-                   {"action_exit", "Quit", "Ctrl+Q"}, {"action_English", "English", ""},
-                   {"action_Deutsch", "Deutsch", ""}, {"action_Francais", "Français", ""}};
+    } actions[] = {{"action_Load", "&Load", "Ctrl+O"},
+                   {"action_Save", "&Save", "Ctrl+S"},
+                   {"action_exit", "&Quit", "Ctrl+Q"},
+                   {"action_English", "&English", ""},
+                   {"action_Deutsch", "&Deutsch", ""},
+                   {"action_Francais", "&Français", ""},
+                   {"action_NextPage", "&Next page", "Ctrl+PgDown"},
+                   {"action_PreviousPage", "&Previous page", "Ctrl+PgUp"}};
     for (const auto &expected : actions) {
         auto *action = window.findChild<QAction *>(expected.action);
         QVERIFY2(action, expected.action);
         QCOMPARE(action->text(), QString::fromUtf8(expected.text));
         QCOMPARE(action->shortcut(), QKeySequence(QString::fromUtf8(expected.shortcut)));
     }
-    QCOMPARE(window.findChild<QMenu *>("menu_File")->title(), QStringLiteral("File"));
-    QCOMPARE(window.findChild<QMenu *>("menu_Language")->title(), QStringLiteral("Language"));
+    QCOMPARE(window.findChild<QMenu *>("menu_File")->title(), QStringLiteral("&File"));
+    QCOMPARE(window.findChild<QMenu *>("menu_Language")->title(), QStringLiteral("La&nguage"));
     QCOMPARE(window.findChild<QPushButton *>("btnOpen")->text(), QStringLiteral("&Load"));
     QCOMPARE(window.findChild<QPushButton *>("btnSave")->text(), QStringLiteral("&Save"));
 }
@@ -134,7 +139,7 @@ void TestMainWindow::absentSettingsGiveDefaults()
         [](QWidget *theDialog) { theDialog->findChild<QPushButton *>()->click(); });
     {
         MainWindow window;
-        QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01"));
+        QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01"));
         window.close();
     }
     QSettings settings(GuiTest::AppSettingsPath(), QSettings::IniFormat);
@@ -235,6 +240,14 @@ void TestMainWindow::settingsFileLocation_data()
     QTest::newRow("writable folder and file") << QString() << true << true;
     QTest::newRow("folder that cannot be written")
         << QStringLiteral("plain-file/bin") << false << false;
+    // Installed programs, also where the folder could be written (as root): never beside them.
+#ifdef Q_OS_WIN
+    QTest::newRow("Program Files")
+        << qEnvironmentVariable("ProgramFiles") + "/CelvariConfig" << false << false;
+#else
+    for (const char *installed : {"/usr/bin", "/usr/local/bin", "/opt/celvari/bin"})
+        QTest::newRow(installed) << QString::fromLatin1(installed) << false << false;
+#endif
 }
 
 void TestMainWindow::settingsFileLocation()
@@ -246,7 +259,9 @@ void TestMainWindow::settingsFileLocation()
     QFile plainFile(temp.filePath("plain-file"));
     QVERIFY(plainFile.open(QIODevice::WriteOnly));
     plainFile.close();
-    const QString dir = programDir.isEmpty() ? temp.path() : temp.filePath(programDir);
+    const QString dir = programDir.isEmpty()               ? temp.path()
+                        : QDir::isAbsolutePath(programDir) ? programDir
+                                                           : temp.filePath(programDir);
     if (createFile) {
         QFile existing(dir + "/CelvariConfig.ini");
         QVERIFY(existing.open(QIODevice::WriteOnly));

@@ -99,7 +99,7 @@ void TestRobustness::hostileDeviceFile()
 
     qInfo("%s: %lld ms", QTest::currentDataTag(), elapsed);
     QVERIFY2(elapsed < FreezeLimitMs, qPrintable(QString("%1 ms").arg(elapsed)));
-    QCOMPARE(window.windowTitle().endsWith("<CVxHOSTL.cfg>"), loads);
+    QCOMPARE(GuiTest::ShownTitle(window).endsWith("<CVxHOSTL.cfg>"), loads);
     for (const ConfigValue *parameter : window.Config()->Parameters)
         QVERIFY2(parameter->IsWithinLimits(), qPrintable(parameter->GetKey()));
     // Still usable: an edit reaches its parameter.
@@ -133,7 +133,7 @@ void TestRobustness::damagedSettingsFile()
     {
         MainWindow window;
         window.show();
-        QCOMPARE(window.windowTitle(), QStringLiteral("CelvariConfig v 1.01"));
+        QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01"));
         QCOMPARE(!window.findChild<QWidget *>("grpExpertGps")->isHidden(), expertMode);
         window.close();
     }

@@ -153,7 +153,7 @@ void TestWorkflow::openFromInstrument()
     Action(window, "action_OpenDevice")->trigger();
     delete answer; // one file is opened without a question
 
-    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(GuiTest::ShownTitle(window), title);
     QVERIFY2(shown.startsWith(message), qPrintable(shown));
     QCOMPARE(shown.isEmpty(), message.isEmpty());
     if (message.isEmpty() && files.size() == 2) {
@@ -188,10 +188,10 @@ void TestWorkflow::openFromInstrumentAsksAboutUnsavedChanges()
     GuiTest::AnswerMessageBox(QMessageBox::Cancel, &question);
     Action(window, "action_OpenDevice")->trigger();
     QCOMPARE(question, QStringLiteral("Unsaved changes\nSave changes to CVxPILOT.cfg?"));
-    QCOMPARE(window.windowTitle(), Title + " <CVxPILOT.cfg>");
+    QCOMPARE(GuiTest::ShownTitle(window), Title + " <CVxPILOT.cfg>*");
     GuiTest::AnswerMessageBox(QMessageBox::Discard);
     Action(window, "action_OpenDevice")->trigger();
-    QCOMPARE(window.windowTitle(), Title + " <CVxSMALL.cfg>");
+    QCOMPARE(GuiTest::ShownTitle(window), Title + " <CVxSMALL.cfg>");
 }
 
 void TestWorkflow::saveAs_data()
@@ -241,7 +241,7 @@ void TestWorkflow::saveAs()
         QVERIFY2(question.contains("could not be saved"), qPrintable(question));
     if (!isSaved) {
         QCOMPARE(Content(targetPath), targetBefore);
-        QCOMPARE(window.windowTitle(), Title + " <CVxPILOT.cfg>");
+        QCOMPARE(GuiTest::ShownTitle(window), Title + " <CVxPILOT.cfg>*");
         // Still the open file, still unsaved.
         GuiTest::AnswerMessageBox(QMessageBox::Cancel, &question);
         window.close();
@@ -255,7 +255,7 @@ void TestWorkflow::saveAs()
     QCOMPARE(Value(targetPath, "PilotName"), QStringLiteral("Jane Doe"));
     if (!targetBefore.isEmpty())
         QCOMPARE(Value(targetPath, "DeviceSerial"), QStringLiteral("CV-00999"));
-    QCOMPARE(window.windowTitle(), Title + " <" + QFileInfo(target).fileName() + ">");
+    QCOMPARE(GuiTest::ShownTitle(window), Title + " <" + QFileInfo(target).fileName() + ">");
     // The new file is the open one: Save writes there, and nothing is left unsaved.
     window.findChild<QLineEdit *>("edtName")->setText("Ann Air");
     GuiTest::AnswerMessageBox(QMessageBox::Save);

@@ -66,6 +66,12 @@ void TestInstall::filesInTheirPlaces_data()
     QTest::newRow("desktop entry") << data + "/applications/" + AppId + ".desktop";
     QTest::newRow("store description") << data + "/metainfo/" + AppId + ".metainfo.xml";
     QTest::newRow("file type") << data + "/mime/packages/" + AppId + ".xml";
+    QTest::newRow("scalable icon") << data + "/icons/hicolor/scalable/apps/" + AppId + ".svg";
+    QTest::newRow("file type icon")
+        << data + "/icons/hicolor/scalable/mimetypes/application-x-celvari-settings.svg";
+    QTest::newRow("manual page") << data + "/man/man1/CelvariConfig.1.gz";
+    QTest::newRow("copyright") << data + "/doc/celvariconfig/copyright";
+    QTest::newRow("changelog") << data + "/doc/celvariconfig/changelog.gz";
     for (const int size : {16, 32, 48, 64, 128, 256})
         QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
             << QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(data).arg(size).arg(AppId);
@@ -83,9 +89,9 @@ void TestInstall::cataloguesFoundFromProgram_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("file");
     QTest::newRow("de") << "de"
-                        << "Datei";
+                        << "&Datei";
     QTest::newRow("fr") << "fr"
-                        << "Fichier";
+                        << "&Fichier";
 }
 
 void TestInstall::cataloguesFoundFromProgram()
@@ -97,7 +103,7 @@ void TestInstall::cataloguesFoundFromProgram()
     QVERIFY(!QFile::exists(folders.first() + "/CelvariConfig_" + language + ".qm"));
     QTranslator translator;
     QVERIFY(translator.load("CelvariConfig_" + language, folders.at(1)));
-    QCOMPARE(translator.translate("MainWindow", "File"), file);
+    QCOMPARE(translator.translate("MainWindow", "&File"), file);
 }
 
 #ifndef Q_OS_WIN

@@ -2,7 +2,9 @@
 #define GUITEST_H
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -47,6 +49,30 @@ inline QByteArray ReadAppSettings()
 {
     QFile file(AppSettingsPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a screen reader says for theEditor: on Unix Qt names a combo box after its current item
+// and gives its caption through the label relation; every other editor says its own name.
+inline QString SpokenName(QWidget *theEditor)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(theEditor);
+    if (!accessible)
+        return QString();
+#ifdef Q_OS_UNIX
+    if (qobject_cast<QComboBox *>(theEditor)) {
+        const auto labels = accessible->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    }
+#endif
+    return accessible->text(QAccessible::Name);
+}
+
+// The window's title as the desktop shows it: the "[*]" of unsaved changes resolved.
+inline QString ShownTitle(const QWidget &theWindow)
+{
+    QString title = theWindow.windowTitle();
+    return title.replace(QStringLiteral("[*]"),
+                         theWindow.isWindowModified() ? QStringLiteral("*") : QString());
 }
 
 // A connection that Qt refuses at run time is a fault of the binding, whatever the test checks.

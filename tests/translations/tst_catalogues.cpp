@@ -23,6 +23,23 @@ struct CatalogueEntry {
 };
 
 #ifdef LUPDATE_PROGRAM
+// A translation's text, or for a count its forms one after the other.
+QString ReadTranslation(QXmlStreamReader &theXml)
+{
+    QString text;
+    QStringList forms;
+    while (!theXml.atEnd()) {
+        theXml.readNext();
+        if (theXml.isEndElement() && theXml.name() == QLatin1String("translation"))
+            break;
+        if (theXml.isCharacters())
+            text += theXml.text();
+        else if (theXml.isStartElement() && theXml.name() == QLatin1String("numerusform"))
+            forms << theXml.readElementText();
+    }
+    return forms.isEmpty() ? text : forms.join(QLatin1Char(' '));
+}
+
 QList<CatalogueEntry> ReadCatalogue(const QString &thePath, QString *theError)
 {
     QList<CatalogueEntry> entries;
@@ -44,7 +61,7 @@ QList<CatalogueEntry> ReadCatalogue(const QString &thePath, QString *theError)
             entries.last().Source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             entries.last().Type = xml.attributes().value(QLatin1String("type")).toString();
-            entries.last().Translation = xml.readElementText();
+            entries.last().Translation = ReadTranslation(xml);
         }
     }
     if (xml.hasError())
@@ -138,9 +155,11 @@ bool WriteSourceList(const QString &theListPath, const QStringList &theExtraSour
     return true;
 }
 
-// Merges the program's current texts, and any extra source files, into a copy of theCatalogue.
+// Merges the program's current texts, and any extra source files, into a copy of theCatalogue;
+// what lupdate warns of (a tr() it cannot place in a context) goes to *theWarnings.
 QList<CatalogueEntry> MergedCatalogue(const QString &theCatalogue,
-                                      const QStringList &theExtraSources, QString *theError)
+                                      const QStringList &theExtraSources, QString *theError,
+                                      QString *theWarnings = nullptr)
 {
     QTemporaryDir workDir;
     const QString merged = workDir.filePath(theCatalogue);
@@ -162,6 +181,8 @@ QList<CatalogueEntry> MergedCatalogue(const QString &theCatalogue,
                         .arg(lupdate.errorString(), QString::fromLocal8Bit(lupdate.readAll()));
         return {};
     }
+    if (theWarnings)
+        *theWarnings = QString::fromLocal8Bit(lupdate.readAll()).trimmed();
     return ReadCatalogue(merged, theError);
 }
 
@@ -192,6 +213,7 @@ private slots:
     void coversEverySourceText_data();
     void coversEverySourceText();
     void newTextIsReported();
+    void textOutsideAContextIsReported();
 #endif
     void faultyTranslationsAreReported_data();
     void faultyTranslationsAreReported();
@@ -209,9 +231,12 @@ void TestCatalogues::coversEverySourceText()
 {
     QFETCH(QString, catalogue);
     QString error;
-    const QList<CatalogueEntry> entries = MergedCatalogue(catalogue, {}, &error);
+    QString warnings;
+    const QList<CatalogueEntry> entries = MergedCatalogue(catalogue, {}, &error, &warnings);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(!entries.isEmpty());
+    // A text lupdate warns of is one the program looks up in another context: never translated.
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
     const QString report = Report(entries);
     if (!report.isEmpty())
         qWarning().noquote() << QLatin1Char('\n') + report;
@@ -234,6 +259,25 @@ void TestCatalogues::newTextIsReported()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(Report(entries).contains(
         QStringLiteral("QObject \"A text nobody translated\": not translated yet")));
+}
+
+void TestCatalogues::textOutsideAContextIsReported()
+{
+    QTemporaryDir sourceDir;
+    const QString source = sourceDir.filePath(QStringLiteral("nocontext.cpp"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#include <QObject>\n"
+               "class Plain : public QObject {\n"
+               "    QString Text() const { return tr(\"on\"); }\n"
+               "};\n");
+    file.close();
+
+    QString error;
+    QString warnings;
+    MergedCatalogue(QStringLiteral("CelvariConfig_de.ts"), {source}, &error, &warnings);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(warnings.contains(QStringLiteral("Q_OBJECT")), qPrintable(warnings));
 }
 #endif
 

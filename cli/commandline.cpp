@@ -1,5 +1,9 @@
-#include "commandline.h"
+#include "cli/commandline.h"
 
+#include "app/appsettings.h"
+#include "app/languagecatalogues.h"
+
+#include "celvariversion.h"
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
 #include "config/confignotice.h"
@@ -7,6 +11,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QSettings>
 
 #include <algorithm>
 #include <limits>
@@ -137,12 +142,23 @@ QList<QCommandLineOption> CommandLine::Options()
     };
 }
 
+void CommandLine::InstallLanguage()
+{
+    // The window's language, as its settings file holds it; English until one is chosen there.
+    const QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
+    const QString language = settings.value(QStringLiteral("Global/Language")).toString();
+    if (!language.isEmpty() && language != QLatin1String("en"))
+        LanguageCatalogues::Install(language, myTranslator, QCoreApplication::instance());
+}
+
 int CommandLine::Run(const QStringList &theArguments)
 {
+    InstallLanguage();
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        tr("Shows, checks and changes the settings file of a Celvari instrument. Without these "
-           "options the editor's window opens, with the file if one is given."));
+        tr("Shows, checks and changes the settings file of a Celvari instrument. CelvariConfig "
+           "takes the same options; without them it opens the editor's window, with the file if "
+           "one is given."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(Options());
     parser.addPositionalArgument(tr("FILE"), tr("The instrument's settings file."));
@@ -154,7 +170,7 @@ int CommandLine::Run(const QStringList &theArguments)
         return Success;
     }
     if (parser.isSet(QString::fromLatin1(VersionOption))) {
-        myOut << "CelvariConfig 1.01\n";
+        myOut << "CelvariConfig " CELVARI_VERSION "\n";
         return Success;
     }
     return RunMode(parser);

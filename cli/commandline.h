@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <QTranslator>
 
 class CelvariConfig;
 class ConfigValue;
@@ -33,6 +34,8 @@ public:
 private:
     enum ExitCode { Success = 0, Adjusted = 1, Failure = 2 };
 
+    // Before any text: the parser's own messages come from Qt's catalogue.
+    void InstallLanguage();
     static QList<QCommandLineOption> Options();
     int RunMode(const QCommandLineParser &theParser);
     int Dump(const QString &theFileName);
@@ -47,6 +50,7 @@ private:
 
     QTextStream myOut;
     QTextStream myErr;
+    QTranslator myTranslator;
     bool myExpert = false;
 };
 

@@ -1,0 +1,141 @@
+// The line checks against their oracle: each edge line read both by the checks and by QSettings.
+#include "config/configfilescan.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+
+const QStringList Keys = {"PilotName", "GliderType", "QNH_Pa"};
+
+// The line after the edge line: a line of its own (in the section the edge line leaves open)
+// unless the edge line runs on into it.
+const QByteArray NextLine = "GliderType=Next\n";
+
+bool ReadsNextLine(const QSettings &theSettings)
+{
+    bool isRead = false;
+    for (const QString &key : theSettings.allKeys()) {
+        if (key.isEmpty()) // from "=value", which QSettings warns about when asked
+            continue;
+        const QString value = theSettings.value(key).toString();
+        // Keys after an empty section name ("[]") have no value that QSettings can read.
+        if (key.section('/', -1) == "GliderType" && (value == "Next" || value.isNull()))
+            isRead = true;
+        else if (value.contains("GliderType"))
+            return false;
+    }
+    return isRead;
+}
+
+bool IsPlain(const QString &theText)
+{
+    return std::none_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
+        return QStringLiteral("\"\\;,%@").contains(theCharacter);
+    });
+}
+
+} // namespace
+
+class TestConfigFileScan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linesReadAsQSettingsReadsThem_data();
+    void linesReadAsQSettingsReadsThem();
+
+private:
+    QTemporaryDir myDir;
+    int myFileCount = 0;
+};
+
+void TestConfigFileScan::linesReadAsQSettingsReadsThem_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("plain") << QByteArray("[General]\nPilotName=Anna\n");
+    QTest::newRow("no section") << QByteArray("PilotName=Anna\n");
+    QTest::newRow("blanks around") << QByteArray(" \tPilotName \t= \tAnna \t\n");
+    QTest::newRow("vertical tab and form feed around the key")
+        << QByteArray("\v\fPilotName\v\f=Anna\n");
+    QTest::newRow("form feed around the value") << QByteArray("PilotName=\fAnna\f\n");
+    QTest::newRow("CRLF") << QByteArray("[General]\r\nPilotName=Anna\r\n");
+    QTest::newRow("CR alone ends a line") << QByteArray("PilotName=Anna\rQNH_Pa=99000\r");
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBFPilotName=Anna\n");
+    QTest::newRow("byte order mark before the section")
+        << QByteArray("\xEF\xBB\xBF[General]\nPilotName=Anna\n");
+    QTest::newRow("comment line") << QByteArray(";PilotName=Anna\n");
+    QTest::newRow("indented comment") << QByteArray("  ;PilotName=Anna\n");
+    QTest::newRow("hash line") << QByteArray("#PilotName=Anna\n");
+    QTest::newRow("hash key") << QByteArray("#x=1\nPilotName=Anna\n");
+    QTest::newRow("comment after the value") << QByteArray("PilotName=Anna ;Bob\n");
+    QTest::newRow("quoted") << QByteArray("PilotName=\"Anna;Bob\"\n");
+    QTest::newRow("quoted with blanks") << QByteArray("PilotName= \" Anna \" \n");
+    QTest::newRow("escaped quote") << QByteArray("PilotName=\"An\\\"na\"\n");
+    QTest::newRow("open quote") << QByteArray("PilotName=\"Anna\n");
+    QTest::newRow("open quote after a comment sign") << QByteArray("PilotName=Anna;\"\n");
+    QTest::newRow("quote in a comment line") << QByteArray(";\"\n");
+    QTest::newRow("backslash at the end") << QByteArray("PilotName=Anna\\\n");
+    QTest::newRow("escaped backslash at the end") << QByteArray("PilotName=Anna\\\\\n");
+    QTest::newRow("backslash in a comment line") << QByteArray(";x\\\n");
+    QTest::newRow("backslash at the end of a section line") << QByteArray("[General]\\\n");
+    QTest::newRow("quote in a section line") << QByteArray("[Gen\"eral]\nPilotName=Anna\n");
+    QTest::newRow("no equals sign, backslash at the end") << QByteArray("PilotName\\\n");
+    QTest::newRow("no equals sign, open quote") << QByteArray("Pilot\"Name\n");
+    QTest::newRow("quote in the key") << QByteArray("Pilot\"Name=Anna\n");
+    QTest::newRow("list") << QByteArray("PilotName=Anna,Bob\n");
+    QTest::newRow("no equals sign") << QByteArray("PilotName\n");
+    QTest::newRow("equals sign in the value") << QByteArray("PilotName=a=b\n");
+    QTest::newRow("empty value") << QByteArray("PilotName=\n");
+    QTest::newRow("empty key") << QByteArray("=Anna\nPilotName=Anna\n");
+    QTest::newRow("key in another case") << QByteArray("pilotname=Anna\n");
+    QTest::newRow("escaped key") << QByteArray("%50ilotName=Anna\n");
+    QTest::newRow("long escape in a key") << QByteArray("%U0050ilotName=Anna\n");
+    QTest::newRow("broken escape in a key") << QByteArray("%5ilotName=Anna\n");
+    QTest::newRow("key with a slash") << QByteArray("General/PilotName=Anna\n");
+    QTest::newRow("key twice") << QByteArray("PilotName=Anna\nPilotName=Bob\n");
+    QTest::newRow("section in lower case") << QByteArray("[general]\nPilotName=Anna\n");
+    QTest::newRow("section with blanks") << QByteArray("[ General ]\nPilotName=Anna\n");
+    QTest::newRow("section ended by a semicolon") << QByteArray("[General;x]\nPilotName=Anna\n");
+    QTest::newRow("section not closed") << QByteArray("[General\nPilotName=Anna\n");
+    QTest::newRow("empty section") << QByteArray("[]\nPilotName=Anna\n");
+    QTest::newRow("other section") << QByteArray("[Logbook]\nPilotName=Anna\n");
+    QTest::newRow("back to General") << QByteArray("[Logbook]\nx=1\n[General]\nPilotName=Anna\n");
+    QTest::newRow("section with a slash") << QByteArray("[General/Sub]\nPilotName=Anna\n");
+    QTest::newRow("indented section") << QByteArray("  [Logbook]\nPilotName=Anna\n");
+    QTest::newRow("number with blanks") << QByteArray("QNH_Pa=  101325  \n");
+    QTest::newRow("Latin-1") << QByteArray("PilotName=J\xFCrgen\n");
+}
+
+void TestConfigFileScan::linesReadAsQSettingsReadsThem()
+{
+    QFETCH(QByteArray, content);
+    const QByteArray file = content + NextLine;
+    const ConfigFileScan scan(file, Keys);
+
+    // A new name for each row: QSettings keeps what it read of a path.
+    const QString path = myDir.filePath(QStringLiteral("CVx%1.cfg").arg(++myFileCount));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(scan.ContentForReading());
+    out.close();
+    const QSettings settings(path, QSettings::IniFormat);
+
+    // A refused file is one that QSettings would misread past the edge line.
+    const bool readsNextLine = ReadsNextLine(settings);
+    QCOMPARE(scan.Problem().isNull(), readsNextLine);
+    if (!readsNextLine)
+        return;
+    for (const QString &key : Keys) {
+        const QString lineText = scan.LineText(key);
+        QCOMPARE(lineText.isNull(), !settings.contains(key));
+        // Where QSettings changes nothing of the text, the checks see the very value.
+        if (!lineText.isNull() && IsPlain(lineText))
+            QCOMPARE(settings.value(key).toString(), lineText);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestConfigFileScan)
+#include "tst_configfilescan.moc"
