@@ -3,7 +3,7 @@
 #   wine-run.sh PROGRAM.exe [ARGUMENTS...]
 # A Qt Test program (tst_*) writes its results with -o file,txt, because its redirected standard
 # output stays empty under Wine; the file is printed afterwards for CTest. Qt's offscreen platform
-# fails under Wine, so the windows platform runs, on an X display (Xvfb) of the run's own.
+# fails under Wine, so the windows platform runs on an X display (Xvfb).
 # CELVARI_WINE_TIMEOUT limits one run (seconds), so that nothing hangs the suite.
 set -u
 program=$1
@@ -35,17 +35,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineserver -w
 fi
 
-# Each run gets an X display of its own: the windows of tests run side by side would take each
-# other's focus, and a shortcut reaches only the active window. Xvfb picks a free display itself.
-number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-    [ -s "$number_file" ] && break
-    sleep 0.5
-done
-export DISPLAY=:$(cat "$number_file")
-rm -f "$number_file"
+# One X display for all runs in a prefix: Wine's desktop process lives on the display of the first
+# run, and every later window of the prefix goes through it. Standalone, or for a screen of its
+# own, a run gets an X server for itself.
+if [ "$screen" != 1280x1024 ] || [ -z "${DISPLAY:-}" ]; then
+    exec env -u DISPLAY xvfb-run -a -s "-screen 0 ${screen}x24" "$0" "$program" "$@"
+fi
 
 limit=${CELVARI_WINE_TIMEOUT:-280}
 case $(basename "$program") in
@@ -61,6 +56,5 @@ tst_*)
     status=$?
     ;;
 esac
-kill "$xvfb_pid" 2>/dev/null
 [ "$status" -eq 124 ] && echo "Killed after $limit seconds under Wine" >&2
 exit "$status"

@@ -495,7 +495,13 @@ void TestCommandLine::speaksTheWindowsLanguage()
     // portable folder.
     const QString program = myScratch->filePath(QFileInfo(CLI_PROGRAM).fileName());
     QVERIFY(QFile::copy(CLI_PROGRAM, program));
-    for (const char *catalogue : {"CelvariConfig_de.qm", "CelvariConfig_fr.qm"}) {
+    QStringList catalogues = {"CelvariConfig_de.qm", "CelvariConfig_fr.qm"};
+#ifdef Q_OS_WIN
+    // Windows has no shared folder of Qt's own catalogues: a portable folder brings them too.
+    catalogues << "qtbase_de.qm"
+               << "qtbase_fr.qm";
+#endif
+    for (const QString &catalogue : catalogues) {
         QVERIFY(QFile::copy(QStringLiteral(CATALOGUE_DIR "/") + catalogue,
                             myScratch->filePath(catalogue)));
     }
