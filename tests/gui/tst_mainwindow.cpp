@@ -122,7 +122,9 @@ void TestMainWindow::quitClosesAndWritesSettings()
 {
     MainWindow window;
     window.show();
-    // A shortcut reaches only the active window, which a busy system may make it late.
+    // A shortcut reaches only the active window; other programs' windows (tests run side by side
+    // on one display) may take that from a window just shown.
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!window.isVisible());
