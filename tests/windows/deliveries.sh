@@ -26,6 +26,20 @@ starts_window() {
     timeout 8 wine "$1" </dev/null >/dev/null 2>&1
     [ $? -eq 124 ]
 }
+# The console program from cmd.exe: its output shows, a refused call ends with its exit code.
+console_works() {
+    # As a user types it in the program's folder (cd takes a path with blanks without quotes).
+    at="cd /d $(winepath -w "$(dirname "$1")") &&"
+    version=$(timeout 60 wine cmd /c "$at celvariconfig-cli.exe --version" </dev/null 2>/dev/null |
+        tr -d '\r')
+    [ "$version" = "CelvariConfig 1.01" ] || return 1
+    refused=$(timeout 60 wine cmd /c "$at celvariconfig-cli.exe --bogus || echo exit %ERRORLEVEL%" \
+        </dev/null 2>&1 | tr -d '\r')
+    printf '%s\n' "$refused" | grep -q "^Unknown option 'bogus'.$" &&
+        printf '%s\n' "$refused" | grep -q "exit 2" &&
+        dumps_device_file "$(dirname "$1")/celvariconfig-cli.exe"
+}
+
 registry_mentions() { grep -qi "$1" "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg"; }
 
 mkdir -p "$WINEPREFIX"
@@ -48,6 +62,7 @@ for qm in CelvariConfig_de CelvariConfig_fr qtbase_de qtbase_fr; do
 done
 check "portable program reads a device file" dumps_device_file "$portable"
 check "portable program opens its window" starts_window "$portable"
+check "portable console program works from cmd.exe" console_works "$portable"
 
 # The installer, silently into Program Files.
 timeout 120 wine "$installer" /S </dev/null >/dev/null 2>&1
@@ -59,6 +74,7 @@ check "installer adds a Start-menu entry" \
 check "installer offers the program to open .cfg files" registry_mentions 'CelvariConfig.SettingsFile'
 check "installed program reads a device file" dumps_device_file "$installed"
 check "installed program opens its window" starts_window "$installed"
+check "installed console program works from cmd.exe" console_works "$installed"
 
 # The uninstaller copies itself away and returns at once; wineserver -w waits for the copy.
 folder=$(dirname "$(dirname "$installed")")
