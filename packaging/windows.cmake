@@ -58,8 +58,8 @@ string(CONCAT CPACK_NSIS_EXTRA_INSTALL_COMMANDS
     "WriteRegStr SHCTX 'Software\\\\Classes\\\\.cfg\\\\OpenWithProgids' '${celvari_progid}' ''\n"
     "WriteRegStr SHCTX 'Software\\\\Classes\\\\Applications\\\\CelvariConfig.exe\\\\shell\\\\open\\\\command' '' '${celvari_open}'\n"
     "WriteRegStr SHCTX 'Software\\\\Classes\\\\Applications\\\\CelvariConfig.exe\\\\SupportedTypes' '.cfg' ''\n")
-# The settings file that a writable install folder got beside the program goes too, so that the
-# folder itself can go.
+# A settings file put beside the program by hand goes too, so that the folder itself can go; the
+# program keeps its own in the user's AppData when installed.
 string(CONCAT CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
     "DeleteRegKey SHCTX 'Software\\\\Classes\\\\${celvari_progid}'\n"
     "DeleteRegValue SHCTX 'Software\\\\Classes\\\\.cfg\\\\OpenWithProgids' '${celvari_progid}'\n"

@@ -6,7 +6,8 @@
 #     test: build, then the whole suite under Wine, which builds and tries both deliveries too;
 #     package: build, then only the portable zip and the installer, into build-windows/.
 # CELVARI_QT_WIN names the Windows Qt's folder (default: ~/.cache/celvari/qt-win-6.4.2), WINEPREFIX
-# the Wine prefix the suite runs in (default: ~/.cache/celvari/wine).
+# the Wine prefix the suite runs in (default: ~/.cache/celvari/wine); CELVARI_WERROR=ON makes
+# warnings errors (CI).
 set -eu
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -52,7 +53,8 @@ build_editor() {
     "$qt_win/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$repo/scripts/wine-run.sh"
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$repo/scripts/wine-run.sh" \
+        -DCELVARI_WERROR="${CELVARI_WERROR:-OFF}"
     cmake --build build-windows --parallel "$jobs"
 }
 
