@@ -52,6 +52,24 @@ bool IsSystemFolder(const QString &theDir)
 #endif
 }
 
+// Whether the settings are kept beside the program in theProgramDir: tried with a file where
+// mayTry, else judged from the permissions.
+bool IsKeptBesideProgram(const QString &theProgramDir, bool mayTry)
+{
+    if (IsSystemFolder(theProgramDir))
+        return false;
+    const QString besideProgram = theProgramDir + QLatin1Char('/') + SettingsFileName;
+    if (QFileInfo::exists(besideProgram))
+        return mayTry ? CanWriteFile(besideProgram) : QFileInfo(besideProgram).isWritable();
+    const QFileInfo folder(theProgramDir);
+    return mayTry ? CanCreateFileIn(theProgramDir) : folder.isDir() && folder.isWritable();
+}
+
+QString UserFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
 } // namespace
 
 QString AppSettings::FilePath()
@@ -61,14 +79,19 @@ QString AppSettings::FilePath()
 
 QString AppSettings::FilePathFor(const QString &theProgramDir)
 {
-    const QString besideProgram = theProgramDir + QLatin1Char('/') + SettingsFileName;
-    const bool usable = !IsSystemFolder(theProgramDir) &&
-                        (QFileInfo::exists(besideProgram) ? CanWriteFile(besideProgram)
-                                                          : CanCreateFileIn(theProgramDir));
-    if (usable)
-        return besideProgram;
+    if (IsKeptBesideProgram(theProgramDir, true))
+        return theProgramDir + QLatin1Char('/') + SettingsFileName;
+    QDir().mkpath(UserFolder());
+    return UserFolder() + QLatin1Char('/') + SettingsFileName;
+}
 
-    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(userDir);
-    return userDir + QLatin1Char('/') + SettingsFileName;
+QString AppSettings::LookUpFilePath()
+{
+    return LookUpFilePathFor(QCoreApplication::applicationDirPath());
+}
+
+QString AppSettings::LookUpFilePathFor(const QString &theProgramDir)
+{
+    return (IsKeptBesideProgram(theProgramDir, false) ? theProgramDir : UserFolder()) +
+           QLatin1Char('/') + SettingsFileName;
 }

@@ -12,6 +12,11 @@ public:
     // a system folder (/usr, /opt, Program Files), even where it could be written.
     static QString FilePath();
     static QString FilePathFor(const QString &theProgramDir);
+    // The same file, found without writing anything (no trial file, no folder made), for the
+    // command line, which only reads it; the folder's and the file's permissions stand in for
+    // the trial.
+    static QString LookUpFilePath();
+    static QString LookUpFilePathFor(const QString &theProgramDir);
 };
 
 #endif // APPSETTINGS_H

@@ -168,7 +168,7 @@ void MainWindow::StepPage(int theStep)
 
 void MainWindow::WatchModified()
 {
-    for (ConfigValue *parameter : std::as_const(myConfig->Parameters)) {
+    for (ConfigValue *parameter : myConfig->Parameters()) {
         connect(parameter, qOverload<int>(&ConfigValue::ValueChanged), this,
                 &MainWindow::ShowModified);
         connect(parameter, qOverload<quint64>(&ConfigValue::ValueChanged), this,
@@ -437,9 +437,9 @@ void MainWindow::OpenFile(const QString &theFileName)
         return;
     const QString fileName = NativeAbsolutePath(theFileName);
     if (!myConfig->LoadFromFile(fileName, myExpertMode)) {
-        QMessageBox::warning(
-            this, tr("Load configuration"),
-            tr("The file %1 could not be loaded.\n\n%2").arg(fileName, myConfig->ErrorString()));
+        QMessageBox::warning(this, tr("Load configuration"),
+                             tr("The file %1 could not be loaded.\n\n%2")
+                                 .arg(fileName, myConfig->File().ErrorString()));
         return;
     }
     myFileName = fileName;
@@ -462,7 +462,7 @@ void MainWindow::OpenFile(const QString &theFileName)
 void MainWindow::ReportAdjustedValues()
 {
     // Compared now, after the editors took the values: a value an editor clamped counts too.
-    const QStringList lines = myConfig->LoadNoticeLines(myExpertMode);
+    const QStringList lines = myConfig->File().LoadNoticeLines(myExpertMode);
     if (lines.isEmpty())
         return;
     QMessageBox::warning(this, tr("Lines not taken as they stand"),
@@ -474,9 +474,7 @@ void MainWindow::ReportAdjustedValues()
 void MainWindow::MenuSaveActivated()
 {
     myDirectory = NativeFolder(myFileName);
-    if (QFileInfo::exists(myFileName) && !ConfirmReplace(myFileName))
-        return;
-    WriteFile(myFileName);
+    WriteFile(myFileName, false);
 }
 
 void MainWindow::MenuSaveAsActivated()
@@ -489,32 +487,31 @@ void MainWindow::MenuSaveAsActivated()
     if (chosen.isEmpty())
         return;
     const QString fileName = NativeAbsolutePath(chosen);
-    if (QFileInfo::exists(fileName) && !ConfirmReplace(fileName))
-        return;
-    if (WriteFile(fileName))
+    if (WriteFile(fileName, false))
         myDirectory = NativeFolder(fileName);
 }
 
-bool MainWindow::ConfirmReplace(const QString &theFileName)
+bool MainWindow::ConfirmReplace(const QString &theFileName,
+                                const std::optional<SavePreview> &thePreview)
 {
-    std::optional<SavePreview> preview = myConfig->PreviewSave(theFileName, myExpertMode);
-    // What the file held when it was opened says nothing about another file.
-    if (preview && theFileName != myFileName) {
-        preview->IsChangedOutside = false;
-        preview->OutsideChanges.clear();
-    }
-    QString text = tr("A file with the name %1 already exists in folder\n%2"
-                      "\n\nreplace it?")
-                       .arg(QFileInfo(theFileName).fileName(), NativeFolder(theFileName));
-    if (preview && preview->IsChangedOutside)
+    const bool isDeleted = thePreview && thePreview->IsDeleted;
+    QString text = isDeleted
+                       ? tr("The file %1 in folder\n%2\nwas deleted by another program since it "
+                            "was opened.\n\nwrite it again, as it was opened, with your changes?")
+                       : tr("A file with the name %1 already exists in folder\n%2"
+                            "\n\nreplace it?");
+    text = text.arg(QFileInfo(theFileName).fileName(), NativeFolder(theFileName));
+    if (thePreview && thePreview->IsChangedOutside && !isDeleted)
         text.prepend(tr("The file was changed by another program since it was "
                         "opened.") +
                      QStringLiteral("\n\n"));
-    QMessageBox question(QMessageBox::Question, tr("File exists"), text,
-                         QMessageBox::Save | QMessageBox::Cancel, this);
+    if (thePreview && !thePreview->OwnerChange.isNull())
+        text += QStringLiteral("\n\n") + thePreview->OwnerChange;
+    QMessageBox question(QMessageBox::Question, isDeleted ? tr("File deleted") : tr("File exists"),
+                         text, QMessageBox::Save | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Cancel);
-    question.setDetailedText(preview ? SaveDetails(*preview)
-                                     : tr("The changes could not be determined."));
+    question.setDetailedText(thePreview ? SaveDetails(*thePreview)
+                                        : tr("The changes could not be determined."));
     return question.exec() == QMessageBox::Save;
 }
 
@@ -526,7 +523,7 @@ QString MainWindow::SaveDetails(const SavePreview &thePreview)
                                     : ConfigNotice::ChangeLines(theChanges).join(QLatin1Char('\n'));
     };
     QStringList sections;
-    if (thePreview.IsChangedOutside) {
+    if (thePreview.IsChangedOutside && !thePreview.IsDeleted) {
         sections << tr("Changed by the other program:") + QLatin1Char('\n') +
                         listed(thePreview.OutsideChanges);
         sections << tr("This save changes:") + QLatin1Char('\n') + listed(thePreview.Changes);
@@ -538,13 +535,25 @@ QString MainWindow::SaveDetails(const SavePreview &thePreview)
     return sections.join(QStringLiteral("\n\n"));
 }
 
-bool MainWindow::WriteFile(const QString &theFileName)
+bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
 {
-    if (!myConfig->SaveToFile(theFileName, myExpertMode)) {
-        QMessageBox::warning(
-            this, tr("Save configuration"),
-            tr("The file %1 could not be saved.\n\n%2").arg(theFileName, myConfig->ErrorString()));
-        return false;
+    for (;;) {
+        const std::optional<SavePreview> preview =
+            myConfig->File().PreviewSave(theFileName, myExpertMode);
+        const bool exists =
+            preview ? preview->FileContent.has_value() : QFileInfo::exists(theFileName);
+        const bool mustAsk = (exists && !mayReplace) || (preview && preview->IsChangedOutside);
+        if (mustAsk && !ConfirmReplace(theFileName, preview))
+            return false;
+        if (myConfig->SaveToFile(theFileName, myExpertMode, preview ? &*preview : nullptr))
+            break;
+        if (!myConfig->File().WasChangedBeforeSave()) {
+            QMessageBox::warning(this, tr("Save configuration"),
+                                 tr("The file %1 could not be saved.\n\n%2")
+                                     .arg(theFileName, myConfig->File().ErrorString()));
+            return false;
+        }
+        mayReplace = false; // the file changed meanwhile: asked again, with what changed
     }
     myFileName = theFileName;
     SetTitleFileName(theFileName);
@@ -563,7 +572,7 @@ bool MainWindow::ConfirmUnsavedChanges()
         tr("Save changes to %1?").arg(QFileInfo(myFileName).fileName()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer == QMessageBox::Save)
-        return WriteFile(myFileName);
+        return WriteFile(myFileName, true);
     return answer == QMessageBox::Discard;
 }
 

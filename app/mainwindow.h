@@ -127,9 +127,11 @@ private:
 
     bool ConfirmUnsavedChanges();
     // The replace question for theFileName; false when the pilot cancels.
-    bool ConfirmReplace(const QString &theFileName);
+    bool ConfirmReplace(const QString &theFileName, const std::optional<SavePreview> &thePreview);
     // Saves to theFileName, which then is the open file; warns and changes nothing on failure.
-    bool WriteFile(const QString &theFileName);
+    // Asks first when the file exists (unless mayReplace) or another program changed or deleted
+    // it, and again when it changes while the question is open.
+    bool WriteFile(const QString &theFileName, bool mayReplace);
     bool IsShownOnPages(const ConfigValue *theParameter) const;
     void SetTitleFileName(const QString &theFileName);
     void ReportAdjustedValues();

@@ -74,7 +74,7 @@ QString CaptionOf(const QWidget *theEditor)
 EditHistory::EditHistory(CelvariConfig &theConfig, const ParameterBinding &theBinding)
     : myConfig(theConfig), myBinding(theBinding), myValues(theConfig)
 {
-    for (ConfigValue *parameter : std::as_const(myConfig.Parameters)) {
+    for (ConfigValue *parameter : myConfig.Parameters()) {
         connect(parameter, qOverload<int>(&ConfigValue::ValueChanged), this,
                 &EditHistory::ParameterChanged);
         connect(parameter, qOverload<quint64>(&ConfigValue::ValueChanged), this,
@@ -128,7 +128,7 @@ QString EditHistory::StepName(const ConfigSnapshot &theAfter) const
     for (const ParameterBinding::BoundEditor &bound : myBinding.Editors()) {
         if (bound.Editor == myPendingEditor)
             return CaptionOf(bound.Editor);
-        if (!named && !myValues.IsSame(theAfter, myConfig.Parameters.indexOf(bound.Parameter)))
+        if (!named && !myValues.IsSame(theAfter, myConfig.Parameters().indexOf(bound.Parameter)))
             named = &bound;
     }
     return named ? CaptionOf(named->Editor) : QString();

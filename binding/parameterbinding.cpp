@@ -10,30 +10,24 @@
 namespace
 {
 
-const int SpeedUnitCount = 4;
-
 // The receiver's codes of the dynamic model list's items: portable, airborne < 4 g.
 const QVector<int> DynamicModelCodes = {0, 8};
 
 // Byte theByte (0 the least significant) of the filters takes the hexadecimal text; a text that
-// is no number leaves the value as it is. A byte that would take the value above its maximum is
-// lowered on its own, so that the seven other bytes keep theirs. Returns whether the byte was
-// lowered.
+// is no number leaves the value as it is. Returns whether the byte was lowered to fit.
 bool SetFilterByte(ConfigValue *theFilters, int theByte, const QString &theText)
 {
     bool isNumber = false;
-    quint64 byte = theText.toUShort(&isNumber, 16) & 0xFF;
-    quint64 value = theFilters->GetValueUInt64();
-    const quint64 typed = byte;
-    if (isNumber) {
-        const int shift = 8 * theByte;
-        const quint64 others = value & ~(Q_UINT64_C(0xFF) << shift);
-        while (byte > 0 && (others | (byte << shift)) > theFilters->GetMaxUInt64())
-            --byte;
-        value = others | (byte << shift);
+    const quint64 byte = theText.toUShort(&isNumber, 16) & 0xFF;
+    const quint64 value = theFilters->GetValueUInt64();
+    if (!isNumber) {
+        return false;
     }
-    theFilters->SetValue(value);
-    return byte != typed;
+    const int shift = 8 * theByte;
+    const quint64 typed = (value & ~(Q_UINT64_C(0xFF) << shift)) | (byte << shift);
+    const quint64 fitted = theFilters->LoweredToFit(typed, theByte);
+    theFilters->SetValue(fitted);
+    return fitted != typed;
 }
 
 } // namespace
@@ -57,7 +51,8 @@ ConvertedEditor &ParameterBinding::Converted(ConvertedEditor::Id theId)
 
 void ParameterBinding::ApplyUnit(UnitConversion::Quantity theQuantity, int theUnit)
 {
-    if (theQuantity == UnitConversion::Speed && (theUnit < 0 || theUnit >= SpeedUnitCount))
+    if (theQuantity == UnitConversion::Speed &&
+        (theUnit < 0 || theUnit >= UnitConversion::UnitCount(UnitConversion::Speed)))
         return;
     for (ConvertedEditor &editor : ConvertedEditors()) {
         if (editor.Quantity() == theQuantity)
@@ -205,6 +200,8 @@ void ParameterBinding::Bind()
     BindFlags();
     BindList(ui.comboBox_2, c.GPSDynModel(), DynamicModelCodes,
              QT_TRANSLATE_NOOP("ListBinding", "other model (code %1)"));
+    for (const BoundEditor &bound : myEditors)
+        myInputFilter.Install(bound.Editor);
 }
 
 void ParameterBinding::StoreConverted(ConvertedEditor::Id theId, double theShownValue)

@@ -2,6 +2,7 @@
 #define PARAMETERBINDING_H
 
 #include "binding/convertededitor.h"
+#include "binding/editorinputfilter.h"
 
 #include <QObject>
 #include <QString>
@@ -85,6 +86,7 @@ private:
     CelvariConfig &myConfig;
     std::vector<ConvertedEditor> myConvertedEditors;
     std::vector<BoundEditor> myEditors;
+    EditorInputFilter myInputFilter;
     // The stored offset and the item the time-zone list's tool tip was last written for.
     std::optional<std::pair<int, int>> myUtcToolTipSource;
 };

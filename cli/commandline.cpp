@@ -7,6 +7,7 @@
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
 #include "config/confignotice.h"
+#include "config/filelock.h"
 #include "config/savepreview.h"
 
 #include <QCommandLineOption>
@@ -14,7 +15,6 @@
 #include <QSettings>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace
@@ -28,64 +28,6 @@ const char *const ExpertOption = "expert";
 const char *const HelpOption = "help";
 const char *const VersionOption = "version";
 const char *const ModeOptions[] = {DumpOption, CheckOption, GetOption, SetOption};
-
-constexpr int ByteListLength = 8;
-
-// The eight bytes of a byte list, most significant first ("10 ,8 ,6 ,4 ,8 ,11 ,13 ,14 "); a
-// number outside 0 to 255 lands on the nearer end, as when the file is read.
-std::optional<quint64> ParseByteList(const QString &theText)
-{
-    const QStringList elements = theText.split(QLatin1Char(','));
-    if (elements.size() != ByteListLength) {
-        return std::nullopt;
-    }
-    quint64 bytes = 0;
-    for (const QString &element : elements) {
-        bool isNumber = false;
-        const qint64 number = element.toLongLong(&isNumber);
-        if (!isNumber) {
-            return std::nullopt;
-        }
-        bytes = (bytes << 8) | quint64(std::clamp<qint64>(number, 0, 255));
-    }
-    return bytes;
-}
-
-// Stores theText, read as the file states a value of theParameter's type; false, with nothing
-// stored, when the text is no such value. The parameter clamps and cuts as for a loaded file.
-bool StoreText(ConfigValue &theParameter, const QString &theText)
-{
-    bool isValue = false;
-    switch (theParameter.GetType()) {
-    case ConfigValue::TypeString:
-        theParameter.SetValue(theText);
-        return true;
-    case ConfigValue::TypeDouble: {
-        const double number = theText.toDouble(&isValue);
-        if (isValue) {
-            theParameter.SetValue(number);
-        }
-        return isValue;
-    }
-    case ConfigValue::TypeUInt64: {
-        const std::optional<quint64> bytes = ParseByteList(theText);
-        if (bytes) {
-            theParameter.SetValue(*bytes);
-        }
-        return bytes.has_value();
-    }
-    default: {
-        // Every integer parameter's limits lie within int, so a number beyond it still lands
-        // on the nearer limit.
-        const qint64 number = theText.toLongLong(&isValue);
-        if (isValue) {
-            theParameter.SetValue(int(std::clamp<qint64>(number, std::numeric_limits<int>::min(),
-                                                         std::numeric_limits<int>::max())));
-        }
-        return isValue;
-    }
-    }
-}
 
 // What a save does to the file beyond the values of theNamedKeys, in the words of the window's
 // save details: the values of the file's other keys that it changes or removes (not those it
@@ -145,7 +87,7 @@ QList<QCommandLineOption> CommandLine::Options()
 void CommandLine::InstallLanguage()
 {
     // The window's language, as its settings file holds it; English until one is chosen there.
-    const QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
+    const QSettings settings(AppSettings::LookUpFilePath(), QSettings::IniFormat);
     const QString language = settings.value(QStringLiteral("Global/Language")).toString();
     if (!language.isEmpty() && language != QLatin1String("en"))
         LanguageCatalogues::Install(language, myTranslator, QCoreApplication::instance());
@@ -209,7 +151,7 @@ int CommandLine::Dump(const QString &theFileName)
     if (!Load(config, theFileName)) {
         return Failure;
     }
-    for (const ConfigValue *parameter : std::as_const(config.Parameters)) {
+    for (const ConfigValue *parameter : config.Parameters()) {
         if (myExpert || !parameter->IsExpert()) {
             myOut << parameter->GetKey() << '=' << parameter->GetFileText() << '\n';
         }
@@ -223,13 +165,13 @@ int CommandLine::Check(const QString &theFileName)
     if (!Load(config, theFileName)) {
         return Failure;
     }
-    const std::optional<SavePreview> preview = config.PreviewSave(theFileName, myExpert);
+    const std::optional<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
     if (!preview) {
         return Fail(tr("Cannot tell what a save of %1 would drop.").arg(theFileName));
     }
     // The same lines as the window's notice, then what a save would drop beyond them.
-    const QStringList lines = config.LoadNoticeLines(myExpert) +
-                              UnaskedRewrites(*preview, config.LoadNoticeKeys(myExpert));
+    const QStringList lines = config.File().LoadNoticeLines(myExpert) +
+                              UnaskedRewrites(*preview, config.File().LoadNoticeKeys(myExpert));
     for (const QString &line : lines) {
         myOut << line << '\n';
     }
@@ -258,6 +200,11 @@ int CommandLine::Get(const QStringList &theKeys, const QString &theFileName)
 
 int CommandLine::Set(const QStringList &theAssignments, const QString &theFileName)
 {
+    // Held from the load to the save, so that a concurrent run's save is not lost.
+    const FileLock lock(theFileName);
+    if (!lock.Error().isNull()) {
+        return Fail(tr("Cannot save %1: %2").arg(theFileName, lock.Error()));
+    }
     CelvariConfig config;
     if (!Load(config, theFileName)) {
         return Failure;
@@ -276,7 +223,7 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
             return Failure;
         }
         keys.append(key);
-        if (!StoreText(*parameter, text)) {
+        if (!parameter->SetFileText(text, ConfigValue::Strict)) {
             return Fail(parameter->GetType() == ConfigValue::TypeUInt64
                             ? tr("%1: %2 is not a list of eight bytes").arg(key, text)
                             : tr("%1: %2 is not a number").arg(key, text));
@@ -285,12 +232,13 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
             adjustments.append(ConfigNotice::ChangeLine({key, text, parameter->GetFileText()}));
         }
     }
-    const std::optional<SavePreview> preview = config.PreviewSave(theFileName, myExpert);
+    const std::optional<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
     if (preview) {
         adjustments += UnaskedRewrites(*preview, keys);
     }
-    if (!config.SaveToFile(theFileName, myExpert)) {
-        return Fail(tr("Cannot save %1: %2").arg(theFileName, config.ErrorString()));
+    // Writes only what the lines above report.
+    if (!config.SaveToFile(theFileName, myExpert, preview ? &*preview : nullptr)) {
+        return Fail(tr("Cannot save %1: %2").arg(theFileName, config.File().ErrorString()));
     }
     for (const QString &line : std::as_const(adjustments)) {
         myErr << line << '\n';
@@ -303,7 +251,7 @@ bool CommandLine::Load(CelvariConfig &theConfig, const QString &theFileName)
     if (theConfig.LoadFromFile(theFileName, myExpert)) {
         return true;
     }
-    Fail(tr("Cannot load %1: %2").arg(theFileName, theConfig.ErrorString()));
+    Fail(tr("Cannot load %1: %2").arg(theFileName, theConfig.File().ErrorString()));
     return false;
 }
 

@@ -4,8 +4,8 @@
 
 ConfigSnapshot::ConfigSnapshot(const CelvariConfig &theConfig)
 {
-    myValues.reserve(theConfig.Parameters.size());
-    for (const ConfigValue *parameter : theConfig.Parameters) {
+    myValues.reserve(theConfig.Parameters().size());
+    for (const ConfigValue *parameter : theConfig.Parameters()) {
         switch (parameter->GetType()) {
         case ConfigValue::TypeString:
             myValues.emplace_back(parameter->GetValueString());
@@ -31,8 +31,8 @@ void ConfigSnapshot::Restore(CelvariConfig &theConfig,
 {
     // A unit first re-ranges its editors, which then take their values in the unit they will show.
     for (const bool isUnitPass : {true, false}) {
-        for (int index = 0; index < theConfig.Parameters.size(); ++index) {
-            ConfigValue *parameter = theConfig.Parameters[index];
+        for (int index = 0; index < theConfig.Parameters().size(); ++index) {
+            ConfigValue *parameter = theConfig.Parameters()[index];
             if (CelvariConfig::IsUnitKey(parameter->GetKey()) != isUnitPass ||
                 (theChosen && !theChosen(parameter)))
                 continue;

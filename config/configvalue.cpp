@@ -214,9 +214,8 @@ bool ConfigValue::HoldsFileText(const QString &theFileText) const
         return isNumber && number == GetValueDouble();
     }
     case TypeUInt64: {
-        bool isExact = false;
-        const quint64 bytes = ParseByteList(theFileText, &isExact);
-        return isExact && bytes == Value;
+        const ByteList list = ParseByteList(theFileText);
+        return list.IsExact && list.Bytes == Value;
     }
     default: {
         const std::optional<qint64> number = ParseInteger(theFileText);
@@ -247,36 +246,70 @@ bool ConfigValue::LoadFromSettings(const QVariant &theValue, const QString &theL
             return c == QLatin1Char('"') || c == QLatin1Char(';') || c == QLatin1Char('\\');
         });
     const QString text = isPlainList ? theLineText : TextOf(value);
+    if (!SetFileText(text)) {
+        return false;
+    }
+    LoadedString = StringValue;
+    LoadedValue = Value;
+    return true;
+}
+
+bool ConfigValue::SetFileText(const QString &theText, TextCheck theCheck)
+{
     switch (Type) {
     case TypeString:
         // An escape in the file can give half of a surrogate pair, which no file can hold: it
         // becomes the replacement character, as it would on the next save anyway.
-        SetValue(QString::fromUtf8(text.toUtf8()));
-        LoadedString = StringValue;
+        SetValue(QString::fromUtf8(theText.toUtf8()));
         return true;
     case TypeDouble: {
         bool isNumber = false;
-        const double number = text.toDouble(&isNumber);
-        if (!isNumber) {
+        const double number = theText.toDouble(&isNumber);
+        if (isNumber) {
+            SetValue(number);
+        }
+        return isNumber;
+    }
+    case TypeUInt64: {
+        const ByteList list = ParseByteList(theText);
+        if (theCheck == Strict && !list.IsWhole) {
             return false;
         }
-        SetValue(number);
-        break;
+        SetValue(FittedToMaximum(list.Bytes));
+        return true;
     }
-    case TypeUInt64:
-        SetValue(ParseByteList(text));
-        break;
     default: {
-        const std::optional<qint64> number = ParseInteger(text);
-        if (!number) {
-            return false;
+        const std::optional<qint64> number = ParseInteger(theText);
+        if (number) {
+            SetInteger(*number);
         }
-        SetInteger(*number);
-        break;
+        return number.has_value();
     }
     }
-    LoadedValue = Value;
-    return true;
+}
+
+quint64 ConfigValue::LoweredToFit(quint64 theBytes, int theByte) const
+{
+    const int shift = 8 * theByte;
+    const quint64 others = theBytes & ~(quint64(0xFF) << shift);
+    quint64 byte = (theBytes >> shift) & 0xFF;
+    while (byte > 0 && (others | (byte << shift)) > MaxValue) {
+        --byte;
+    }
+    return others | (byte << shift);
+}
+
+// A list above the maximum is lowered in the one byte that takes it there, the most significant
+// byte above the maximum's, so that the seven others keep their values.
+quint64 ConfigValue::FittedToMaximum(quint64 theBytes) const
+{
+    for (int byte = ByteListLength - 1; byte >= 0 && theBytes > MaxValue; --byte) {
+        const int shift = 8 * byte;
+        if (((theBytes >> shift) & 0xFF) > ((MaxValue >> shift) & 0xFF)) {
+            return LoweredToFit(theBytes, byte);
+        }
+    }
+    return theBytes;
 }
 
 void ConfigValue::SaveToSettings(QSettings *theSettings) const
@@ -481,29 +514,28 @@ double ConfigValue::DoubleAt(quint64 theBits) const
     return double(IntegerAt(theBits));
 }
 
-// Parses "10 ,8 ,6 ,4 ,8 ,11 ,13 ,14 ", most significant byte first. A number above 255 gives
-// 255, a missing element or one that is no number keeps that byte of the value held, and only
-// the first eight elements count. isExact tells whether the text gave all eight bytes as is.
-quint64 ConfigValue::ParseByteList(const QString &theText, bool *isExact) const
+// Parses "10 ,8 ,6 ,4 ,8 ,11 ,13 ,14 ", most significant byte first. A number outside 0 to 255
+// lands on the nearer end, a missing element or one that is no number keeps that byte of the
+// value held, and only the first eight elements count.
+ConfigValue::ByteList ConfigValue::ParseByteList(const QString &theText) const
 {
     const QStringList elements = theText.split(QLatin1Char(','));
-    bool allBytes = elements.size() == ByteListLength;
-    quint64 bytes = Value;
+    ByteList list = {Value, elements.size() == ByteListLength, elements.size() == ByteListLength};
     for (int index = 0; index < qMin(int(elements.size()), ByteListLength); ++index) {
         const std::optional<qint64> number = ParseInteger(elements.at(index));
-        if (!number || *number < 0 || *number > 255) {
-            allBytes = false;
+        if (!number) {
+            list.IsWhole = false;
+            list.IsExact = false;
+            continue;
         }
-        if (number) {
-            const int shift = 8 * (ByteListLength - 1 - index);
-            const quint64 byte = quint64(std::clamp<qint64>(*number, 0, 255));
-            bytes = (bytes & ~(quint64(0xFF) << shift)) | (byte << shift);
+        if (*number < 0 || *number > 255) {
+            list.IsExact = false;
         }
+        const int shift = 8 * (ByteListLength - 1 - index);
+        const quint64 byte = quint64(std::clamp<qint64>(*number, 0, 255));
+        list.Bytes = (list.Bytes & ~(quint64(0xFF) << shift)) | (byte << shift);
     }
-    if (isExact) {
-        *isExact = allBytes;
-    }
-    return bytes;
+    return list;
 }
 
 // QSettings::remove also drops the keys of a section named like the key; those are no

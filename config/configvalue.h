@@ -70,6 +70,16 @@ public:
     // Whether theFileText, as read from a file, gives exactly the value held now.
     bool HoldsFileText(const QString &theFileText) const;
 
+    // How SetFileText takes a byte list: a file's list may lack elements or hold one that is no
+    // number (that byte keeps what is held); a list given on the command line must be whole.
+    enum TextCheck { Lenient, Strict };
+    // Stores theText, read as a file states a value of this type: numbers are clamped into the
+    // limits, texts cut. Returns false, storing nothing, when theText is no such value.
+    bool SetFileText(const QString &theText, TextCheck theCheck = Lenient);
+    // theBytes with byte theByte (0 the least significant) alone lowered, only as far as the
+    // maximum requires, so that the other bytes keep their values.
+    quint64 LoweredToFit(quint64 theBytes, int theByte) const;
+
     // Takes theValue, which QSettings read for the key (invalid when the file lacks the key);
     // theLineText is the value as its line states it, which a text takes where QSettings would
     // read the line as a list. Returns false when the value is no number: then the parameter
@@ -104,7 +114,15 @@ private:
     void SetInteger(qint64 theValue);
     qint64 IntegerAt(quint64 theBits) const;
     double DoubleAt(quint64 theBits) const;
-    quint64 ParseByteList(const QString &theText, bool *isExact = nullptr) const;
+    struct ByteList {
+        quint64 Bytes;
+        // Eight elements, each a number.
+        bool IsWhole;
+        // Whole, and each element within 0 to 255.
+        bool IsExact;
+    };
+    ByteList ParseByteList(const QString &theText) const;
+    quint64 FittedToMaximum(quint64 theBytes) const;
     void RemoveFromSettings(QSettings *theSettings) const;
 
     QString Key;

@@ -27,9 +27,10 @@ public:
     // theirs (killed, or out of power); those of running processes stay.
     static void RemoveStaleFolders();
 
-private:
+    // The folder that scratch files of this program go to: in memory where the system has one.
     static QString BaseFolder();
 
+private:
     QTemporaryDir myFolder;
     QString myError;
 };

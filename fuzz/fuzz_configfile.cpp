@@ -63,20 +63,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
     CelvariConfig config;
     if (!config.LoadFromFile(fileName, true)) {
         // Refused: only for what the checks before reading name, and then nothing changed.
-        if (config.ErrorString().startsWith(QStringLiteral("The file cannot be read")) ||
+        if (config.File().ErrorString().startsWith(QStringLiteral("The file cannot be read")) ||
             config.Values() != CelvariConfig().Values()) {
-            Fail("load failed", config.ErrorString());
+            Fail("load failed", config.File().ErrorString());
         }
         QFile::remove(fileName);
         return 0;
     }
-    for (const ConfigValue *parameter : config.Parameters) {
+    for (const ConfigValue *parameter : config.Parameters()) {
         if (!parameter->IsWithinLimits()) {
             Fail("out of limits", parameter->GetKey() + '=' + parameter->GetFileText());
         }
     }
     QStringList keys;
-    for (const ConfigValue *parameter : config.Parameters) {
+    for (const ConfigValue *parameter : config.Parameters()) {
         keys.append(parameter->GetKey());
     }
     const QByteArray content(reinterpret_cast<const char *>(theData), qint64(theSize));
@@ -103,17 +103,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
         }
         QFile::remove(readName);
     }
-    config.LoadNoticeLines(true);
-    if (!config.PreviewSave(fileName, true)) {
+    config.File().LoadNoticeLines(true);
+    if (!config.File().PreviewSave(fileName, true)) {
         Fail("no preview of a save", fileName);
     }
 
     if (!config.SaveToFile(fileName, true)) {
-        Fail("save failed", config.ErrorString());
+        Fail("save failed", config.File().ErrorString());
     }
     // A second save changes no parameter. (QSettings may still rewrite a foreign key that it
     // cannot read back, such as a list with a NUL character.)
-    const std::optional<SavePreview> preview = config.PreviewSave(fileName, true);
+    const std::optional<SavePreview> preview = config.File().PreviewSave(fileName, true);
     if (!preview) {
         Fail("no preview of a second save", fileName);
     }
@@ -132,15 +132,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
     }
     CelvariConfig reloaded;
     if (!reloaded.LoadFromFile(copyName, true)) {
-        Fail("reload failed", reloaded.ErrorString());
+        Fail("reload failed", reloaded.File().ErrorString());
     }
     if (reloaded.Values() != config.Values()) {
         Fail("save and load changed values",
              config.Values().join('|') + QStringLiteral(" / ") + reloaded.Values().join('|'));
     }
-    if (!reloaded.AdjustedValues(true).isEmpty()) {
+    if (!reloaded.File().AdjustedValues(true).isEmpty()) {
         Fail("saved file does not state the values held",
-             reloaded.AdjustedValues(true).first().Key);
+             reloaded.File().AdjustedValues(true).first().Key);
     }
     QFile::remove(fileName);
     QFile::remove(copyName);

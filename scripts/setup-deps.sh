@@ -2,7 +2,8 @@
 # Installs what building CelvariConfig needs on Debian/Ubuntu (Qt 6 >= 6.4, CMake, a compiler),
 # a font (the headless tests measure texts), Qt's own catalogues, the desktop's checkers of the
 # desktop entry, store description and file type, dpkg-dev and lintian for the Debian package,
-# and clang with its sanitizer runtime and clang-format for the CI.
+# clang with its sanitizer runtime and clang-format for the CI, and strace for the test of what a
+# save flushes.
 #   setup-deps.sh windows   adds the Windows cross build's: the MinGW-w64 compilers, Ninja, NSIS,
 #                           Wine and Xvfb to run the Windows suite.
 set -eu
@@ -10,7 +11,7 @@ set -eu
 packages="cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
           libgl-dev libegl-dev libvulkan-dev libxkbcommon-dev fontconfig fonts-dejavu-core
           qt6-translations-l10n desktop-file-utils appstream shared-mime-info dpkg-dev file lintian
-          clang clang-format libclang-rt-14-dev"
+          clang clang-format libclang-rt-14-dev strace"
 if [ "${1:-}" = windows ]; then
     packages="$packages g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build nsis
               wine wine64 xvfb xauth"

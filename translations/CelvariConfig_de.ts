@@ -2,61 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
-    <name>CelvariConfig</name>
-    <message>
-        <source>The file does not exist.</source>
-        <translation>Die Datei existiert nicht.</translation>
-    </message>
-    <message>
-        <source>The path is a folder, not a file.</source>
-        <translation>Der Pfad ist ein Ordner, keine Datei.</translation>
-    </message>
-    <message>
-        <source>The path is not a regular file.</source>
-        <translation>Der Pfad ist keine reguläre Datei.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
-    </message>
-    <message>
-        <source>The folder of the file is gone; the device may have been removed. Nothing was written.</source>
-        <translation>Der Ordner der Datei ist nicht mehr vorhanden; das Gerät wurde vielleicht abgezogen. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Die Datei ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1.</source>
-        <translation>Die Datei konnte nicht geschrieben werden: %1.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>Die Datei kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Die Datei konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>The file could not be written: the temporary copy is incomplete (is the disk full?).</source>
-        <translation>Die Datei konnte nicht geschrieben werden: Die temporäre Kopie ist unvollständig (ist der Datenträger voll?).</translation>
-    </message>
-    <message>
-        <source>The file name is not valid UTF-8 text, so the file cannot be found under it; rename the file.</source>
-        <translation>Der Dateiname ist kein gültiger UTF-8-Text, daher ist die Datei unter ihm nicht zu finden; benennen Sie die Datei um.</translation>
-    </message>
-    <message>
-        <source>The file is %1 bytes long, far more than any settings file of the instrument (at most %2 MiB are read); it was not read.</source>
-        <translation>Die Datei ist %1 Bytes lang, weit mehr als jede Einstellungsdatei des Instruments (gelesen werden höchstens %2 MiB); sie wurde nicht gelesen.</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1. A save writes a temporary file beside it whose name is %2 bytes longer; give the file a shorter name.</source>
-        <translation>Die Datei konnte nicht geschrieben werden: %1. Beim Speichern entsteht neben ihr eine temporäre Datei, deren Name %2 Bytes länger ist; geben Sie der Datei einen kürzeren Namen.</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help.</source>
@@ -148,6 +93,77 @@
     </message>
 </context>
 <context>
+    <name>ConfigFile</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The path is a folder, not a file.</source>
+        <translation>Der Pfad ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The path is not a regular file.</source>
+        <translation>Der Pfad ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The folder of the file is gone; the device may have been removed. Nothing was written.</source>
+        <translation>Der Ordner der Datei ist nicht mehr vorhanden; das Gerät wurde vielleicht abgezogen. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1.</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: the temporary copy is incomplete (is the disk full?).</source>
+        <translation>Die Datei konnte nicht geschrieben werden: Die temporäre Kopie ist unvollständig (ist der Datenträger voll?).</translation>
+    </message>
+    <message>
+        <source>The file name is not valid UTF-8 text, so the file cannot be found under it; rename the file.</source>
+        <translation>Der Dateiname ist kein gültiger UTF-8-Text, daher ist die Datei unter ihm nicht zu finden; benennen Sie die Datei um.</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, far more than any settings file of the instrument (at most %2 MiB are read); it was not read.</source>
+        <translation>Die Datei ist %1 Bytes lang, weit mehr als jede Einstellungsdatei des Instruments (gelesen werden höchstens %2 MiB); sie wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1. A save writes a temporary file beside it whose name is %2 bytes longer; give the file a shorter name.</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1. Beim Speichern entsteht neben ihr eine temporäre Datei, deren Name %2 Bytes länger ist; geben Sie der Datei einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>Another program changed or deleted the file since it was read. Nothing was written.</source>
+        <translation>Ein anderes Programm hat die Datei geändert oder gelöscht, seit sie gelesen wurde. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file is no longer there; the instrument may have been removed. Nothing was written.</source>
+        <translation>Die Datei ist nicht mehr da; das Gerät wurde vielleicht entfernt. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file may not have reached the storage: %1.</source>
+        <translation>Die Datei hat den Speicher vielleicht nicht erreicht: %1.</translation>
+    </message>
+    <message>
+        <source>The file belongs to %1 (group %2); after this save it belongs to you.</source>
+        <translation>Die Datei gehört %1 (Gruppe %2); nach diesem Speichern gehört sie Ihnen.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigFileScan</name>
     <message>
         <source>The file is UTF-16 text; save it as UTF-8 text and load it again.</source>
@@ -222,6 +238,17 @@
     <message>
         <source>The file is not UTF-8 text: it was read as Windows-1252 and is written as UTF-8.</source>
         <translation>Die Datei ist kein UTF-8-Text: Sie wurde als Windows-1252 gelesen und wird als UTF-8 geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>Another run of this program keeps the file locked. Nothing was written.</source>
+        <translation>Ein anderer Lauf dieses Programms hält die Datei gesperrt. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made.</source>
+        <translation>Die Sperrdatei %1 kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1230,22 @@ The pages show the values as taken; the next save writes them.</source>
 %1
 
 Die Seiten zeigen die übernommenen Werte; das nächste Speichern schreibt sie.</translation>
+    </message>
+    <message>
+        <source>The file %1 in folder
+%2
+was deleted by another program since it was opened.
+
+write it again, as it was opened, with your changes?</source>
+        <translation>Die Datei %1 im Ordner
+%2
+wurde seit dem Öffnen von einem anderen Programm gelöscht.
+
+Sie wieder schreiben, wie sie geöffnet wurde, mit Ihren Änderungen?</translation>
+    </message>
+    <message>
+        <source>File deleted</source>
+        <translation>Datei gelöscht</translation>
     </message>
 </context>
 <context>

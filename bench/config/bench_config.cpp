@@ -23,8 +23,8 @@ constexpr int SaveClickForeignKeys = 1'000;
 void SaveClick(CelvariConfig &theConfig, const QString &thePath, int theQnh)
 {
     theConfig.QNH_Pa()->SetValue(theQnh);
-    if (!theConfig.PreviewSave(thePath, true) || !theConfig.SaveToFile(thePath, true)) {
-        qFatal("save failed: %s", qPrintable(theConfig.ErrorString()));
+    if (!theConfig.File().PreviewSave(thePath, true) || !theConfig.SaveToFile(thePath, true)) {
+        qFatal("save failed: %s", qPrintable(theConfig.File().ErrorString()));
     }
 }
 
@@ -213,7 +213,7 @@ void BenchConfig::openAgainstQSettingsRead()
     }
     const CelvariConfig defaults;
     QStringList keys;
-    for (const ConfigValue *parameter : defaults.Parameters) {
+    for (const ConfigValue *parameter : defaults.Parameters()) {
         keys.append(parameter->GetKey());
     }
     QFile openFile(openPath);
@@ -230,9 +230,9 @@ void BenchConfig::openAgainstQSettingsRead()
         readFile.setFileTime(time, QFileDevice::FileModificationTime);
         clock.start();
         if (!config.LoadFromFile(openPath, true)) {
-            qFatal("load failed: %s", qPrintable(config.ErrorString()));
+            qFatal("load failed: %s", qPrintable(config.File().ErrorString()));
         }
-        config.LoadNoticeLines(true);
+        config.File().LoadNoticeLines(true);
         openTimes.push_back(clock.nsecsElapsed());
         clock.start();
         {

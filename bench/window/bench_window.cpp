@@ -69,7 +69,7 @@ void BenchWindow::loadThroughWindow()
     {
         const CelvariConfig defaults;
         QSettings file(defaultsFile, QSettings::IniFormat);
-        for (const ConfigValue *parameter : defaults.Parameters)
+        for (const ConfigValue *parameter : defaults.Parameters())
             file.setValue(parameter->GetKey(), parameter->GetFileText());
     }
     MainWindow window;

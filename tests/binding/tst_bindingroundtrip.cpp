@@ -1,5 +1,6 @@
 // Loading a device file and saving it without edits gives back its values, in every unit.
 #include "app/mainwindow.h"
+#include "binding/unitconversion.h"
 #include "config/celvariconfig.h"
 #include "config/configvalue.h"
 #include "guitest.h"
@@ -33,10 +34,13 @@ void TestBindingRoundTrip::loadAndSaveKeepValues_data()
     QTest::addColumn<bool>("unitsAfterLoad");
     QTest::addColumn<QList<int>>("units");
     for (const bool after : {false, true}) {
-        for (int alt = 0; alt < 2; ++alt) {
-            for (int vario = 0; vario < 2; ++vario) {
-                for (int speed = 0; speed < 4; ++speed) {
-                    for (int pressure = 0; pressure < 2; ++pressure) {
+        for (int alt = 0; alt < UnitConversion::UnitCount(UnitConversion::Altitude); ++alt) {
+            for (int vario = 0; vario < UnitConversion::UnitCount(UnitConversion::VerticalSpeed);
+                 ++vario) {
+                for (int speed = 0; speed < UnitConversion::UnitCount(UnitConversion::Speed);
+                     ++speed) {
+                    for (int pressure = 0;
+                         pressure < UnitConversion::UnitCount(UnitConversion::Qnh); ++pressure) {
                         QTest::addRow("%s alt %d vario %d speed %d pressure %d",
                                       after ? "after" : "before", alt, vario, speed, pressure)
                             << after << QList<int>{alt, vario, speed, pressure};
@@ -170,7 +174,7 @@ void TestBindingRoundTrip::rangeEndsKeepTheirValues()
     CelvariConfig &config = *window.Config();
     QVERIFY(config.LoadFromFile(path, true));
     QCOMPARE(config.Find(key)->GetInt(), value);
-    QVERIFY(config.AdjustedValues(true).isEmpty());
+    QVERIFY(config.File().AdjustedValues(true).isEmpty());
     auto *list = window.findChild<QComboBox *>(unitList);
     for (int unit = 0; unit < list->count(); ++unit) {
         list->setCurrentIndex(unit);

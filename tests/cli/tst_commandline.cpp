@@ -5,8 +5,11 @@
 #include <QMap>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -59,6 +62,16 @@ QString ConsoleText(const QByteArray &theOutput)
 #endif
     return text;
 }
+
+#ifdef Q_OS_LINUX
+// For a program run under strace: LeakSanitizer cannot work under a tracer and fails the run.
+QProcessEnvironment TracedEnvironment()
+{
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    return environment;
+}
+#endif
 
 Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments,
                    const QString &theProgramPath = ConsoleProgram)
@@ -133,6 +146,13 @@ private slots:
 #ifdef Q_OS_UNIX
     // A limit on the size of written files (setrlimit) is POSIX only.
     void refusedSave();
+#endif
+    void concurrentSetsLoseNoUpdate();
+#ifdef Q_OS_LINUX
+    // What the system sees of a run, through strace, which only Linux has.
+    void saveFlushesTheFolderAndOpensNoFileForWriting();
+    void dumpWritesNothing_data();
+    void dumpWritesNothing();
 #endif
     void windowProgramHandsOver_data();
     void windowProgramHandsOver();
@@ -329,10 +349,15 @@ void TestCommandLine::set_data()
     QTest::newRow("byte list") << QStringList{"--expert", "--set",
                                               "AudioFilters=10,8,6,4,8,11,13,14"}
                                << KeyTextMap{{"AudioFilters", "10 ,8 ,6 ,4 ,8 ,11 ,13 ,14 "}} << "";
+    // Each element out of range changes its own byte only; the others keep their values.
     QTest::newRow("byte list clamped")
-        << QStringList{"--expert", "--set", "AudioFilters=240,0,0,0,0,0,0,300"}
-        << KeyTextMap{{"AudioFilters", "239 ,255 ,255 ,255 ,255 ,255 ,255 ,255 "}}
-        << "AudioFilters: 240,0,0,0,0,0,0,300 → 239 ,255 ,255 ,255 ,255 ,255 ,255 ,255 \n";
+        << QStringList{"--expert", "--set", "AudioFilters=300,1,2,3,-4,5,6,256"}
+        << KeyTextMap{{"AudioFilters", "239 ,1 ,2 ,3 ,0 ,5 ,6 ,255 "}}
+        << "AudioFilters: 300,1,2,3,-4,5,6,256 → 239 ,1 ,2 ,3 ,0 ,5 ,6 ,255 \n";
+    QTest::newRow("byte list above its maximum")
+        << QStringList{"--expert", "--set", "AudioFilters=240,1,2,3,4,5,6,7"}
+        << KeyTextMap{{"AudioFilters", "239 ,1 ,2 ,3 ,4 ,5 ,6 ,7 "}}
+        << "AudioFilters: 240,1,2,3,4,5,6,7 → 239 ,1 ,2 ,3 ,4 ,5 ,6 ,7 \n";
 }
 
 void TestCommandLine::set()
@@ -391,6 +416,12 @@ void TestCommandLine::errors_data()
     QTest::newRow("short byte list")
         << QStringList{"--expert", "--set", "AudioFilters=1,2,3", FileArgument}
         << "AudioFilters: 1,2,3 is not a list of eight bytes";
+    QTest::newRow("byte list with no number")
+        << QStringList{"--expert", "--set", "AudioFilters=1,2,x,4,5,6,7,8", FileArgument}
+        << "AudioFilters: 1,2,x,4,5,6,7,8 is not a list of eight bytes";
+    QTest::newRow("long byte list")
+        << QStringList{"--expert", "--set", "AudioFilters=1,2,3,4,5,6,7,8,9", FileArgument}
+        << "AudioFilters: 1,2,3,4,5,6,7,8,9 is not a list of eight bytes";
     QTest::newRow("one bad among good ones")
         << QStringList{"--set", "QNH_Pa=99000", "--set", "Foo=1", FileArgument}
         << "Unknown key: Foo";
@@ -446,6 +477,125 @@ void TestCommandLine::refusedSave()
                               "(is the disk full?).\n");
     QCOMPARE(outcome.ExitCode, 2);
     QCOMPARE(ReadBytes(path), before);
+}
+#endif
+
+// Two scripts set different keys of one file at the same time; each reads its key back after
+// every set, so a save of the other that merged into an older state shows.
+void TestCommandLine::concurrentSetsLoseNoUpdate()
+{
+    const QString path = Copy("CVxCLUB1.cfg");
+    constexpr int Rounds = 100;
+    const auto loop = [&path](const QString &theKey, QStringList *theLost) {
+        for (int round = 1; round <= Rounds; ++round) {
+            const QString value = QString::number(round);
+            const Outcome set = RunProgram({"--set", theKey + '=' + value, path});
+            const Outcome get = RunProgram({"--get", theKey, path});
+            if (set.ExitCode != 0 || get.Out != value + '\n') {
+                theLost->append(QStringLiteral("%1=%2: exit %3, then %4 %5")
+                                    .arg(theKey, value, QString::number(set.ExitCode),
+                                         get.Out.trimmed(), set.Err.trimmed()));
+            }
+        }
+    };
+    QStringList lost;
+    QStringList otherLost;
+    std::thread other(loop, QStringLiteral("MinLogLength"), &otherLost);
+    loop(QStringLiteral("LoggerInterval"), &lost);
+    other.join();
+
+    QCOMPARE(lost + otherLost, QStringList());
+    const KeyTextMap saved = KeyTexts(path);
+    QCOMPARE(saved.value("LoggerInterval"), QString::number(Rounds));
+    QCOMPARE(saved.value("MinLogLength"), QString::number(Rounds));
+}
+
+// What a save does to the device's folder, as the system sees it: the only file opened for
+// writing there is the new one, and the folder is flushed after the rename, so that a card
+// pulled after "saved" holds the new file.
+#ifdef Q_OS_LINUX
+void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
+{
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    const QString path = Copy("CVxCLUB1.cfg");
+    const QString log = myScratch->filePath("trace.log");
+    QProcess program;
+    program.setProcessEnvironment(TracedEnvironment());
+    program.start(strace, {"-f", "-qq", "-o", log, "-e",
+                           "trace=open,openat,rename,renameat,renameat2,fsync,fdatasync",
+                           ConsoleProgram, "--set", "QNH_Pa=99000", path});
+    QVERIFY(program.waitForFinished(30000));
+    const QByteArray trace = ReadBytes(log);
+    if (program.exitCode() != 0 && trace.isEmpty())
+        QSKIP("strace cannot trace here");
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+
+    const QString quotedFile = '"' + path + '"';
+    const QString quotedFolder = '"' + myScratch->path() + '"';
+    QString folderHandle;
+    bool isRenamed = false;
+    bool isFlushed = false;
+    for (const QString &line : QString::fromUtf8(trace).split('\n')) {
+        if (line.contains(quotedFile + ", O_WRONLY") || line.contains(quotedFile + ", O_RDWR"))
+            QFAIL(qPrintable("the device's file is opened for writing: " + line));
+        if (line.contains(quotedFolder) && line.contains("O_DIRECTORY"))
+            folderHandle = line.section(QStringLiteral(" = "), -1).trimmed();
+        if (line.contains("rename") && line.contains(", " + quotedFile) && line.endsWith(" = 0"))
+            isRenamed = true;
+        if (isRenamed && line.contains("fsync(" + folderHandle + ")") && line.endsWith(" = 0"))
+            isFlushed = true;
+    }
+    QVERIFY2(isRenamed, trace.constData());
+    QVERIFY2(isFlushed, trace.constData());
+}
+#endif
+
+#ifdef Q_OS_LINUX
+void TestCommandLine::dumpWritesNothing_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("console program") << ConsoleProgram;
+    QTest::newRow("editor handing over") << WindowProgram;
+}
+#endif
+
+// Each program lies in a folder of its own that could take the editor's settings file: looking
+// for that file tries nothing there, and no folder is made for it.
+#ifdef Q_OS_LINUX
+void TestCommandLine::dumpWritesNothing()
+{
+    QFETCH(QString, program);
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    const QString path = Copy("CVxCLUB1.cfg");
+    const QString log = myScratch->filePath("trace.log");
+    QProcess run;
+    QProcessEnvironment environment = TracedEnvironment();
+    environment.insert("XDG_CONFIG_HOME", myScratch->filePath("config"));
+    run.setProcessEnvironment(environment);
+    run.start(strace, {"-f", "-qq", "-o", log, "-e",
+                       "trace=open,openat,creat,mkdir,mkdirat,unlink,unlinkat,rename,renameat,"
+                       "renameat2,truncate",
+                       program, "--dump", path});
+    QVERIFY(run.waitForFinished(30000));
+    const QByteArray trace = ReadBytes(log);
+    if (run.exitCode() != 0 && trace.isEmpty())
+        QSKIP("strace cannot trace here");
+    QCOMPARE(run.exitCode(), 0);
+    QVERIFY(run.readAllStandardOutput().startsWith("GPSIniFix3D=1\n"));
+    for (const QString &line : QString::fromUtf8(trace).split('\n')) {
+        const bool writes = line.contains("O_WRONLY") || line.contains("O_RDWR") ||
+                            line.contains("O_CREAT") ||
+                            QRegularExpression("^\\d+ +(creat|mkdir|unlink|rename|truncate)")
+                                .match(line)
+                                .hasMatch();
+        QVERIFY2(!writes, qPrintable(line));
+    }
+    QVERIFY(!QFileInfo::exists(myScratch->filePath("config")));
 }
 #endif
 

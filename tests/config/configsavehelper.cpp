@@ -3,6 +3,7 @@
 // Exit code: 0 saved, 1 not loaded, 2 not saved (the reason on stderr), 3 wrong arguments.
 
 #include "config/celvariconfig.h"
+#include "config/filelock.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -20,9 +21,11 @@ int main(int argc, char *argv[])
         return 3;
     }
     const QString fileName = arguments.at(1);
+    // Taken before any limit is set, as a load-modify-write of this program takes it.
+    const FileLock lock(fileName);
     CelvariConfig config;
     if (!config.LoadFromFile(fileName, true)) {
-        std::fprintf(stderr, "%s\n", qPrintable(config.ErrorString()));
+        std::fprintf(stderr, "%s\n", qPrintable(config.File().ErrorString()));
         return 1;
     }
     config.QNH_Pa()->SetValue(arguments.at(2).toInt());
@@ -33,7 +36,7 @@ int main(int argc, char *argv[])
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     if (!config.SaveToFile(fileName, true)) {
-        std::fprintf(stderr, "%s\n", qPrintable(config.ErrorString()));
+        std::fprintf(stderr, "%s\n", qPrintable(config.File().ErrorString()));
         return 2;
     }
     return 0;

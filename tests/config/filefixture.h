@@ -52,7 +52,7 @@ inline QMap<QString, QString> KeyTexts(const QString &thePath)
 inline QStringList Values(const CelvariConfig &theConfig)
 {
     QStringList values;
-    for (const ConfigValue *parameter : theConfig.Parameters) {
+    for (const ConfigValue *parameter : theConfig.Parameters()) {
         values.append(parameter->GetFileText());
     }
     return values;
@@ -60,7 +60,7 @@ inline QStringList Values(const CelvariConfig &theConfig)
 
 inline ConfigValue *Parameter(const CelvariConfig &theConfig, const QString &theKey)
 {
-    for (ConfigValue *parameter : theConfig.Parameters) {
+    for (ConfigValue *parameter : theConfig.Parameters()) {
         if (parameter->GetKey() == theKey) {
             return parameter;
         }

@@ -97,10 +97,10 @@ void TestCatalogue::parameterInCatalogueOrder()
     QFETCH(int, index);
     const Expected &expected = Catalogue[index];
     const CelvariConfig config;
-    QCOMPARE(config.Parameters.size(), qsizetype(std::size(Catalogue)));
+    QCOMPARE(config.Parameters().size(), qsizetype(std::size(Catalogue)));
 
     const ConfigValue *parameter = (config.*expected.Get)();
-    QCOMPARE(parameter, config.Parameters.at(index));
+    QCOMPARE(parameter, config.Parameters().at(index));
     QCOMPARE(parameter->GetKey(), QString::fromLatin1(expected.Key));
     QCOMPARE(parameter->GetType(), expected.Type);
     QCOMPARE(parameter->GetFileText(), QString::fromLatin1(expected.Default));
@@ -115,7 +115,7 @@ void TestCatalogue::parameterInCatalogueOrder()
 void TestCatalogue::onlyAudioFiltersIsExpert()
 {
     const CelvariConfig config;
-    for (const ConfigValue *parameter : config.Parameters) {
+    for (const ConfigValue *parameter : config.Parameters()) {
         QCOMPARE(parameter->IsExpert(), parameter == config.AudioFilters());
     }
 }

@@ -16,6 +16,7 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -97,6 +98,11 @@ private slots:
     void failedSaveLeavesTheOldFileWhole_data();
     void failedSaveLeavesTheOldFileWhole();
 #endif
+#ifdef Q_OS_UNIX
+    // A limit on the size of written files (setrlimit) and a child process that saves: POSIX only.
+    void copyCutAnywhereIsRefused_data();
+    void copyCutAnywhereIsRefused();
+#endif
     void adjustedValuesListTheAdjustedKeys_data();
     void adjustedValuesListTheAdjustedKeys();
     void adjustedValuesIncludeValuesMovedAfterTheLoad();
@@ -118,6 +124,12 @@ private slots:
     // Unix mode bits; Windows has the read-only attribute only, which the refusal tests cover.
     void writableFileKeepsItsMode();
 #endif
+#ifdef Q_OS_UNIX
+    // Unix owners and groups (chown); Windows guards files by their access lists.
+    void saveKeepsOwnerAndGroup();
+    void ownerThatCannotBeKeptIsNamed();
+#endif
+    void copyToANewFileIsWhole();
     void fullOrReadOnlyFileSystemIsReported_data();
     void fullOrReadOnlyFileSystemIsReported();
     void noticeTextsAreCut_data();
@@ -194,7 +206,7 @@ void TestConfigFile::freshSaveWritesTheThirteenKeys()
         {"AudioVolume", "2"},    {"QNH_Pa", "101325"},     {"FreqGainRise", "2"},
         {"PitchGainRise", "2"}};
     QCOMPARE(KeyTexts(path), expected);
-    QVERIFY(config.ErrorString().isEmpty());
+    QVERIFY(config.File().ErrorString().isEmpty());
 }
 
 void TestConfigFile::roundTripKeepsEveryValue_data()
@@ -213,7 +225,7 @@ void TestConfigFile::roundTripKeepsEveryValue()
     const QStringList pieces{"a", "Z", "0", " ",  ",",  ";", "=", "\"", "'", "\\",         "@", "#",
                              "%", "[", "]", "\t", "\n", "ä", "€", "ß",  "Ø", "\U0001D11E", "/"};
     CelvariConfig config;
-    for (ConfigValue *parameter : config.Parameters) {
+    for (ConfigValue *parameter : config.Parameters()) {
         switch (parameter->GetType()) {
         case ConfigValue::TypeString: {
             QString text;
@@ -241,7 +253,7 @@ void TestConfigFile::roundTripKeepsEveryValue()
     QVERIFY(loaded.LoadFromFile(path, true));
 
     QCOMPARE(Values(loaded), Values(config));
-    QVERIFY(loaded.AdjustedValues(true).isEmpty());
+    QVERIFY(loaded.File().AdjustedValues(true).isEmpty());
 }
 
 void TestConfigFile::saveWritesOrRemoves_data()
@@ -360,9 +372,17 @@ void TestConfigFile::loadReadsValues_data()
     QTest::newRow("byte list without quotes")
         << QByteArray("AudioFilters=1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 ") << "AudioFilters"
         << "1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 ";
+    // Only the byte that takes the list above its maximum is lowered, only as far as needed.
     QTest::newRow("byte list above its limit")
-        << QByteArray("AudioFilters=\"240 ,0 ,0 ,0 ,0 ,0 ,0 ,0 \"") << "AudioFilters"
-        << "239 ,255 ,255 ,255 ,255 ,255 ,255 ,255 ";
+        << QByteArray("AudioFilters=\"240 ,1 ,2 ,3 ,4 ,5 ,6 ,7 \"") << "AudioFilters"
+        << "239 ,1 ,2 ,3 ,4 ,5 ,6 ,7 ";
+    QTest::newRow("highest element above 255")
+        << QByteArray("AudioFilters=\"300 ,8 ,6 ,4 ,8 ,11 ,13 ,14 \"") << "AudioFilters"
+        << "239 ,8 ,6 ,4 ,8 ,11 ,13 ,14 ";
+    QTest::newRow("element far above 255")
+        << QByteArray("AudioFilters=\"10 ,8 ,6 ,4 ,8 ,11 ,13 ,99999999999999999999 \"")
+        << "AudioFilters"
+        << "10 ,8 ,6 ,4 ,8 ,11 ,13 ,255 ";
     QTest::newRow("element above 255 gives 255")
         << QByteArray("AudioFilters=\"10 ,300 ,6 ,4 ,8 ,11 ,13 ,14 \"") << "AudioFilters"
         << "10 ,255 ,6 ,4 ,8 ,11 ,13 ,14 ";
@@ -503,7 +523,7 @@ void TestConfigFile::keyInAnotherFormNeverReachesAParameter()
     QVERIFY(config.SaveToFile(path, withExpert));
 
     // A second save has nothing left to change.
-    const SavePreview secondSave = config.PreviewSave(path, withExpert).value();
+    const SavePreview secondSave = config.File().PreviewSave(path, withExpert).value();
     for (const ConfigChange &change : secondSave.Changes) {
         QVERIFY2(change.Key != key, qPrintable(change.Key));
     }
@@ -573,7 +593,7 @@ void TestConfigFile::unreadableFileChangesNothing()
     } else if (kind == "too large") {
         path = Write("CVx00006.cfg", "[General]\nQNH_Pa=102000\n");
         QFile file(path);
-        QVERIFY(file.resize(CelvariConfig::MaxFileSize + 1)); // sparse: no time, no room
+        QVERIFY(file.resize(ConfigFile::MaxFileSize + 1)); // sparse: no time, no room
     } else if (kind == "not UTF-8") {
         const QByteArray name =
             QFile::encodeName(Path("CVx\u00E4.cfg")).replace("\xC3\xA4", "\xE4");
@@ -601,7 +621,7 @@ void TestConfigFile::unreadableFileChangesNothing()
 
     QVERIFY(!config.LoadFromFile(path, true));
 
-    QCOMPARE(config.ErrorString(), error);
+    QCOMPARE(config.File().ErrorString(), error);
     QCOMPARE(Values(config), before);
 }
 
@@ -673,7 +693,7 @@ void TestConfigFile::unwritableTargetIsReported()
 
     QVERIFY(!config.SaveToFile(path, true));
 
-    QCOMPARE(config.ErrorString(), error);
+    QCOMPARE(config.File().ErrorString(), error);
     if (!untouched.isEmpty()) {
         QFile::setPermissions(untouched, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(ReadBytes(untouched), content);
@@ -692,7 +712,7 @@ void TestConfigFile::strayLineFileLoadsAndSaves()
     config.QNH_Pa()->SetValue(101000);
 
     // The parse error of the stray line must not be taken for a failed write.
-    QVERIFY2(config.SaveToFile(path, true), qPrintable(config.ErrorString()));
+    QVERIFY2(config.SaveToFile(path, true), qPrintable(config.File().ErrorString()));
     const QMap<QString, QString> saved = KeyTexts(path);
     QCOMPARE(saved.value("QNH_Pa"), QStringLiteral("101000"));
     QCOMPARE(saved.value("GPSMinCNO"), QStringLiteral("12"));
@@ -751,6 +771,44 @@ void TestConfigFile::failedSaveLeavesTheOldFileWhole()
 }
 #endif
 
+#ifdef Q_OS_UNIX
+void TestConfigFile::copyCutAnywhereIsRefused_data()
+{
+    // Bytes that the limit cuts off the end of the rewrite, whose last line is "Zeta=12345".
+    QTest::addColumn<int>("cutBytes");
+    QTest::newRow("inside the last value") << 4;
+    QTest::newRow("at a line end") << 11;
+}
+#endif
+
+// A rewrite cut inside a foreign value still holds every key; one cut at a line end still ends
+// with a whole line. Each must be told from a whole one.
+#ifdef Q_OS_UNIX
+void TestConfigFile::copyCutAnywhereIsRefused()
+{
+    QFETCH(int, cutBytes);
+    const QByteArray content = "[General]\nQNH_Pa=102000\nZeta=12345\n";
+    const QString whole = Write("CVx00028.cfg", content);
+    QProcess helper;
+    helper.start(QStringLiteral(CONFIG_SAVE_HELPER), {whole, "99000"});
+    QVERIFY(helper.waitForFinished(10000));
+    QCOMPARE(helper.exitCode(), 0);
+    const QByteArray rewrite = ReadBytes(whole);
+    QVERIFY(rewrite.endsWith("\nZeta=12345\n"));
+    const QString path = Write("CVx00029.cfg", content);
+
+    helper.start(QStringLiteral(CONFIG_SAVE_HELPER),
+                 {path, "99000", QString::number(rewrite.size() - cutBytes)});
+    QVERIFY(helper.waitForFinished(10000));
+
+    QCOMPARE(helper.readAllStandardError(),
+             QByteArray("The file could not be written: the temporary copy is incomplete (is the "
+                        "disk full?).\n"));
+    QCOMPARE(helper.exitCode(), 2);
+    QCOMPARE(ReadBytes(path), content);
+}
+#endif
+
 void TestConfigFile::adjustedValuesListTheAdjustedKeys_data()
 {
     QTest::addColumn<QString>("fixture");
@@ -768,6 +826,10 @@ void TestConfigFile::adjustedValuesListTheAdjustedKeys_data()
     QTest::newRow("expert key not read")
         << "adjusted.cfg" << false
         << numbersAndTexts + QStringList{"AudioSinkThr: 40000 → -10", noNumber};
+    QTest::newRow("highest byte above 255")
+        << "bytesabove.cfg" << true
+        << QStringList{
+               "AudioFilters: \"300 ,8 ,6 ,4 ,8 ,11 ,13 ,14 \" → 239 ,8 ,6 ,4 ,8 ,11 ,13 ,14 "};
     QTest::newRow("clean device file") << "CVx00042.cfg" << true << QStringList();
 }
 
@@ -780,7 +842,7 @@ void TestConfigFile::adjustedValuesListTheAdjustedKeys()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, withExpert));
 
-    QCOMPARE(config.LoadNoticeLines(withExpert), notice);
+    QCOMPARE(config.File().LoadNoticeLines(withExpert), notice);
 }
 
 void TestConfigFile::adjustedValuesIncludeValuesMovedAfterTheLoad()
@@ -791,7 +853,7 @@ void TestConfigFile::adjustedValuesIncludeValuesMovedAfterTheLoad()
 
     config.FlightAltLDiff()->SetValue(500); // as an editor with a narrower range would
 
-    QCOMPARE(Texts(config.AdjustedValues(true)), QStringList{"FlightAltLDiff: 300 -> 500"});
+    QCOMPARE(Texts(config.File().AdjustedValues(true)), QStringList{"FlightAltLDiff: 300 -> 500"});
 }
 
 void TestConfigFile::pendingChangesListWhatTheSaveChanges()
@@ -812,7 +874,7 @@ void TestConfigFile::pendingChangesListWhatTheSaveChanges()
     config.PilotName()->SetValue(QString());
     config.GPSMaxSVs()->SetValue(10);
 
-    const QList<ConfigChange> pending = config.PreviewSave(path, true).value().Changes;
+    const QList<ConfigChange> pending = config.File().PreviewSave(path, true).value().Changes;
 
     const QStringList expected{"GPSMaxSVs: (none) -> 10", "GPSMinCNO: 7 -> (removed)",
                                "PilotName: Jane -> ", "QNH_Pa: 101800 -> 102000"};
@@ -828,7 +890,7 @@ void TestConfigFile::pendingChangesListWhatTheSaveChanges()
         QCOMPARE(after.value(change.Key), change.After);
     }
     QCOMPARE(after.size(), before.size()); // one key added, one removed
-    QVERIFY(config.PreviewSave(path, true).value().Changes.isEmpty());
+    QVERIFY(config.File().PreviewSave(path, true).value().Changes.isEmpty());
 }
 
 void TestConfigFile::pendingChangesSeeTheFileOnDisk()
@@ -837,14 +899,14 @@ void TestConfigFile::pendingChangesSeeTheFileOnDisk()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
     QVERIFY(config.SaveToFile(path, true));
-    QVERIFY(config.PreviewSave(path, true).value().Changes.isEmpty());
+    QVERIFY(config.File().PreviewSave(path, true).value().Changes.isEmpty());
 
     // Another program changes the file after the load; its own key is no change of the save.
     QByteArray changed = ReadBytes(path);
     changed.replace("QNH_Pa=101800", "QNH_Pa=99000").replace("UnitAlt=0", "UnitAlt=1");
     QVERIFY(WriteBytes(path, changed + "[Contest]\nName=Rhoen 2024\n"));
 
-    QCOMPARE(Texts(config.PreviewSave(path, true).value().Changes),
+    QCOMPARE(Texts(config.File().PreviewSave(path, true).value().Changes),
              (QStringList{"QNH_Pa: 99000 -> 101800", "UnitAlt: 1 -> 0"}));
 }
 
@@ -854,7 +916,7 @@ void TestConfigFile::pendingChangesUnknownWithoutScratchSpace()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
     const NoScratchSpace noSpace(path);
-    QVERIFY(!config.PreviewSave(path, true).has_value());
+    QVERIFY(!config.File().PreviewSave(path, true).has_value());
 }
 
 // Open only reads: a full or missing temporary folder does not stop it, nor its notice.
@@ -866,11 +928,11 @@ void TestConfigFile::loadNeedsNoScratchSpace()
     CelvariConfig config;
     const NoScratchSpace noSpace(path);
 
-    QVERIFY2(config.LoadFromFile(path, true), qPrintable(config.ErrorString()));
+    QVERIFY2(config.LoadFromFile(path, true), qPrintable(config.File().ErrorString()));
 
     QCOMPARE(config.GliderType()->GetValueString(), QStringLiteral("Zeno, 2"));
     QCOMPARE(config.GliderID()->GetValueString(), QStringLiteral("D-1,D-2"));
-    QCOMPARE(config.LoadNoticeLines(true),
+    QCOMPARE(config.File().LoadNoticeLines(true),
              QStringList{"PilotName: Johanna Margaretha Elisabeth Schneider-Hohenberg → "
                          "Johanna Margaretha Elisabeth Sch"});
 }
@@ -912,7 +974,7 @@ void TestConfigFile::misreadFileIsRefused()
 
     QVERIFY(!config.LoadFromFile(path, true));
 
-    QCOMPARE(config.ErrorString(), error);
+    QCOMPARE(config.File().ErrorString(), error);
     QCOMPARE(Values(config), before);
     QCOMPARE(ReadBytes(path), content);
 }
@@ -1011,10 +1073,10 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay()
     const QString path = Write("CVx00021.cfg", content);
     CelvariConfig config;
 
-    QVERIFY2(config.LoadFromFile(path, true), qPrintable(config.ErrorString()));
+    QVERIFY2(config.LoadFromFile(path, true), qPrintable(config.File().ErrorString()));
 
     QCOMPARE(Parameter(config, key)->GetFileText(), held);
-    QCOMPARE(config.LoadNoticeLines(true), notice);
+    QCOMPARE(config.File().LoadNoticeLines(true), notice);
 }
 
 void TestConfigFile::previewNamesLinesTheSaveDropsOrRewrites()
@@ -1023,7 +1085,7 @@ void TestConfigFile::previewNamesLinesTheSaveDropsOrRewrites()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
 
-    const SavePreview preview = config.PreviewSave(path, true).value();
+    const SavePreview preview = config.File().PreviewSave(path, true).value();
 
     QCOMPARE(preview.RewrittenLines,
              (QStringList{"Comment dropped: ; my note", "Line dropped: # by hand",
@@ -1032,12 +1094,12 @@ void TestConfigFile::previewNamesLinesTheSaveDropsOrRewrites()
                           "Line rewritten: Key=1"}));
     QVERIFY(!preview.IsChangedOutside);
     QVERIFY(config.SaveToFile(path, true));
-    QCOMPARE(config.PreviewSave(path, true).value().RewrittenLines, QStringList());
+    QCOMPARE(config.File().PreviewSave(path, true).value().RewrittenLines, QStringList());
 
     // A file that is not UTF-8 text keeps its letters, and the question says it becomes UTF-8.
     const QString latin1 = Copy("latin1.cfg");
     QVERIFY(config.LoadFromFile(latin1, true));
-    QCOMPARE(config.PreviewSave(latin1, true).value().RewrittenLines,
+    QCOMPARE(config.File().PreviewSave(latin1, true).value().RewrittenLines,
              QStringList{ConfigNotice::Windows1252SaveLine()});
     QVERIFY(config.SaveToFile(latin1, true));
     QVERIFY(ReadBytes(latin1).contains("PilotName=M\xC3\xBCller" + WrittenLineEnd));
@@ -1063,12 +1125,22 @@ void TestConfigFile::loadAndSaveSeeTheCurrentBytes()
     QCOMPARE(config.QNH_Pa()->GetValueUInt32(), 102900u);
 
     rewrite("[General]\nQNH_Pa=102900\nOther=bbb\n");
-    const SavePreview preview = config.PreviewSave(path, true).value();
+    const SavePreview preview = config.File().PreviewSave(path, true).value();
     QVERIFY(preview.IsChangedOutside);
     QCOMPARE(Texts(preview.OutsideChanges), QStringList{"Other: aaa -> bbb"});
-    QVERIFY(config.SaveToFile(path, true));
+    // Written only onto what the preview showed.
+    QVERIFY(!config.SaveToFile(path, true));
+    QVERIFY(config.File().WasChangedBeforeSave());
+    QVERIFY(config.SaveToFile(path, true, &preview));
     QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("bbb"));
-    QVERIFY(!config.PreviewSave(path, true).value().IsChangedOutside);
+    QVERIFY(!config.File().PreviewSave(path, true).value().IsChangedOutside);
+
+    // A preview of bytes that are no longer there allows no save.
+    const SavePreview earlier = config.File().PreviewSave(path, true).value();
+    rewrite("[General]\nQNH_Pa=102900\nOther=ccc\n");
+    QVERIFY(!config.SaveToFile(path, true, &earlier));
+    QVERIFY(config.File().WasChangedBeforeSave());
+    QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("ccc"));
 }
 
 void TestConfigFile::loadSeesSameSizeAndTimeRewrite_data()
@@ -1120,7 +1192,7 @@ void TestConfigFile::saveRefusalNamesItsCause_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("error");
     QTest::newRow("folder gone") << "folder gone"
-                                 << "The folder of the file is gone; the device may have been "
+                                 << "The file is no longer there; the instrument may have been "
                                     "removed. Nothing was written.";
     QTest::newRow("read-only file") << "read-only"
                                     << "The file is read-only.";
@@ -1147,7 +1219,7 @@ void TestConfigFile::saveRefusalNamesItsCause()
 
     QVERIFY(!config.SaveToFile(path, true));
 
-    QCOMPARE(config.ErrorString(), error);
+    QCOMPARE(config.File().ErrorString(), error);
     if (kind == "folder gone") {
         QVERIFY(!QFileInfo::exists(card));
     } else {
@@ -1173,6 +1245,86 @@ void TestConfigFile::writableFileKeepsItsMode()
     QVERIFY(!QFileInfo::exists(path + ".lock"));
 }
 #endif
+
+#ifdef Q_OS_UNIX
+void TestConfigFile::saveKeepsOwnerAndGroup()
+{
+    if (geteuid() != 0) {
+        QSKIP("only root may give a file to another user");
+    }
+    const QString path = Write("CVx00024.cfg", "[General]\nQNH_Pa=101800\n");
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(chown(name.constData(), 65534, 65534) == 0);
+    QVERIFY(chmod(name.constData(), 0600) == 0);
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+    QVERIFY(config.File().PreviewSave(path, true).value().OwnerChange.isNull());
+
+    QVERIFY(config.SaveToFile(path, true));
+
+    struct stat status {
+    };
+    QVERIFY(stat(name.constData(), &status) == 0);
+    QCOMPARE(status.st_uid, uid_t(65534));
+    QCOMPARE(status.st_gid, gid_t(65534));
+    QCOMPARE(status.st_mode & 07777, mode_t(0600));
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+}
+#endif
+
+// An ordinary user who may write another user's file takes it over with a save: the question
+// says so. Run as root, which may act as an ordinary user for a while.
+#ifdef Q_OS_UNIX
+void TestConfigFile::ownerThatCannotBeKeptIsNamed()
+{
+    if (geteuid() != 0) {
+        QSKIP("needs root to make a file that an ordinary user may write but does not own");
+    }
+    const QByteArray folder = QFile::encodeName(myDir->path());
+    QVERIFY(chmod(folder.constData(), 0777) == 0);
+    const QString path = Write("CVx00025.cfg", "[General]\nQNH_Pa=101800\n");
+    QVERIFY(chmod(QFile::encodeName(path).constData(), 0666) == 0);
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+    QVERIFY(seteuid(65534) == 0);
+    const auto asRoot = qScopeGuard([] { QVERIFY(seteuid(0) == 0); });
+
+    const SavePreview preview = config.File().PreviewSave(path, true).value();
+    QVERIFY2(config.SaveToFile(path, true, &preview), qPrintable(config.File().ErrorString()));
+
+    QCOMPARE(preview.OwnerChange,
+             QStringLiteral("The file belongs to root (group root); after this save it belongs "
+                            "to you."));
+    QCOMPARE(QFileInfo(path).ownerId(), uint(65534));
+}
+#endif
+
+// Save As keeps a whole copy of the open file: its other keys and the expert parameter that
+// normal mode does not show.
+void TestConfigFile::copyToANewFileIsWhole()
+{
+    const QString path = Write("CVx00026.cfg", "[General]\n"
+                                               "AudioFilters=\"1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 \"\n"
+                                               "FirmwareVersion=2.14\n"
+                                               "QNH_Pa=101800\n"
+                                               "[Device]\n"
+                                               "Serial=00042\n");
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, false));
+    config.QNH_Pa()->SetValue(99000);
+    const QString copy = Path("CVx00027.cfg");
+
+    QVERIFY(config.SaveToFile(copy, false));
+
+    const QMap<QString, QString> copied = KeyTexts(copy);
+    QCOMPARE(copied.value("AudioFilters"), QStringLiteral("1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 "));
+    QCOMPARE(copied.value("FirmwareVersion"), QStringLiteral("2.14"));
+    QCOMPARE(copied.value("Device/Serial"), QStringLiteral("00042"));
+    QCOMPARE(copied.value("QNH_Pa"), QStringLiteral("99000"));
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("101800"));
+}
 
 void TestConfigFile::fullOrReadOnlyFileSystemIsReported_data()
 {
@@ -1212,7 +1364,8 @@ void TestConfigFile::fullOrReadOnlyFileSystemIsReported()
 
     QVERIFY(!config.SaveToFile(path, true));
 
-    QCOMPARE(config.ErrorString(), QStringLiteral("The file could not be written: %1.").arg(error));
+    QCOMPARE(config.File().ErrorString(),
+             QStringLiteral("The file could not be written: %1.").arg(error));
     QCOMPARE(ReadBytes(path), content);
 }
 

@@ -54,7 +54,7 @@ void TestConfigRobustness::oddFileLoadsQuickly()
     // Values out of range for every parameter, so that each one is clamped.
     QByteArray parameters = "[General]\n";
     const CelvariConfig defaults;
-    for (const ConfigValue *parameter : defaults.Parameters) {
+    for (const ConfigValue *parameter : defaults.Parameters()) {
         parameters += parameter->GetKey().toLatin1() + "=99999999999\n";
     }
     QByteArray content;
@@ -86,7 +86,7 @@ void TestConfigRobustness::oddFileLoadsQuickly()
     QCOMPARE(config.LoadFromFile(path, true), loads);
 
     QVERIFY2(clock.elapsed() < FreezeLimitMs, qPrintable(QString::number(clock.elapsed()) + " ms"));
-    for (const ConfigValue *parameter : config.Parameters) {
+    for (const ConfigValue *parameter : config.Parameters()) {
         QVERIFY2(parameter->IsWithinLimits(), qPrintable(parameter->GetKey()));
     }
 }

@@ -20,6 +20,8 @@ private slots:
     void setTextCutsAndEmits_data();
     void setTextCutsAndEmits();
     void textKeepsWholeCharacters();
+    void fileTextLenientAndStrict_data();
+    void fileTextLenientAndStrict();
     void getters();
     void limitsAreReadAtTheirType();
     void bindableBySignature();
@@ -190,6 +192,57 @@ void TestConfigValue::textKeepsWholeCharacters()
     QCOMPARE(config.GliderType()->GetValueString(), QString(15, QLatin1Char('x')));
     config.GliderType()->SetValue(QString(14, QLatin1Char('x')) + clef + QLatin1Char('y'));
     QCOMPARE(config.GliderType()->GetValueString(), QString(14, QLatin1Char('x')) + clef);
+}
+
+void TestConfigValue::fileTextLenientAndStrict_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    // What each check stores, or "refused" when it stores nothing.
+    QTest::addColumn<QString>("lenient");
+    QTest::addColumn<QString>("strict");
+    const QString refused = "refused";
+    QTest::newRow("whole byte list") << "AudioFilters"
+                                     << "1,2,3,4,5,6,7,8"
+                                     << "1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 "
+                                     << "1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 ";
+    QTest::newRow("short byte list") << "AudioFilters"
+                                     << "1,2"
+                                     << "1 ,2 ,6 ,4 ,8 ,11 ,13 ,14 " << refused;
+    QTest::newRow("byte list with no number") << "AudioFilters"
+                                              << "1,x,3,4,5,6,7,8"
+                                              << "1 ,8 ,3 ,4 ,5 ,6 ,7 ,8 " << refused;
+    QTest::newRow("elements out of range") << "AudioFilters"
+                                           << "300,1,2,3,-4,5,6,256"
+                                           << "239 ,1 ,2 ,3 ,0 ,5 ,6 ,255 "
+                                           << "239 ,1 ,2 ,3 ,0 ,5 ,6 ,255 ";
+    QTest::newRow("number beyond 64 bits") << "QNH_Pa"
+                                           << "99999999999999999999"
+                                           << "110000"
+                                           << "110000";
+    QTest::newRow("no number") << "QNH_Pa"
+                               << "high" << refused << refused;
+    QTest::newRow("text") << "PilotName"
+                          << "Doe, Jane"
+                          << "Doe, Jane"
+                          << "Doe, Jane";
+}
+
+void TestConfigValue::fileTextLenientAndStrict()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(QString, lenient);
+    QFETCH(QString, strict);
+    for (const auto &[check, expected] :
+         {std::pair{ConfigValue::Lenient, lenient}, std::pair{ConfigValue::Strict, strict}}) {
+        CelvariConfig config;
+        ConfigValue *parameter = Parameter(config, key);
+        const QString before = parameter->GetFileText();
+        const bool isStored = parameter->SetFileText(text, check);
+        QCOMPARE(isStored, expected != "refused");
+        QCOMPARE(parameter->GetFileText(), isStored ? expected : before);
+    }
 }
 
 void TestConfigValue::getters()

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -72,6 +73,7 @@ private slots:
     void init();
     void cleanup() { QFile::remove(AppSettings::FilePath()); }
 
+    void removedCardIsRefused_data();
     void removedCardIsRefused();
     void readOnlyFileIsRefused();
 #ifdef Q_OS_UNIX
@@ -89,24 +91,69 @@ void TestFileSafety::init()
         file.write("[Global]\nLanguage=en\n");
 }
 
+void TestFileSafety::removedCardIsRefused_data()
+{
+    QTest::addColumn<bool>("leavesMountFolder");
+    QTest::newRow("card folder gone") << false;
+    QTest::newRow("mount folder left behind") << true;
+}
+
+// A card that is pulled takes its folder along or leaves its mount folder behind, empty and on
+// the computer's own disk. Either way nothing may be written there.
 void TestFileSafety::removedCardIsRefused()
 {
+    QFETCH(bool, leavesMountFolder);
     QTemporaryDir dir;
-    const QString card = dir.filePath("card");
-    const QString path = CopyFixture(card + "/CVX");
+    QString path;
+    QString card;
+    std::unique_ptr<QTemporaryDir> cardVolume;
+    std::unique_ptr<QTemporaryDir> computerDisk;
+    if (leavesMountFolder) {
+        // The mount folder is a link, so that a test without mount rights can move it from one
+        // file system to another.
+        const QStringList folders = {QDir::tempPath(), QStringLiteral("/dev/shm"),
+                                     QCoreApplication::applicationDirPath()};
+        for (const QString &first : folders) {
+            for (const QString &second : folders) {
+                if (!cardVolume && QFileInfo(first).isWritable() &&
+                    QFileInfo(second).isWritable() &&
+                    QStorageInfo(first).rootPath() != QStorageInfo(second).rootPath()) {
+                    cardVolume = std::make_unique<QTemporaryDir>(first + "/card-XXXXXX");
+                    computerDisk = std::make_unique<QTemporaryDir>(second + "/mount-XXXXXX");
+                }
+            }
+        }
+        if (!cardVolume)
+            QSKIP("needs two writable folders on different file systems");
+        card = dir.filePath("card");
+        QVERIFY(QFile::link(cardVolume->path(), card));
+        path = CopyFixture(card);
+    } else {
+        card = dir.filePath("card");
+        path = CopyFixture(card + "/CVX");
+    }
     MainWindow window;
     LoadAndEdit(window, path);
-    QVERIFY(QDir(card).removeRecursively());
+    if (leavesMountFolder) {
+        QVERIFY(QFile::remove(card) && QFile::link(computerDisk->path(), card));
+    } else {
+        QVERIFY(QDir(card).removeRecursively());
+    }
 
     QString warning;
     GuiTest::AnswerMessageBox(QMessageBox::Ok, &warning);
     window.findChild<QPushButton *>("btnSave")->click();
 
     QCOMPARE(warning, QStringLiteral("Save configuration\nThe file %1 could not be saved.\n\nThe "
-                                     "folder of the file is gone; the device may have been "
+                                     "file is no longer there; the instrument may have been "
                                      "removed. Nothing was written.")
                           .arg(QDir::toNativeSeparators(path)));
-    QVERIFY(!QFileInfo::exists(card));
+    if (leavesMountFolder) {
+        QCOMPARE(QDir(computerDisk->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    } else {
+        QVERIFY(!QFileInfo::exists(card));
+    }
 }
 
 void TestFileSafety::readOnlyFileIsRefused()

@@ -111,7 +111,9 @@ private slots:
     void replaceQuestionSeesOutsideChanges();
     void saveDetailsAreNeverCut();
     void titleShowsUnsavedChanges();
-    void deletedFileIsWrittenWithoutQuestion();
+    void deletedFileIsWrittenAfterTheQuestion_data();
+    void deletedFileIsWrittenAfterTheQuestion();
+    void changeDuringTheQuestionIsAskedAgain();
     void expertKeyUntouchedInNormalMode();
     void unreadableFileWarnsAndChangesNothing_data();
     void unreadableFileWarnsAndChangesNothing();
@@ -300,7 +302,7 @@ void TestLoadSave::saveDetailsAreNeverCut()
     file.close();
     MainWindow window;
     LoadThroughDialog(window, path);
-    for (ConfigValue *parameter : std::as_const(window.Config()->Parameters)) {
+    for (ConfigValue *parameter : window.Config()->Parameters()) {
         if (parameter->GetMaxLength() > 0)
             parameter->SetValue(QStringLiteral("Joan"));
         else if (!parameter->IsExpert())
@@ -356,16 +358,67 @@ void TestLoadSave::replaceQuestionSeesOutsideChanges()
     QCOMPARE(file.Content(), changed);
 }
 
-void TestLoadSave::deletedFileIsWrittenWithoutQuestion()
+void TestLoadSave::deletedFileIsWrittenAfterTheQuestion_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("save") << QMessageBox::Save;
+    QTest::newRow("cancel") << QMessageBox::Cancel;
+}
+
+// The file as it was opened is written again, with the keys the editor does not show.
+void TestLoadSave::deletedFileIsWrittenAfterTheQuestion()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    DeviceFile file("CVxPILOT.cfg");
+    MainWindow window;
+    LoadThroughDialog(window, file.Path());
+    window.findChild<QDoubleSpinBox *>("edtQnh")->setValue(1000.0);
+    QVERIFY(QFile::remove(file.Path()));
+
+    QString question;
+    QString details;
+    SaveAnswering(window, answer, &question, &details);
+
+    QVERIFY2(question.startsWith("File deleted\nThe file CVxPILOT.cfg in folder\n"),
+             qPrintable(question));
+    QVERIFY2(question.contains("was deleted by another program since it was opened."),
+             qPrintable(question));
+    QCOMPARE(details, QStringLiteral("QNH_Pa: 101800 → 100000"));
+    if (answer == QMessageBox::Cancel) {
+        QVERIFY(!QFileInfo::exists(file.Path()));
+        return;
+    }
+    QCOMPARE(file.Value("QNH_Pa"), QStringLiteral("100000"));
+    QCOMPARE(file.Value("PilotName"), QStringLiteral("Jane Doe"));
+    QCOMPARE(file.Value("DeviceSerial"), QStringLiteral("CV-00417"));
+    QCOMPARE(file.Value("AudioFilters"), QStringLiteral("10 ,8 ,6 ,4 ,8 ,11 ,13 ,14 "));
+}
+
+// Another program writes while the replace question is open: its change is shown in a second
+// question and kept.
+void TestLoadSave::changeDuringTheQuestionIsAskedAgain()
 {
     DeviceFile file("CVxPILOT.cfg");
     MainWindow window;
     LoadThroughDialog(window, file.Path());
-    QVERIFY(QFile::remove(file.Path()));
+    window.findChild<QDoubleSpinBox *>("edtQnh")->setValue(1000.0);
+    QString secondQuestion;
+    QString secondDetails;
+    GuiTest::AnswerNextModal([&](QWidget *theQuestion) {
+        QSettings(file.Path(), QSettings::IniFormat).setValue("DeviceSerial", "CV-00999");
+        GuiTest::AnswerMessageBox(QMessageBox::Save, &secondQuestion, &secondDetails);
+        qobject_cast<QMessageBox *>(theQuestion)->button(QMessageBox::Save)->click();
+    });
+
     window.findChild<QPushButton *>("btnSave")->click();
-    QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(file.Value("QNH_Pa"), QStringLiteral("101800"));
-    QCOMPARE(file.Value("PilotName"), QStringLiteral("Jane Doe"));
+
+    QVERIFY2(secondQuestion.startsWith("File exists\nThe file was changed by another program"),
+             qPrintable(secondQuestion));
+    QVERIFY2(secondDetails.startsWith(
+                 "Changed by the other program:\nDeviceSerial: CV-00417 → CV-00999"),
+             qPrintable(secondDetails));
+    QCOMPARE(file.Value("DeviceSerial"), QStringLiteral("CV-00999"));
+    QCOMPARE(file.Value("QNH_Pa"), QStringLiteral("100000"));
 }
 
 void TestLoadSave::expertKeyUntouchedInNormalMode()

@@ -282,7 +282,10 @@ void TestMainWindow::settingsFileLocation()
         QVERIFY(existing.open(QIODevice::WriteOnly));
     }
 
+    // The command line finds the same file without trying the folder or making one.
+    const QString lookedUp = AppSettings::LookUpFilePathFor(dir);
     const QString path = AppSettings::FilePathFor(dir);
+    QCOMPARE(lookedUp, path);
     const QString userPath =
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/CelvariConfig.ini";
     QCOMPARE(path, besideProgram ? dir + "/CelvariConfig.ini" : userPath);

@@ -326,7 +326,8 @@ void TestNavigation::tabOrderFollowsLayout()
     LoadedWindow loaded("[Global]\nLanguage=en\n[ExpertMode]\nExpertMode=true\n");
     QVERIFY(loaded.IsReady());
     Pages pages(*loaded.Window);
-    GuiTest::AnswerMessageBox(QMessageBox::Ok);
+    if (page == 7) // only the advanced page asks; an answer never used would poll on
+        GuiTest::AnswerMessageBox(QMessageBox::Ok);
     pages.toolBox->setCurrentIndex(page);
     QCOMPARE(pages.stack->currentIndex(), page);
     QVERIFY(loaded.IsReady());

@@ -100,7 +100,7 @@ void TestRobustness::hostileDeviceFile()
     qInfo("%s: %lld ms", QTest::currentDataTag(), elapsed);
     QVERIFY2(elapsed < FreezeLimitMs, qPrintable(QString("%1 ms").arg(elapsed)));
     QCOMPARE(GuiTest::ShownTitle(window).endsWith("<CVxHOSTL.cfg>"), loads);
-    for (const ConfigValue *parameter : window.Config()->Parameters)
+    for (const ConfigValue *parameter : window.Config()->Parameters())
         QVERIFY2(parameter->IsWithinLimits(), qPrintable(parameter->GetKey()));
     // Still usable: an edit reaches its parameter.
     window.findChild<QDoubleSpinBox *>("edtQnh")->setValue(1001.0);

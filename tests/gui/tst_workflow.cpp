@@ -425,10 +425,10 @@ void TestWorkflow::restoreDefaults()
     const QStringList keptInNormalMode = {"AudioFilters",   "GPSMinCNO",   "GPSMaxSVs",
                                           "GPSMinSVs",      "GPSIniFix3D", "GPSStaticHoldTr",
                                           "GPSMinElevation"};
-    for (const ConfigValue *parameter : config.Parameters) {
+    for (const ConfigValue *parameter : config.Parameters()) {
         const QString key = parameter->GetKey();
         const bool isKept = kept.contains(key) || (!isExpert && keptInNormalMode.contains(key));
-        const QString expected = isKept ? loaded.at(config.Parameters.indexOf(parameter))
+        const QString expected = isKept ? loaded.at(config.Parameters().indexOf(parameter))
                                         : defaults.Find(key)->GetValueString();
         QVERIFY2(parameter->GetValueString() == expected, qPrintable(key));
     }
