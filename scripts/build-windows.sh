@@ -93,10 +93,17 @@ start_display() {
     rm -f "$number_file"
 }
 
+# Wine's desktop process lives on the display of the prefix's first program: a prefix left running
+# on another display, now gone, would hang every window; so the prefix starts afresh on this one
+# and ends before the display does.
 test_editor() {
     prepare_wine
+    wineserver -k 2>/dev/null || true
     start_display
-    ctest --test-dir build-windows --output-on-failure --parallel "$jobs"
+    status=0
+    ctest --test-dir build-windows --output-on-failure --parallel "$jobs" || status=$?
+    wineserver -k 2>/dev/null || true
+    return "$status"
 }
 
 package_editor() {

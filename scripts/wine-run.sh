@@ -39,7 +39,8 @@ fi
 # run, and every later window of the prefix goes through it. Standalone, or for a screen of its
 # own, a run gets an X server for itself.
 if [ "$screen" != 1280x1024 ] || [ -z "${DISPLAY:-}" ]; then
-    exec env -u DISPLAY xvfb-run -a -s "-screen 0 ${screen}x24" "$0" "$program" "$@"
+    exec env -u DISPLAY CELVARI_WINE_OWN_DISPLAY=1 xvfb-run -a -s "-screen 0 ${screen}x24" \
+        "$0" "$program" "$@"
 fi
 
 limit=${CELVARI_WINE_TIMEOUT:-280}
@@ -56,5 +57,7 @@ tst_*)
     status=$?
     ;;
 esac
+# The prefix ends with the display it was started on (see scripts/build-windows.sh).
+[ -n "${CELVARI_WINE_OWN_DISPLAY:-}" ] && wineserver -k 2>/dev/null
 [ "$status" -eq 124 ] && echo "Killed after $limit seconds under Wine" >&2
 exit "$status"
