@@ -15,6 +15,9 @@
 #ifdef Q_OS_UNIX
 #include <dirent.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace
 {
@@ -167,6 +170,14 @@ QList<DeviceFinder::DeviceFile> DeviceFinder::Find()
 
 bool DeviceFinder::CanBeInstrument(const QStorageInfo &theVolume)
 {
+#ifdef Q_OS_WIN
+    // Windows names no file system apart for network shares and discs, its drive type does: a
+    // share may be slow or offline, a disc spins up; the instrument is a local drive.
+    const std::wstring root = QDir::toNativeSeparators(theVolume.rootPath()).toStdWString();
+    const UINT driveType = GetDriveTypeW(root.c_str());
+    if (driveType != DRIVE_REMOVABLE && driveType != DRIVE_FIXED)
+        return false;
+#endif
     return theVolume.isValid() && theVolume.isReady() && !theVolume.isRoot() &&
            !IsBootMount(theVolume.rootPath()) &&
            !NonInstrumentFileSystems.contains(theVolume.fileSystemType());

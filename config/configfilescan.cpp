@@ -272,6 +272,10 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
         if (parameterKey == lowerKeys.cend()) {
             continue;
         }
+#ifdef Q_OS_WIN
+        // QSettings on Windows takes a key in any case for the same key: one more line of it.
+        key = *parameterKey;
+#endif
         if (key == *parameterKey) {
             noteLine(*parameterKey, number, valueView);
         } else {

@@ -4,12 +4,18 @@
 # desktop entry, store description and file type, dpkg-dev and lintian for the Debian package,
 # clang with its sanitizer runtime and clang-format for the CI, and strace for the test of what a
 # save flushes.
+#   setup-deps.sh windows   adds the Windows cross build's: the MinGW-w64 compilers, Ninja, NSIS,
+#                           Wine and Xvfb to run the Windows suite.
 set -eu
 
 packages="cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
           libgl-dev libegl-dev libvulkan-dev libxkbcommon-dev fontconfig fonts-dejavu-core
           qt6-translations-l10n desktop-file-utils appstream shared-mime-info dpkg-dev file lintian
           clang clang-format libclang-rt-14-dev strace"
+if [ "${1:-}" = windows ]; then
+    packages="$packages g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build nsis
+              wine wine64 xvfb xauth"
+fi
 
 missing=""
 for package in $packages; do

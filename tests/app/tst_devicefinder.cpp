@@ -22,10 +22,17 @@ private slots:
     void findsInRootAndFirstLevel();
     void eachFileOnce_data();
     void eachFileOnce();
+#ifdef Q_OS_UNIX
+    // Taking every permission bit from a folder is Unix's way to lock it; Windows has no such bits.
     void unreadableFolderDoesNotStopTheSearch();
+    // Unix devices such as /dev/zero; Windows has no device files in folders.
     void linkToADeviceIsNotOffered();
+#endif
     void refusesSystemVolumes_data();
     void refusesSystemVolumes();
+#ifdef Q_OS_WIN
+    void findsOnRemovableDrive();
+#endif
 
 private:
     void SetRoots(const QStringList &theRoots);
@@ -174,6 +181,7 @@ void TestDeviceFinder::eachFileOnce()
     QCOMPARE(FoundPaths(), QStringList{"a/sub/CVx12345.cfg"});
 }
 
+#ifdef Q_OS_UNIX
 void TestDeviceFinder::unreadableFolderDoesNotStopTheSearch()
 {
     Create({"locked/", "a/locked/", "a/open/CVx00002.cfg", "b/CVx00003.cfg"});
@@ -189,10 +197,11 @@ void TestDeviceFinder::unreadableFolderDoesNotStopTheSearch()
                                           QFileDevice::ExeOwner);
     QCOMPARE(found, (QStringList{"a/open/CVx00002.cfg", "b/CVx00003.cfg"}));
 }
+#endif
 
+#ifdef Q_OS_UNIX
 void TestDeviceFinder::linkToADeviceIsNotOffered()
 {
-#ifdef Q_OS_UNIX
     // Reading /dev/zero never ends; a link to a regular file is offered.
     Create({"a/sub/CVx00001.cfg"});
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), myBase->filePath("a/CVxZERO0.cfg")));
@@ -202,10 +211,8 @@ void TestDeviceFinder::linkToADeviceIsNotOffered()
     SetRoots({"a"});
 
     QCOMPARE(FoundPaths(), (QStringList{"a/CVxLINK0.cfg"}));
-#else
-    QSKIP("needs /dev/zero");
-#endif
 }
+#endif
 
 void TestDeviceFinder::refusesSystemVolumes_data()
 {
@@ -225,6 +232,44 @@ void TestDeviceFinder::refusesSystemVolumes()
 
     QVERIFY(!DeviceFinder::CanBeInstrument(QStorageInfo(path)));
 }
+
+#ifdef Q_OS_WIN
+// The instrument plugged in by USB is a drive letter of its own; nothing names it, the finder looks
+// through the mounted volumes, but not through network shares. The drives are given from outside
+// (under Wine: folders mapped as a removable and a network drive), since a test must not write onto
+// whatever stick or share a real Windows has.
+void TestDeviceFinder::findsOnRemovableDrive()
+{
+    const QString removable = qEnvironmentVariable("CELVARI_TEST_REMOVABLE_DRIVE");
+    const QString network = qEnvironmentVariable("CELVARI_TEST_NETWORK_DRIVE");
+    if (removable.isEmpty() || network.isEmpty())
+        QSKIP("needs a removable and a network drive to write on, named by "
+              "CELVARI_TEST_REMOVABLE_DRIVE and CELVARI_TEST_NETWORK_DRIVE");
+    const QString root = QStorageInfo(removable + '/').rootPath();
+    const QString share = QStorageInfo(network + '/').rootPath();
+    QCOMPARE(root, removable.toUpper() + '/');
+    QVERIFY(DeviceFinder::CanBeInstrument(QStorageInfo(root)));
+    QVERIFY(!DeviceFinder::CanBeInstrument(QStorageInfo(share)));
+    const QStringList files = {root + "CVx00077.cfg", root + "FLIGHTS/CVx00078.cfg",
+                               share + "CVx00079.cfg"};
+    QVERIFY(QDir(root).mkpath("FLIGHTS"));
+    for (const QString &path : files) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    }
+
+    QStringList found;
+    for (const DeviceFinder::DeviceFile &file : DeviceFinder::Find()) {
+        if (file.VolumeRoot == root || file.VolumeRoot == share)
+            found.append(file.FilePath);
+    }
+
+    for (const QString &path : files)
+        QFile::remove(path);
+    QDir(root).rmdir("FLIGHTS");
+    QCOMPARE(found, files.mid(0, 2));
+}
+#endif
 
 QTEST_GUILESS_MAIN(TestDeviceFinder)
 #include "tst_devicefinder.moc"

@@ -50,6 +50,20 @@ QProcessEnvironment WithoutDisplay()
     return environment;
 }
 
+// The program's console output with LF line ends. A Windows console program ends its lines with
+// CRLF, as every Windows program does; there a line without the CR stays marked and fails.
+QString ConsoleText(const QByteArray &theOutput)
+{
+    QString text = QString::fromUtf8(theOutput);
+#ifdef Q_OS_WIN
+    text.replace(QRegularExpression(QStringLiteral("(?<!\r)\n")),
+                 QStringLiteral("<LF without CR>"));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
+    return text;
+}
+
+#ifdef Q_OS_LINUX
 // For a program run under strace: LeakSanitizer cannot work under a tracer and fails the run.
 QProcessEnvironment TracedEnvironment()
 {
@@ -57,6 +71,7 @@ QProcessEnvironment TracedEnvironment()
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     return environment;
 }
+#endif
 
 Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments,
                    const QString &theProgramPath = ConsoleProgram)
@@ -65,12 +80,12 @@ Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments,
     theProgram.start(theProgramPath, theArguments);
     Outcome outcome;
     if (!theProgram.waitForFinished(30000) || theProgram.exitStatus() != QProcess::NormalExit) {
-        outcome.Err = QString::fromUtf8(theProgram.readAllStandardError());
+        outcome.Err = ConsoleText(theProgram.readAllStandardError());
         return outcome;
     }
     outcome.ExitCode = theProgram.exitCode();
-    outcome.Out = QString::fromUtf8(theProgram.readAllStandardOutput());
-    outcome.Err = QString::fromUtf8(theProgram.readAllStandardError());
+    outcome.Out = ConsoleText(theProgram.readAllStandardOutput());
+    outcome.Err = ConsoleText(theProgram.readAllStandardError());
     return outcome;
 }
 
@@ -128,11 +143,17 @@ private slots:
     void set();
     void errors_data();
     void errors();
+#ifdef Q_OS_UNIX
+    // A limit on the size of written files (setrlimit) is POSIX only.
     void refusedSave();
+#endif
     void concurrentSetsLoseNoUpdate();
+#ifdef Q_OS_LINUX
+    // What the system sees of a run, through strace, which only Linux has.
     void saveFlushesTheFolderAndOpensNoFileForWriting();
     void dumpWritesNothing_data();
     void dumpWritesNothing();
+#endif
     void windowProgramHandsOver_data();
     void windowProgramHandsOver();
     void speaksTheWindowsLanguage_data();
@@ -141,7 +162,11 @@ private slots:
     void droppedLinesAreNamed();
     void readingWritesNothing_data();
     void readingWritesNothing();
+#ifdef Q_OS_UNIX
+    // Whether the run that left a folder has ended is asked of the system by kill(); elsewhere
+    // every folder is kept.
     void leftoversOfKilledRunsAreRemoved();
+#endif
     void windowStillOpens_data();
     void windowStillOpens();
 
@@ -423,9 +448,9 @@ void TestCommandLine::errors()
              QStringList{"CVxCLUB1.cfg"});
 }
 
+#ifdef Q_OS_UNIX
 void TestCommandLine::refusedSave()
 {
-#ifdef Q_OS_UNIX
     const QString path = Copy("CVxCLUB1.cfg");
     const QByteArray before = ReadBytes(path);
     // A limit on the size of written files refuses the save even to root; the save adds a key
@@ -452,10 +477,8 @@ void TestCommandLine::refusedSave()
                               "(is the disk full?).\n");
     QCOMPARE(outcome.ExitCode, 2);
     QCOMPARE(ReadBytes(path), before);
-#else
-    QSKIP("needs a limit on the size of written files");
-#endif
 }
+#endif
 
 // Two scripts set different keys of one file at the same time; each reads its key back after
 // every set, so a save of the other that merged into an older state shows.
@@ -490,11 +513,9 @@ void TestCommandLine::concurrentSetsLoseNoUpdate()
 // What a save does to the device's folder, as the system sees it: the only file opened for
 // writing there is the new one, and the folder is flushed after the rename, so that a card
 // pulled after "saved" holds the new file.
+#ifdef Q_OS_LINUX
 void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
 {
-#ifndef Q_OS_LINUX
-    QSKIP("needs strace");
-#else
     const QString strace = QStandardPaths::findExecutable("strace");
     if (strace.isEmpty())
         QSKIP("strace is not installed");
@@ -529,23 +550,23 @@ void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
     }
     QVERIFY2(isRenamed, trace.constData());
     QVERIFY2(isFlushed, trace.constData());
-#endif
 }
+#endif
 
+#ifdef Q_OS_LINUX
 void TestCommandLine::dumpWritesNothing_data()
 {
     QTest::addColumn<QString>("program");
     QTest::newRow("console program") << ConsoleProgram;
     QTest::newRow("editor handing over") << WindowProgram;
 }
+#endif
 
 // Each program lies in a folder of its own that could take the editor's settings file: looking
 // for that file tries nothing there, and no folder is made for it.
+#ifdef Q_OS_LINUX
 void TestCommandLine::dumpWritesNothing()
 {
-#ifndef Q_OS_LINUX
-    QSKIP("needs strace");
-#else
     QFETCH(QString, program);
     const QString strace = QStandardPaths::findExecutable("strace");
     if (strace.isEmpty())
@@ -575,8 +596,8 @@ void TestCommandLine::dumpWritesNothing()
         QVERIFY2(!writes, qPrintable(line));
     }
     QVERIFY(!QFileInfo::exists(myScratch->filePath("config")));
-#endif
 }
+#endif
 
 void TestCommandLine::windowProgramHandsOver_data()
 {
@@ -624,7 +645,13 @@ void TestCommandLine::speaksTheWindowsLanguage()
     // portable folder.
     const QString program = myScratch->filePath(QFileInfo(CLI_PROGRAM).fileName());
     QVERIFY(QFile::copy(CLI_PROGRAM, program));
-    for (const char *catalogue : {"CelvariConfig_de.qm", "CelvariConfig_fr.qm"}) {
+    QStringList catalogues = {"CelvariConfig_de.qm", "CelvariConfig_fr.qm"};
+#ifdef Q_OS_WIN
+    // Windows has no shared folder of Qt's own catalogues: a portable folder brings them too.
+    catalogues << "qtbase_de.qm"
+               << "qtbase_fr.qm";
+#endif
+    for (const QString &catalogue : catalogues) {
         QVERIFY(QFile::copy(QStringLiteral(CATALOGUE_DIR "/") + catalogue,
                             myScratch->filePath(catalogue)));
     }
@@ -658,10 +685,14 @@ void TestCommandLine::droppedLinesAreNamed()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(content), qint64(content.size()));
     file.close();
-    const QString dropped = "CrewMember: removed\n"
-                            "Byte order mark dropped\n"
-                            "Line ends rewritten: CR LF becomes LF\n"
-                            "Comment dropped: ; by hand\n";
+    QString dropped = "CrewMember: removed\n"
+                      "Byte order mark dropped\n"
+                      "Line ends rewritten: CR LF becomes LF\n"
+                      "Comment dropped: ; by hand\n";
+#ifdef Q_OS_WIN
+    // QSettings writes CR LF on Windows: the line ends stay as they are.
+    dropped.remove("Line ends rewritten: CR LF becomes LF\n");
+#endif
 
     const Outcome outcome = RunProgram(arguments << path);
 
@@ -687,19 +718,26 @@ void TestCommandLine::readingWritesNothing()
     const QString path = Copy("CVxCLUB1.cfg");
     QProcess program;
     QProcessEnvironment environment = WithoutDisplay();
-    for (const char *name : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
-        environment.insert(QString::fromLatin1(name), path);
+    // Where the system looks for its temporary folder.
+#ifdef Q_OS_WIN
+    const QStringList names = {"TMP", "TEMP"};
+#else
+    const QStringList names = {"TMPDIR", "XDG_RUNTIME_DIR"};
+#endif
+    for (const QString &name : names) {
+        environment.insert(name, path);
     }
     program.setProcessEnvironment(environment);
     program.start(ConsoleProgram, arguments << path);
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.readAllStandardError(), QByteArray());
-    QVERIFY(program.readAllStandardOutput().startsWith(expected.toUtf8()));
+    QVERIFY(ConsoleText(program.readAllStandardOutput()).startsWith(expected));
     QCOMPARE(program.exitCode(), 0);
 }
 
 // A run killed mid save leaves its scratch folder and, where the file system has no unnamed
 // files (FAT), the save's temporary file beside the device's file.
+#ifdef Q_OS_UNIX
 void TestCommandLine::leftoversOfKilledRunsAreRemoved()
 {
     const QString path = Copy("CVxCLUB1.cfg");
@@ -744,6 +782,7 @@ void TestCommandLine::leftoversOfKilledRunsAreRemoved()
         QVERIFY2(QFileInfo::exists(other), qPrintable(other));
     }
 }
+#endif
 
 void TestCommandLine::windowStillOpens_data()
 {

@@ -12,6 +12,13 @@
 namespace FileFixture
 {
 
+// QSettings ends the lines it writes as the system does.
+#ifdef Q_OS_WIN
+inline const QByteArray WrittenLineEnd = "\r\n";
+#else
+inline const QByteArray WrittenLineEnd = "\n";
+#endif
+
 inline QString FixturePath(const QString &theName)
 {
     return QStringLiteral(CONFIG_TEST_DATA "/") + theName;

@@ -32,7 +32,13 @@ class NoScratchSpace
 public:
     explicit NoScratchSpace(const QString &theFile)
     {
-        for (const QByteArray name : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
+        // Where the system looks for its temporary folder.
+#ifdef Q_OS_WIN
+        const QByteArrayList names = {"TMP", "TEMP"};
+#else
+        const QByteArrayList names = {"TMPDIR", "XDG_RUNTIME_DIR"};
+#endif
+        for (const QByteArray &name : names) {
             mySaved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
                                                                  : std::nullopt);
             qputenv(name, QFile::encodeName(theFile));
@@ -87,10 +93,16 @@ private slots:
     void unwritableTargetIsReported_data();
     void unwritableTargetIsReported();
     void strayLineFileLoadsAndSaves();
+#ifdef Q_OS_UNIX
+    // A limit on the size of written files (setrlimit) and a child process that saves: POSIX only.
     void failedSaveLeavesTheOldFileWhole_data();
     void failedSaveLeavesTheOldFileWhole();
+#endif
+#ifdef Q_OS_UNIX
+    // A limit on the size of written files (setrlimit) and a child process that saves: POSIX only.
     void copyCutAnywhereIsRefused_data();
     void copyCutAnywhereIsRefused();
+#endif
     void adjustedValuesListTheAdjustedKeys_data();
     void adjustedValuesListTheAdjustedKeys();
     void adjustedValuesIncludeValuesMovedAfterTheLoad();
@@ -108,9 +120,15 @@ private slots:
     void loadSeesSameSizeAndTimeRewrite();
     void saveRefusalNamesItsCause_data();
     void saveRefusalNamesItsCause();
+#ifdef Q_OS_UNIX
+    // Unix mode bits; Windows has the read-only attribute only, which the refusal tests cover.
     void writableFileKeepsItsMode();
+#endif
+#ifdef Q_OS_UNIX
+    // Unix owners and groups (chown); Windows guards files by their access lists.
     void saveKeepsOwnerAndGroup();
     void ownerThatCannotBeKeptIsNamed();
+#endif
     void copyToANewFileIsWhole();
     void fullOrReadOnlyFileSystemIsReported_data();
     void fullOrReadOnlyFileSystemIsReported();
@@ -118,7 +136,10 @@ private slots:
     void noticeTextsAreCut();
 
 private:
-    QString Path(const QString &theName) const { return myDir->filePath(theName); }
+    QString Path(const QString &theName) const
+    {
+        return myDir->filePath(theName);
+    }
     QString Copy(const QString &theFixture) const;
     QString Write(const QString &theName, const QByteArray &theContent) const;
     static QStringList Texts(const QList<ConfigChange> &theChanges);
@@ -404,7 +425,7 @@ void TestConfigFile::listValuedTextIsWrittenQuoted()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
     QVERIFY(config.SaveToFile(path, true));
-    QVERIFY(ReadBytes(path).contains("PilotName=\"Doe, Jane\"\n"));
+    QVERIFY(ReadBytes(path).contains("PilotName=\"Doe, Jane\"" + WrittenLineEnd));
 }
 
 void TestConfigFile::expertMark_data()
@@ -698,6 +719,7 @@ void TestConfigFile::strayLineFileLoadsAndSaves()
     QCOMPARE(saved.value("Contest"), QStringLiteral("Rhoen 2024"));
 }
 
+#ifdef Q_OS_UNIX
 void TestConfigFile::failedSaveLeavesTheOldFileWhole_data()
 {
     QTest::addColumn<QByteArray>("firstLine");
@@ -718,9 +740,6 @@ void TestConfigFile::failedSaveLeavesTheOldFileWhole_data()
 
 void TestConfigFile::failedSaveLeavesTheOldFileWhole()
 {
-#ifndef Q_OS_UNIX
-    QSKIP("needs a limit on the size of written files");
-#else
     QFETCH(QByteArray, firstLine);
     QFETCH(int, foreignKeys);
     QFETCH(QString, maxBytes);
@@ -749,9 +768,10 @@ void TestConfigFile::failedSaveLeavesTheOldFileWhole()
         QCOMPARE(saved.value("Foreign" + QString::number(foreignKeys - 1)),
                  QStringLiteral("kept value"));
     }
-#endif
 }
+#endif
 
+#ifdef Q_OS_UNIX
 void TestConfigFile::copyCutAnywhereIsRefused_data()
 {
     // Bytes that the limit cuts off the end of the rewrite, whose last line is "Zeta=12345".
@@ -759,14 +779,13 @@ void TestConfigFile::copyCutAnywhereIsRefused_data()
     QTest::newRow("inside the last value") << 4;
     QTest::newRow("at a line end") << 11;
 }
+#endif
 
 // A rewrite cut inside a foreign value still holds every key; one cut at a line end still ends
 // with a whole line. Each must be told from a whole one.
+#ifdef Q_OS_UNIX
 void TestConfigFile::copyCutAnywhereIsRefused()
 {
-#ifndef Q_OS_UNIX
-    QSKIP("needs a limit on the size of written files");
-#else
     QFETCH(int, cutBytes);
     const QByteArray content = "[General]\nQNH_Pa=102000\nZeta=12345\n";
     const QString whole = Write("CVx00028.cfg", content);
@@ -787,8 +806,8 @@ void TestConfigFile::copyCutAnywhereIsRefused()
                         "disk full?).\n"));
     QCOMPARE(helper.exitCode(), 2);
     QCOMPARE(ReadBytes(path), content);
-#endif
 }
+#endif
 
 void TestConfigFile::adjustedValuesListTheAdjustedKeys_data()
 {
@@ -981,11 +1000,28 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
     QTest::newRow("quoted as QSettings writes it")
         << QByteArray("[General]\nPilotName=\"Doe; \\\"Jane\\\"\"\n") << "PilotName"
         << "Doe; \"Jane\"" << QStringList();
+    // QSettings on Windows reads keys in any case as one key, elsewhere a key in another case is
+    // another key.
+#ifdef Q_OS_WIN
+    QTest::newRow("case variant and twice")
+        << ReadBytes(FixturePath("casevariant.cfg")) << "AudioVolume"
+        << "1"
+        << QStringList{"AudioVolume stands on lines 4, 5: line 5 is read, the others are not",
+                       "QNH_Pa stands on lines 2, 3: line 3 is read, the others are not"};
+    QTest::newRow("case variant is read")
+        << QByteArray("[General]\nQNH_Pa=101325\nqnh_pa=99000\n") << "QNH_Pa"
+        << "99000"
+        << QStringList{"QNH_Pa stands on lines 2, 3: line 3 is read, the others are not"};
+#else
     QTest::newRow("case variant and twice")
         << ReadBytes(FixturePath("casevariant.cfg")) << "AudioVolume"
         << "1"
         << QStringList{"qnh_pa (line 3) is not read: the device's key is QNH_Pa",
                        "AudioVolume stands on lines 4, 5: line 5 is read, the others are not"};
+    QTest::newRow("case variant is not read")
+        << QByteArray("[General]\nQNH_Pa=101325\nqnh_pa=99000\n") << "QNH_Pa"
+        << "101325" << QStringList{"qnh_pa (line 3) is not read: the device's key is QNH_Pa"};
+#endif
     QTest::newRow("Latin-1") << ReadBytes(FixturePath("latin1.cfg")) << "PilotName"
                              << "Müller"
                              << QStringList{
@@ -1000,7 +1036,12 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
                        "Windows-1252"};
     QTest::newRow("carriage return alone ends a line")
         << QByteArray("[General]\rqnh_pa=99000\rQNH_Pa=99000\r") << "QNH_Pa"
-        << "99000" << QStringList{"qnh_pa (line 2) is not read: the device's key is QNH_Pa"};
+        << "99000"
+#ifdef Q_OS_WIN
+        << QStringList{"QNH_Pa stands on lines 2, 3: line 3 is read, the others are not"};
+#else
+        << QStringList{"qnh_pa (line 2) is not read: the device's key is QNH_Pa"};
+#endif
     QTest::newRow("mark and CRLF")
         << QByteArray("\xEF\xBB\xBF[General]\r\nQNH_Pa=99000\r\n") << "QNH_Pa"
         << "99000" << QStringList();
@@ -1061,7 +1102,7 @@ void TestConfigFile::previewNamesLinesTheSaveDropsOrRewrites()
     QCOMPARE(config.File().PreviewSave(latin1, true).value().RewrittenLines,
              QStringList{ConfigNotice::Windows1252SaveLine()});
     QVERIFY(config.SaveToFile(latin1, true));
-    QVERIFY(ReadBytes(latin1).contains("PilotName=M\xC3\xBCller\n"));
+    QVERIFY(ReadBytes(latin1).contains("PilotName=M\xC3\xBCller" + WrittenLineEnd));
 }
 
 // QSettings answers from what it read of a path while the file keeps its size and time, as a
@@ -1187,6 +1228,7 @@ void TestConfigFile::saveRefusalNamesItsCause()
     }
 }
 
+#ifdef Q_OS_UNIX
 void TestConfigFile::writableFileKeepsItsMode()
 {
     const QString path = Write("CVx00023.cfg", "[General]\nQNH_Pa=101800\n");
@@ -1202,12 +1244,11 @@ void TestConfigFile::writableFileKeepsItsMode()
     QCOMPARE(Mode(path), mode);
     QVERIFY(!QFileInfo::exists(path + ".lock"));
 }
+#endif
 
+#ifdef Q_OS_UNIX
 void TestConfigFile::saveKeepsOwnerAndGroup()
 {
-#ifndef Q_OS_UNIX
-    QSKIP("owner and group are Unix ones");
-#else
     if (geteuid() != 0) {
         QSKIP("only root may give a file to another user");
     }
@@ -1229,16 +1270,14 @@ void TestConfigFile::saveKeepsOwnerAndGroup()
     QCOMPARE(status.st_gid, gid_t(65534));
     QCOMPARE(status.st_mode & 07777, mode_t(0600));
     QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
-#endif
 }
+#endif
 
 // An ordinary user who may write another user's file takes it over with a save: the question
 // says so. Run as root, which may act as an ordinary user for a while.
+#ifdef Q_OS_UNIX
 void TestConfigFile::ownerThatCannotBeKeptIsNamed()
 {
-#ifndef Q_OS_UNIX
-    QSKIP("owner and group are Unix ones");
-#else
     if (geteuid() != 0) {
         QSKIP("needs root to make a file that an ordinary user may write but does not own");
     }
@@ -1259,8 +1298,8 @@ void TestConfigFile::ownerThatCannotBeKeptIsNamed()
              QStringLiteral("The file belongs to root (group root); after this save it belongs "
                             "to you."));
     QCOMPARE(QFileInfo(path).ownerId(), uint(65534));
-#endif
 }
+#endif
 
 // Save As keeps a whole copy of the open file: its other keys and the expert parameter that
 // normal mode does not show.

@@ -25,8 +25,11 @@ private slots:
 
     void oddFileLoadsQuickly_data();
     void oddFileLoadsQuickly();
+#ifdef Q_OS_UNIX
+    // A child process killed by a signal at any moment of its save: POSIX only.
     void interruptedSaveLeavesOldOrNewFile_data();
     void interruptedSaveLeavesOldOrNewFile();
+#endif
 
 private:
     QTemporaryDir myDir;
@@ -88,6 +91,7 @@ void TestConfigRobustness::oddFileLoadsQuickly()
     }
 }
 
+#ifdef Q_OS_UNIX
 void TestConfigRobustness::interruptedSaveLeavesOldOrNewFile_data()
 {
     QTest::addColumn<int>("foreignKeys");
@@ -98,9 +102,6 @@ void TestConfigRobustness::interruptedSaveLeavesOldOrNewFile_data()
 
 void TestConfigRobustness::interruptedSaveLeavesOldOrNewFile()
 {
-#ifndef Q_OS_UNIX
-    QSKIP("needs a child process that can be killed at any moment");
-#else
     QFETCH(int, foreignKeys);
     QByteArray oldContent = "[General]\nQNH_Pa=101325\n";
     for (int index = 0; index < foreignKeys; ++index) {
@@ -140,8 +141,8 @@ void TestConfigRobustness::interruptedSaveLeavesOldOrNewFile()
         QVERIFY2(content == oldContent || content == newContent,
                  qPrintable(QStringLiteral("torn file after %1 of %2 steps").arg(step).arg(steps)));
     }
-#endif
 }
+#endif
 
 QTEST_GUILESS_MAIN(TestConfigRobustness)
 #include "tst_configrobustness.moc"

@@ -26,7 +26,9 @@ namespace
 // the source tree (a clone in root's home): the folder to work in and a copy of the fixture.
 const char *const OrdinaryUserFolder = "CELVARI_ORDINARY_USER_FOLDER";
 const char *const OrdinaryUserFixture = "CELVARI_ORDINARY_USER_FIXTURE";
+#ifdef Q_OS_UNIX
 const uid_t OrdinaryUser = 65534;
+#endif
 
 QByteArray ReadBytes(const QString &thePath)
 {
@@ -74,7 +76,11 @@ private slots:
     void removedCardIsRefused_data();
     void removedCardIsRefused();
     void readOnlyFileIsRefused();
+#ifdef Q_OS_UNIX
+    // Unix user ids and the rename that replaces a file in a writable folder; Windows guards a
+    // file by its read-only attribute, which readOnlyFileIsRefused covers.
     void readOnlyFileIsRefusedForAnOrdinaryUser();
+#endif
     void hugeValueGivesAShortNotice();
 };
 
@@ -171,11 +177,9 @@ void TestFileSafety::readOnlyFileIsRefused()
 
 // Root may replace any file, so the editor itself must refuse; an ordinary user in a folder of
 // its own could replace the file too, through a rename. Both must see the same refusal.
+#ifdef Q_OS_UNIX
 void TestFileSafety::readOnlyFileIsRefusedForAnOrdinaryUser()
 {
-#ifndef Q_OS_UNIX
-    QSKIP("needs a process that runs as another user");
-#else
     if (qEnvironmentVariableIsSet(OrdinaryUserFolder))
         QSKIP("this is the child process");
     if (geteuid() != 0)
@@ -209,8 +213,8 @@ void TestFileSafety::readOnlyFileIsRefusedForAnOrdinaryUser()
     const QString path = dir.path() + "/card/CVxCARD1.cfg";
     QCOMPARE(QFileInfo(path).ownerId(), OrdinaryUser);
     QCOMPARE(ReadBytes(path), ReadBytes(QFINDTESTDATA("data/CVxPILOT.cfg")));
-#endif
 }
+#endif
 
 void TestFileSafety::hugeValueGivesAShortNotice()
 {

@@ -302,9 +302,14 @@ private slots:
 void TestLanguage::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    // The window loads its catalogues from beside the program it runs in.
-    for (const char *language : {"de", "fr"}) {
-        const QString name = QStringLiteral("CelvariConfig_%1.qm").arg(QLatin1String(language));
+    // The window loads its catalogues from beside the program it runs in. Windows has no shared
+    // folder of Qt's own catalogues: the program brings them beside itself too.
+    QStringList names = {"CelvariConfig_de.qm", "CelvariConfig_fr.qm"};
+#ifdef Q_OS_WIN
+    names << "qtbase_de.qm"
+          << "qtbase_fr.qm";
+#endif
+    for (const QString &name : names) {
         const QString target = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
         QFile::remove(target);
         QVERIFY2(QFile::copy(QStringLiteral(CATALOGUE_DIR "/") + name, target), qPrintable(name));

@@ -172,10 +172,14 @@ void TestLoadSave::dialogStartsWhereTheLastFileWas()
         QCOMPARE(startDir, QDir::current().absolutePath());
         window.close();
     }
-    QCOMPARE(QSettings(GuiTest::AppSettingsPath(), QSettings::IniFormat)
-                 .value("Global/Directory")
-                 .toString(),
-             QDir::toNativeSeparators(file.Path()));
+    const QString stored = QSettings(GuiTest::AppSettingsPath(), QSettings::IniFormat)
+                               .value("Global/Directory")
+                               .toString();
+    QCOMPARE(stored, QDir::toNativeSeparators(file.Path()));
+#ifdef Q_OS_WIN
+    // As Windows writes paths: a drive letter and backslashes only.
+    QVERIFY2(QRegularExpression("^[A-Z]:\\\\[^/]+$").match(stored).hasMatch(), qPrintable(stored));
+#endif
     MainWindow window;
     GuiTest::AnswerFileDialog(QString(), &startDir);
     window.findChild<QPushButton *>("btnOpen")->click();
@@ -245,6 +249,10 @@ void TestLoadSave::replaceQuestionCancelWritesNothing()
         QString question;
         SaveAnswering(window, QMessageBox::Cancel, &question);
         const QString folder = QDir::toNativeSeparators(file.Folder()) + QDir::separator();
+#ifdef Q_OS_WIN
+        QVERIFY2(QRegularExpression("^[A-Z]:\\\\[^/]+\\\\$").match(folder).hasMatch(),
+                 qPrintable(folder));
+#endif
         QCOMPARE(question, QStringLiteral("File exists\nA file with the name CVxPILOT.cfg already "
                                           "exists in folder\n%1\n\nreplace it?")
                                .arg(folder));

@@ -15,6 +15,8 @@
 #include <QToolBox>
 #include <QtTest>
 
+#include <memory>
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -122,7 +124,10 @@ void TestMainWindow::quitClosesAndWritesSettings()
 {
     MainWindow window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A shortcut reaches only the active window; other programs' windows (tests run side by side
+    // on one display) may take that from a window just shown.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!window.isVisible());
     QSettings settings(GuiTest::AppSettingsPath(), QSettings::IniFormat);
@@ -241,8 +246,7 @@ void TestMainWindow::settingsFileLocation_data()
         << QStringLiteral("plain-file/bin") << false << false;
     // Installed programs, also where the folder could be written (as root): never beside them.
 #ifdef Q_OS_WIN
-    QTest::newRow("Program Files")
-        << qEnvironmentVariable("ProgramFiles") + "/CelvariConfig" << false << false;
+    QTest::newRow("Program Files") << QStringLiteral("<Program Files>") << false << false;
 #else
     for (const char *installed : {"/usr/bin", "/usr/local/bin", "/opt/celvari/bin"})
         QTest::newRow(installed) << QString::fromLatin1(installed) << false << false;
@@ -254,6 +258,18 @@ void TestMainWindow::settingsFileLocation()
     QFETCH(QString, programDir);
     QFETCH(bool, createFile);
     QFETCH(bool, besideProgram);
+#ifdef Q_OS_WIN
+    // A folder in Program Files that can be written (under Wine, or as administrator), so that the
+    // rule refuses it, not the permissions.
+    std::unique_ptr<QTemporaryDir> installed;
+    if (programDir == "<Program Files>") {
+        installed = std::make_unique<QTemporaryDir>(qEnvironmentVariable("ProgramFiles") +
+                                                    "/CelvariConfig-XXXXXX");
+        if (!installed->isValid())
+            QSKIP("Program Files cannot be written here: the permissions refuse already");
+        programDir = installed->path();
+    }
+#endif
     QTemporaryDir temp;
     QFile plainFile(temp.filePath("plain-file"));
     QVERIFY(plainFile.open(QIODevice::WriteOnly));

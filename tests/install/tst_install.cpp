@@ -12,6 +12,10 @@
 #include <QtTest>
 
 #ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shellapi.h>
+
 const char *const ProgramName = "CelvariConfig.exe";
 #else
 const char *const ProgramName = "CelvariConfig";
@@ -29,9 +33,17 @@ private slots:
     void filesInTheirPlaces();
     void cataloguesFoundFromProgram_data();
     void cataloguesFoundFromProgram();
+#ifndef Q_OS_WIN
+    // The desktop's file type database; on Windows the installer registers the type
+    // (tests/windows).
     void deviceFilesHaveTheirType_data();
     void deviceFilesHaveTheirType();
+#endif
     void startsHeadless();
+#ifdef Q_OS_WIN
+    // From the .rc file: what Explorer shows for the program and the window's icon.
+    void programHasIconAndVersion();
+#endif
 };
 
 void TestInstall::filesInTheirPlaces_data()
@@ -42,6 +54,15 @@ void TestInstall::filesInTheirPlaces_data()
     QTest::newRow("program") << bin + "/" + ProgramName;
     QTest::newRow("German catalogue") << data + "/celvariconfig/translations/CelvariConfig_de.qm";
     QTest::newRow("French catalogue") << data + "/celvariconfig/translations/CelvariConfig_fr.qm";
+#ifdef Q_OS_WIN
+    // What Windows has nowhere else: the DLLs and plugins beside the program, Qt's catalogues.
+    for (const char *file :
+         {"Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "libstdc++-6.dll", "libgcc_s_seh-1.dll",
+          "libwinpthread-1.dll", "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll"})
+        QTest::newRow(file) << bin + "/" + file;
+    QTest::newRow("Qt's German catalogue") << data + "/celvariconfig/translations/qtbase_de.qm";
+    QTest::newRow("Qt's French catalogue") << data + "/celvariconfig/translations/qtbase_fr.qm";
+#else
     QTest::newRow("desktop entry") << data + "/applications/" + AppId + ".desktop";
     QTest::newRow("store description") << data + "/metainfo/" + AppId + ".metainfo.xml";
     QTest::newRow("file type") << data + "/mime/packages/" + AppId + ".xml";
@@ -54,6 +75,7 @@ void TestInstall::filesInTheirPlaces_data()
     for (const int size : {16, 32, 48, 64, 128, 256})
         QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
             << QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(data).arg(size).arg(AppId);
+#endif
 }
 
 void TestInstall::filesInTheirPlaces()
@@ -84,6 +106,7 @@ void TestInstall::cataloguesFoundFromProgram()
     QCOMPARE(translator.translate("MainWindow", "&File"), file);
 }
 
+#ifndef Q_OS_WIN
 void TestInstall::deviceFilesHaveTheirType_data()
 {
     QTest::addColumn<QString>("fileName");
@@ -113,6 +136,7 @@ void TestInstall::deviceFilesHaveTheirType()
     const QMimeType type = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
     QCOMPARE(type.name() == "application/x-celvari-settings", deviceFile);
 }
+#endif
 
 void TestInstall::startsHeadless()
 {
@@ -123,7 +147,10 @@ void TestInstall::startsHeadless()
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifndef Q_OS_WIN
+    // Under Wine only Windows' own platform opens windows; on Windows there always is a desktop.
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+#endif
     program.setProcessEnvironment(environment);
     program.start(bin + "/" + ProgramName);
     QVERIFY(program.waitForStarted());
@@ -132,6 +159,38 @@ void TestInstall::startsHeadless()
     program.waitForFinished();
     QFile::remove(bin + "/CelvariConfig.ini");
 }
+
+#ifdef Q_OS_WIN
+void TestInstall::programHasIconAndVersion()
+{
+    const std::wstring path =
+        QDir::toNativeSeparators(QStringLiteral(INSTALLED_BIN_DIR "/") + ProgramName)
+            .toStdWString();
+    QVERIFY(ExtractIconExW(path.c_str(), -1, nullptr, nullptr, 0) > 0);
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+    QVERIFY(size > 0);
+    QByteArray information(int(size), '\0');
+    QVERIFY(GetFileVersionInfoW(path.c_str(), 0, size, information.data()));
+    const auto text = [&information](const wchar_t *theName) {
+        const std::wstring query = std::wstring(L"\\StringFileInfo\\040904B0\\") + theName;
+        wchar_t *value = nullptr;
+        UINT length = 0;
+        if (!VerQueryValueW(information.data(), query.c_str(), reinterpret_cast<void **>(&value),
+                            &length))
+            return QString();
+        return QString::fromWCharArray(value);
+    };
+    QCOMPARE(text(L"ProductName"), QStringLiteral("CelvariConfig"));
+    QCOMPARE(text(L"ProductVersion"), QStringLiteral("1.01"));
+    QCOMPARE(text(L"OriginalFilename"), QString::fromLatin1(ProgramName));
+    VS_FIXEDFILEINFO *fixed = nullptr;
+    UINT length = 0;
+    QVERIFY(VerQueryValueW(information.data(), L"\\", reinterpret_cast<void **>(&fixed), &length));
+    QCOMPARE(HIWORD(fixed->dwFileVersionMS), WORD(1));
+    QCOMPARE(LOWORD(fixed->dwFileVersionMS), WORD(1));
+}
+#endif
 
 QTEST_GUILESS_MAIN(TestInstall)
 #include "tst_install.moc"

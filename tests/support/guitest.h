@@ -24,6 +24,14 @@
 namespace GuiTest
 {
 
+// Windows shows its native file dialog, which is no QFileDialog a test can answer; Qt's own dialog
+// it is then, for the tests only (the program keeps the native one).
+inline void UseQtFileDialogs()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+Q_COREAPP_STARTUP_FUNCTION(UseQtFileDialogs)
+
 // Where the window under test keeps its settings: beside the test program.
 inline QString AppSettingsPath()
 {

@@ -22,6 +22,7 @@ struct CatalogueEntry {
     QString Type;
 };
 
+#ifdef LUPDATE_PROGRAM
 // A translation's text, or for a count its forms one after the other.
 QString ReadTranslation(QXmlStreamReader &theXml)
 {
@@ -67,6 +68,7 @@ QList<CatalogueEntry> ReadCatalogue(const QString &thePath, QString *theError)
         *theError = xml.errorString();
     return entries;
 }
+#endif
 
 QList<int> Placeholders(const QString &theText)
 {
@@ -128,6 +130,7 @@ QStringList Problems(const CatalogueEntry &theEntry)
     return problems;
 }
 
+#ifdef LUPDATE_PROGRAM
 // The include paths and sources that lupdate reads, plus theExtraSources. Like
 // update_translations it leaves out generated files that the build has not made.
 bool WriteSourceList(const QString &theListPath, const QStringList &theExtraSources,
@@ -194,6 +197,7 @@ QString Report(const QList<CatalogueEntry> &theEntries)
     }
     return report.join(QLatin1Char('\n'));
 }
+#endif
 
 } // namespace
 
@@ -204,14 +208,18 @@ class TestCatalogues : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
+#ifdef LUPDATE_PROGRAM
+    // Only where the build machine's lupdate can be started (not in a cross build).
     void coversEverySourceText_data();
     void coversEverySourceText();
     void newTextIsReported();
     void textOutsideAContextIsReported();
+#endif
     void faultyTranslationsAreReported_data();
     void faultyTranslationsAreReported();
 };
 
+#ifdef LUPDATE_PROGRAM
 void TestCatalogues::coversEverySourceText_data()
 {
     QTest::addColumn<QString>("catalogue");
@@ -271,6 +279,7 @@ void TestCatalogues::textOutsideAContextIsReported()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(warnings.contains(QStringLiteral("Q_OBJECT")), qPrintable(warnings));
 }
+#endif
 
 void TestCatalogues::faultyTranslationsAreReported_data()
 {

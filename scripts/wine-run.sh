@@ -1,0 +1,63 @@
+#!/bin/sh
+# Runs one Windows program of the cross build under Wine; CTest's emulator for the Windows build.
+#   wine-run.sh PROGRAM.exe [ARGUMENTS...]
+# A Qt Test program (tst_*) writes its results with -o file,txt, because its redirected standard
+# output stays empty under Wine; the file is printed afterwards for CTest. Qt's offscreen platform
+# fails under Wine, so the windows platform runs on an X display (Xvfb).
+# CELVARI_WINE_TIMEOUT limits one run (seconds), so that nothing hangs the suite.
+set -u
+program=$1
+shift
+
+: "${CELVARI_QT_WIN:=${XDG_CACHE_HOME:-$HOME/.cache}/celvari/qt-win-6.4.2}"
+: "${WINEPREFIX:=${XDG_CACHE_HOME:-$HOME/.cache}/celvari/wine}"
+export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
+mingw_runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"
+export WINEPATH="$CELVARI_QT_WIN/bin;$mingw_runtime;/usr/x86_64-w64-mingw32/lib"
+export QT_PLUGIN_PATH="$CELVARI_QT_WIN/plugins"
+# Drives E: and F: of the prefix are a removable and a network drive on scratch folders
+# (scripts/build-windows.sh).
+export CELVARI_TEST_REMOVABLE_DRIVE=${CELVARI_TEST_REMOVABLE_DRIVE:-E:}
+export CELVARI_TEST_NETWORK_DRIVE=${CELVARI_TEST_NETWORK_DRIVE:-F:}
+screen=1280x1024
+case ${QT_QPA_PLATFORM:-} in
+offscreen*configfile=*screen-*x*.json*)
+    # A test on an offscreen screen of a given size (screen-WIDTHxHEIGHT.json) gets an X display of
+    # that size, in a prefix of its own: Wine takes the screen's size from its first display.
+    screen=$(printf '%s' "$QT_QPA_PLATFORM" | sed 's/.*screen-\([0-9]*x[0-9]*\)\.json.*/\1/')
+    export WINEPREFIX="$WINEPREFIX-$screen" QT_QPA_PLATFORM=windows
+    ;;
+offscreen*) export QT_QPA_PLATFORM=windows ;;
+esac
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    wineboot --init >/dev/null 2>&1
+    wineserver -w
+fi
+
+# One X display for all runs in a prefix: Wine's desktop process lives on the display of the first
+# run, and every later window of the prefix goes through it. Standalone, or for a screen of its
+# own, a run gets an X server for itself.
+if [ "$screen" != 1280x1024 ] || [ -z "${DISPLAY:-}" ]; then
+    exec env -u DISPLAY CELVARI_WINE_OWN_DISPLAY=1 xvfb-run -a -s "-screen 0 ${screen}x24" \
+        "$0" "$program" "$@"
+fi
+
+limit=${CELVARI_WINE_TIMEOUT:-280}
+case $(basename "$program") in
+tst_*)
+    results=$(mktemp "${TMPDIR:-/tmp}/celvari-wine-XXXXXX.txt")
+    timeout -k 10 "$limit" wine "$program" -o "$results,txt" "$@"
+    status=$?
+    cat "$results"
+    rm -f "$results"
+    ;;
+*)
+    timeout -k 10 "$limit" wine "$program" "$@"
+    status=$?
+    ;;
+esac
+# The prefix ends with the display it was started on (see scripts/build-windows.sh).
+[ -n "${CELVARI_WINE_OWN_DISPLAY:-}" ] && wineserver -k 2>/dev/null
+[ "$status" -eq 124 ] && echo "Killed after $limit seconds under Wine" >&2
+exit "$status"
