@@ -167,25 +167,16 @@ int TextHeight(const QLabel *theLabel)
     return height >= 0 ? height : theLabel->sizeHint().height();
 }
 
-// Whether the list's shown item has ink in the last columns of its edit field.
-bool ReachesFieldEdge(const QComboBox *theList)
+// The width the style draws a list's item in: its edit field, less a pixel either side.
+int ItemRoom(const QComboBox &theList)
 {
     QStyleOptionComboBox option;
-    option.initFrom(theList);
-    const QRect field = theList->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                         QStyle::SC_ComboBoxEditField, theList);
-    const QImage image = const_cast<QComboBox *>(theList)->grab().toImage();
-    const qreal ratio = image.devicePixelRatio();
-    const int text = theList->palette().color(QPalette::ButtonText).lightness();
-    const int ground = theList->palette().color(QPalette::Button).lightness();
-    for (int x = int((field.right() - 2) * ratio); x <= int(field.right() * ratio); ++x) {
-        for (int y = int(field.top() * ratio); y < int(field.bottom() * ratio); ++y) {
-            const int lightness = QColor(image.pixel(x, y)).lightness();
-            if (std::abs(lightness - text) < std::abs(lightness - ground))
-                return true;
-        }
-    }
-    return false;
+    option.initFrom(&theList);
+    return theList.style()
+               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                &theList)
+               .width() -
+           2;
 }
 
 // Visible widgets of the window whose text does not fit the room they have, and scrolled pages
@@ -216,10 +207,18 @@ QStringList CutTexts(const MainWindow &theWindow)
     }
     for (const QComboBox *combo : theWindow.findChildren<QComboBox *>()) {
         check(combo, combo->size(), combo->sizeHint());
-        // The shown item drawn to the edge of its field is cut there: Qt's size of a list can
-        // leave its longest item short of room at large fonts.
-        if (combo->isVisible() && ReachesFieldEdge(combo))
-            cut << QStringLiteral("%1 \"%2\" cut").arg(combo->objectName(), combo->currentText());
+        // Qt's size of a list can leave its longest item short of room at large fonts.
+        const QFontMetrics metrics = combo->fontMetrics();
+        for (int i = 0; combo->isVisible() && i < combo->count(); ++i) {
+            const QString item = combo->itemText(i);
+            const int needed =
+                std::max(metrics.horizontalAdvance(item), metrics.boundingRect(item).width());
+            if (ItemRoom(*combo) < needed)
+                cut << QStringLiteral("%1 \"%2\" (%3 < %4)")
+                           .arg(combo->objectName(), item)
+                           .arg(ItemRoom(*combo))
+                           .arg(needed);
+        }
     }
     // A group box's preferred width counts its spacers too; its title and editors need the least.
     for (const QGroupBox *group : theWindow.findChildren<QGroupBox *>())
@@ -302,6 +301,9 @@ private slots:
 void TestLanguage::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // QTEST_MAIN fixes the style's measures at 96 dpi; the program scales them with QT_FONT_DPI,
+    // which narrows a list's field at large fonts.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
     // The window loads its catalogues from beside the program it runs in. Windows has no shared
     // folder of Qt's own catalogues: the program brings them beside itself too.
     QStringList names = {"CelvariConfig_de.qm", "CelvariConfig_fr.qm"};
