@@ -540,6 +540,13 @@ void ConfigFile::Remember(const QString &theFileName, const QByteArray &theConte
 
 bool ConfigFile::Load(const QString &theFileName, bool withExpert)
 {
+#ifdef Q_OS_WIN
+    // Windows refuses to replace a file that another process holds open, and keeps the new file
+    // closed to others for a moment after the rename: so this program's reads wait for its saves
+    // and keep out of them. (Elsewhere a read takes no lock: it writes nothing.) A read is sound
+    // without the lock; one not taken costs only that.
+    const FileLock lock(theFileName);
+#endif
     QByteArray content;
     myErrorString = ReadFile(theFileName, false, content);
     if (!myErrorString.isNull()) {
@@ -770,6 +777,9 @@ std::optional<SavePreview> ConfigFile::PreviewSave(const QString &theFileName,
         return std::nullopt; // the save refuses
     }
     QByteArray content;
+#ifdef Q_OS_WIN
+    const FileLock lock(theFileName); // as in Load
+#endif
     QString error = ReadFile(theFileName, true, content);
     const std::optional<QByteArray> current =
         QFileInfo::exists(theFileName) ? std::optional(content) : std::nullopt;

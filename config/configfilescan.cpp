@@ -267,7 +267,7 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
             noteLine(*exactKey, number, valueView);
             continue;
         }
-        const QString key = isEscaped ? UnescapedKey(keyView.toString()) : keyView.toString();
+        QString key = isEscaped ? UnescapedKey(keyView.toString()) : keyView.toString();
         const auto parameterKey = lowerKeys.constFind(AsciiLower(key));
         if (parameterKey == lowerKeys.cend()) {
             continue;

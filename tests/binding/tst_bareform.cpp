@@ -7,6 +7,7 @@
 #include "binding/unitconversion.h"
 #include "config/celvariconfig.h"
 #include "config/configvalue.h"
+#include "guitest.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
@@ -164,7 +165,7 @@ void TestBareForm::stepsMergeOnlyWhileOneEditorKeepsTheFocus()
     QFETCH(int, steps);
     BoundForm form;
     form.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QVERIFY(GuiTest::ActivateWindow(&form.window));
     const auto typeInName = [&form](const QString &theText) {
         form.ui.edtName->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), form.ui.edtName);

@@ -4,6 +4,7 @@
 #include "binding/unitconversion.h"
 #include "config/celvariconfig.h"
 #include "config/configvalue.h"
+#include "guitest.h"
 #include "ui_mainwindow.h"
 
 #include <QAbstractSpinBox>
@@ -113,7 +114,7 @@ private slots:
 void TestEditorInput::wheelTurnsOnlyAFocusedEditor()
 {
     BoundForm form;
-    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QVERIFY(GuiTest::ActivateWindow(&form.window));
     const QList<QWidget *> editors = SpinBoxesAndLists(form.ui.stackedWidget);
     QVERIFY(editors.size() >= 30);
     for (QWidget *editor : editors) {
@@ -144,7 +145,7 @@ void TestEditorInput::wheelOverAnUnfocusedEditorScrollsThePage()
 {
     BoundForm form;
     form.window.resize(500, 300);
-    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QVERIFY(GuiTest::ActivateWindow(&form.window));
     form.ui.stackedWidget->setCurrentWidget(form.ui.scrollArea->parentWidget());
     QVERIFY(form.ui.scrollArea->isVisible());
     QScrollBar *scrollBar = form.ui.scrollArea->verticalScrollBar();
@@ -190,7 +191,7 @@ void TestEditorInput::bothSeparatorsAreTheDecimalPoint()
     QFETCH(double, shown);
     BoundForm form;
     form.window.setLocale(QLocale(locale));
-    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QVERIFY(GuiTest::ActivateWindow(&form.window));
     auto *spinBox = form.window.findChild<QAbstractSpinBox *>(editor);
     form.ShowPageOf(spinBox);
     spinBox->setFocus();
@@ -254,7 +255,7 @@ void TestEditorInput::pastedAndDroppedTextFollowsTheTypedRule()
     QFETCH(double, taken);
     BoundForm form;
     form.window.setLocale(QLocale(locale));
-    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QVERIFY(GuiTest::ActivateWindow(&form.window));
     auto *spinBox = form.window.findChild<QAbstractSpinBox *>(editor);
     auto *lineEdit = spinBox->findChild<QLineEdit *>();
     const auto *doubleBox = qobject_cast<QDoubleSpinBox *>(spinBox);

@@ -7,9 +7,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
-#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -492,19 +492,24 @@ void TestCommandLine::concurrentSetsLoseNoUpdate()
             const Outcome set = RunProgram({"--set", theKey + '=' + value, path});
             const Outcome get = RunProgram({"--get", theKey, path});
             if (set.ExitCode != 0 || get.Out != value + '\n') {
-                theLost->append(QStringLiteral("%1=%2: exit %3, then %4 %5")
+                theLost->append(QStringLiteral("%1=%2: exit %3 %4, then %5 %6")
                                     .arg(theKey, value, QString::number(set.ExitCode),
-                                         get.Out.trimmed(), set.Err.trimmed()));
+                                         set.Err.trimmed(), get.Out.trimmed(), get.Err.trimmed()));
             }
         }
     };
     QStringList lost;
     QStringList otherLost;
-    std::thread other(loop, QStringLiteral("MinLogLength"), &otherLost);
+    // A QThread, not a thread that Qt adopts: under Wine the end of an adopted thread that ran
+    // processes crashed the test now and then.
+    const std::unique_ptr<QThread> other(
+        QThread::create(loop, QStringLiteral("MinLogLength"), &otherLost));
+    other->start();
     loop(QStringLiteral("LoggerInterval"), &lost);
-    other.join();
+    other->wait();
 
-    QCOMPARE(lost + otherLost, QStringList());
+    lost += otherLost;
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join('\n')));
     const KeyTextMap saved = KeyTexts(path);
     QCOMPARE(saved.value("LoggerInterval"), QString::number(Rounds));
     QCOMPARE(saved.value("MinLogLength"), QString::number(Rounds));

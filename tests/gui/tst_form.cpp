@@ -1,4 +1,5 @@
 // The bare form of the main window: every page's widgets, texts, lists, layouts and geometry.
+#include "guitest.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -870,8 +871,7 @@ void TestForm::focusOrder()
     QFETCH(QStringList, editors);
     Form form;
     QVERIFY(ShowAtMinimumSize(form, page));
-    form.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QVERIFY(GuiTest::ActivateWindow(&form.window));
 
     form.window.findChild<QWidget *>(editors.first())->setFocus();
     for (const QString &name : editors) {

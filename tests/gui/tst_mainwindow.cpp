@@ -126,8 +126,7 @@ void TestMainWindow::quitClosesAndWritesSettings()
     window.show();
     // A shortcut reaches only the active window; other programs' windows (tests run side by side
     // on one display) may take that from a window just shown.
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(GuiTest::ActivateWindow(&window));
     QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!window.isVisible());
     QSettings settings(GuiTest::AppSettingsPath(), QSettings::IniFormat);

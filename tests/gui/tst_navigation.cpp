@@ -69,11 +69,7 @@ public:
         Window->show();
     }
     // Active again, also after a question the offscreen platform does not give it back from.
-    bool IsReady() const
-    {
-        Window->activateWindow();
-        return QTest::qWaitForWindowActive(Window.get());
-    }
+    bool IsReady() const { return GuiTest::ActivateWindow(Window.get()); }
     QList<QAbstractButton *> PageButtons() const
     {
         return Window->findChild<QToolBox *>("toolBox")->findChildren<QAbstractButton *>(
@@ -305,8 +301,7 @@ void TestNavigation::pageKeysWaitForAFile()
     GuiTest::WriteAppSettings("[Global]\nLanguage=en\n");
     MainWindow window;
     window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(GuiTest::ActivateWindow(&window));
     QTest::keyClick(&window, Qt::Key_PageDown, Qt::ControlModifier);
     QCOMPARE(Pages(window).stack->currentIndex(), 0);
 }
@@ -341,6 +336,8 @@ void TestNavigation::tabOrderFollowsLayout()
     load->setFocus();
     QStringList stops;
     do {
+        // A window taken back gets its focus back; a lost activation takes it away.
+        QVERIFY(loaded.IsReady());
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
         auto *button = qobject_cast<QAbstractButton *>(focus);

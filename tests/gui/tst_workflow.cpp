@@ -307,10 +307,9 @@ void TestWorkflow::editsOfOneEditorMergeWhileItHasTheFocus()
     QTemporaryDir folder;
     MainWindow window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(GuiTest::ActivateWindow(&window));
     Load(window, Copy("CVxPILOT.cfg", folder.filePath("CVxPILOT.cfg")));
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(GuiTest::ActivateWindow(&window));
     auto *name = window.findChild<QLineEdit *>("edtName");
     auto *glider = window.findChild<QLineEdit *>("edtGliderType");
     name->setFocus();

@@ -32,6 +32,26 @@ inline void UseQtFileDialogs()
 }
 Q_COREAPP_STARTUP_FUNCTION(UseQtFileDialogs)
 
+// Active, so that keys reach it. Under Wine the windows of tests that run side by side share one
+// display without a window manager, and another test's new window may take the activation
+// before this one's is seen: it is asked again.
+inline bool ActivateWindow(QWidget *theWindow)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (theWindow->isActiveWindow())
+            return true;
+        theWindow->raise();
+        theWindow->activateWindow();
+        // Wine may pass the activation on once more right after: it must hold for a moment.
+        if (QTest::qWaitForWindowActive(theWindow, 2000)) {
+            QTest::qWait(200);
+            if (theWindow->isActiveWindow())
+                return true;
+        }
+    }
+    return false;
+}
+
 // Where the window under test keeps its settings: beside the test program.
 inline QString AppSettingsPath()
 {
