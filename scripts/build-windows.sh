@@ -7,7 +7,7 @@
 #     package: build, then only the portable zip and the installer, into build-windows/.
 # CELVARI_QT_WIN names the Windows Qt's folder (default: ~/.cache/celvari/qt-win-6.4.2), WINEPREFIX
 # the Wine prefix the suite runs in (default: ~/.cache/celvari/wine); CELVARI_WERROR=ON makes
-# warnings errors (CI).
+# warnings errors (CI); CELVARI_WINE_EXCLUDE is a regular expression of tests the run leaves out.
 set -eu
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -101,7 +101,8 @@ test_editor() {
     wineserver -k 2>/dev/null || true
     start_display
     status=0
-    ctest --test-dir build-windows --output-on-failure --parallel "$jobs" || status=$?
+    ctest --test-dir build-windows --output-on-failure --parallel "$jobs" \
+        ${CELVARI_WINE_EXCLUDE:+--exclude-regex "$CELVARI_WINE_EXCLUDE"} || status=$?
     wineserver -k 2>/dev/null || true
     return "$status"
 }
