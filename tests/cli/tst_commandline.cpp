@@ -10,7 +10,6 @@
 #include <QThread>
 #include <QtTest>
 
-
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
