@@ -34,6 +34,13 @@
 namespace
 {
 
+// The system's words for a failure end one of our sentences, which brings its own period;
+// Windows' words end with one already.
+QString SystemReason(const QString &theReason)
+{
+    return theReason.endsWith(QLatin1Char('.')) ? theReason.chopped(1) : theReason;
+}
+
 bool IsAdmitted(const ConfigValue *theParameter, bool withExpert)
 {
     return withExpert || !theParameter->IsExpert();
@@ -469,7 +476,7 @@ QString ConfigFile::ReadFile(const QString &theFileName, bool mayBeMissing, QByt
     }
     QFile file(theFileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        return tr("The file cannot be read: %1.").arg(file.errorString());
+        return tr("The file cannot be read: %1.").arg(SystemReason(file.errorString()));
     }
     // One byte more than its size tells a file that grew since it was looked at; it is read on
     // up to one byte beyond the limit.
@@ -478,7 +485,7 @@ QString ConfigFile::ReadFile(const QString &theFileName, bool mayBeMissing, QByt
         theContent += file.read(MaxFileSize + 1 - theContent.size());
     }
     if (file.error() != QFileDevice::NoError) {
-        return tr("The file cannot be read: %1.").arg(file.errorString());
+        return tr("The file cannot be read: %1.").arg(SystemReason(file.errorString()));
     }
     if (theContent.size() > MaxFileSize) {
         theContent.clear();
@@ -573,7 +580,7 @@ bool ConfigFile::Load(const QString &theFileName, bool withExpert)
     if (!values) {
         const ScratchCopy copy(scan.ContentForReading());
         if (!copy.Error().isNull()) {
-            myErrorString = tr("The file cannot be read: %1.").arg(copy.Error());
+            myErrorString = tr("The file cannot be read: %1.").arg(SystemReason(copy.Error()));
             return false;
         }
         const QSettings settings(copy.FileName(), QSettings::IniFormat);
@@ -677,7 +684,8 @@ bool ConfigFile::Save(const QString &theFileName, bool withExpert,
     QSaveFile file(theFileName);
     // Unbuffered, so that a failed write names the system's reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        myErrorString = tr("The file could not be written: %1.").arg(file.errorString());
+        myErrorString =
+            tr("The file could not be written: %1.").arg(SystemReason(file.errorString()));
         return false;
     }
 #ifdef Q_OS_UNIX
@@ -686,7 +694,8 @@ bool ConfigFile::Save(const QString &theFileName, bool withExpert,
     }
 #endif
     if (!ScratchCopy::WriteAll(file, trial->SavedContent)) {
-        myErrorString = tr("The file could not be written: %1.").arg(file.errorString());
+        myErrorString =
+            tr("The file could not be written: %1.").arg(SystemReason(file.errorString()));
         return false;
     }
     // The work above takes time: what another program wrote meanwhile must not be lost.
@@ -699,13 +708,15 @@ bool ConfigFile::Save(const QString &theFileName, bool withExpert,
         return false;
     }
     if (!file.commit()) {
-        myErrorString = tr("The file could not be written: %1.").arg(file.errorString());
+        myErrorString =
+            tr("The file could not be written: %1.").arg(SystemReason(file.errorString()));
         return false;
     }
     Remember(theFileName, trial->SavedContent);
     myErrorString = FlushFolder(theFileName);
     if (!myErrorString.isNull()) {
-        myErrorString = tr("The file may not have reached the storage: %1.").arg(myErrorString);
+        myErrorString =
+            tr("The file may not have reached the storage: %1.").arg(SystemReason(myErrorString));
         return false;
     }
     return true;
@@ -840,7 +851,7 @@ const ConfigFile::TrialSave *ConfigFile::SaveOnCopy(const QByteArray &theContent
     }
     const ScratchCopy copy(scan.ContentForReading());
     if (!copy.Error().isNull()) {
-        theError = tr("The file could not be written: %1.").arg(copy.Error());
+        theError = tr("The file could not be written: %1.").arg(SystemReason(copy.Error()));
         return nullptr;
     }
     TrialSave trial{theContent, values, withExpert, {}, scan.Lines(), scan.IsWindows1252(), {}, {}};
@@ -872,7 +883,7 @@ const ConfigFile::TrialSave *ConfigFile::SaveOnCopy(const QByteArray &theContent
     }
     QFile saved(copy.FileName());
     if (!saved.open(QIODevice::ReadOnly)) {
-        theError = tr("The file could not be written: %1.").arg(saved.errorString());
+        theError = tr("The file could not be written: %1.").arg(SystemReason(saved.errorString()));
         return nullptr;
     }
     trial.SavedContent = saved.readAll();
