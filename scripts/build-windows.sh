@@ -77,7 +77,8 @@ prepare_wine() {
     wineserver -w
 }
 
-# One X display for the whole suite; Qt's windows platform needs one under Wine.
+# An X display for the deliveries' test, whose fresh prefixes start the program's window (the test
+# programs get a display each from scripts/wine-run.sh).
 start_display() {
     [ -n "${DISPLAY:-}" ] && return 0
     # Xvfb picks a free display itself and names it on the file descriptor given.
@@ -93,9 +94,8 @@ start_display() {
     rm -f "$number_file"
 }
 
-# Wine's desktop process lives on the display of the prefix's first program: a prefix left running
-# on another display, now gone, would hang every window; so the prefix starts afresh on this one
-# and ends before the display does.
+# A prefix left running from another run, on a display now gone, could hang a window: the prefix
+# starts afresh and ends with the suite.
 test_editor() {
     prepare_wine
     wineserver -k 2>/dev/null || true

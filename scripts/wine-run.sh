@@ -3,7 +3,7 @@
 #   wine-run.sh PROGRAM.exe [ARGUMENTS...]
 # A Qt Test program (tst_*) writes its results with -o file,txt, because its redirected standard
 # output stays empty under Wine; the file is printed afterwards for CTest. Qt's offscreen platform
-# fails under Wine, so the windows platform runs on an X display (Xvfb).
+# fails under Wine, so the windows platform runs, on an X display (Xvfb) for each run.
 # CELVARI_WINE_TIMEOUT limits one run (seconds), so that nothing hangs the suite.
 set -u
 program=$1
@@ -19,13 +19,15 @@ export QT_PLUGIN_PATH="$CELVARI_QT_WIN/plugins"
 # (scripts/build-windows.sh).
 export CELVARI_TEST_REMOVABLE_DRIVE=${CELVARI_TEST_REMOVABLE_DRIVE:-E:}
 export CELVARI_TEST_NETWORK_DRIVE=${CELVARI_TEST_NETWORK_DRIVE:-F:}
-screen=${CELVARI_WINE_SCREEN:-1280x1024}
+screen=1280x1024
+own_prefix=
 case ${QT_QPA_PLATFORM:-} in
 offscreen*configfile=*screen-*x*.json*)
-    # A test on an offscreen screen of a given size (screen-WIDTHxHEIGHT.json) gets an X display of
-    # that size, in a prefix of its own: Wine takes the screen's size from its first display.
+    # A test on an offscreen screen of a given size (screen-WIDTHxHEIGHT.json) gets a desktop of
+    # that size, in a prefix of its own, since a program's desktop has one size in a prefix.
     screen=$(printf '%s' "$QT_QPA_PLATFORM" | sed 's/.*screen-\([0-9]*x[0-9]*\)\.json.*/\1/')
     export WINEPREFIX="$WINEPREFIX-$screen" QT_QPA_PLATFORM=windows
+    own_prefix=1
     ;;
 offscreen*) export QT_QPA_PLATFORM=windows ;;
 esac
@@ -35,24 +37,26 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineserver -w
 fi
 
-# One X display for all runs in a prefix: Wine's desktop process lives on the display of the first
-# run, and every later window of the prefix goes through it. Standalone, or for a screen of its
-# own, a run gets an X server for itself.
-if [ -z "${CELVARI_WINE_OWN_DISPLAY:-}" ] && { [ "$screen" != 1280x1024 ] || [ -z "${DISPLAY:-}" ]; }; then
-    exec env -u DISPLAY CELVARI_WINE_OWN_DISPLAY=1 CELVARI_WINE_SCREEN="$screen" \
-        xvfb-run -a -s "-screen 0 ${screen}x24" \
-        "$0" "$program" "$@"
-fi
-
-# Each program in a virtual desktop of its own, of the screen's size: there Wine activates and
-# focuses windows as Windows does, and programs side by side cannot take each other's activation
-# (straight on an X display without a window manager it came late or went to another's window).
+# Each program in a virtual desktop of its own, on an X display of its own: there Wine activates
+# and focuses windows as Windows does, and programs side by side take neither each other's
+# activation (on a bare X display it came late or went to another's window) nor the clipboard
+# (the desktops' bridges to the X clipboard of one display emptied it now and then).
 name=$(basename "$program" .exe)
 if ! grep -q "^\"$name\"=\"$screen\"" "$WINEPREFIX/user.reg" 2>/dev/null; then
     wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$name.exe\\Explorer" /v Desktop /d "$name" /f \
         >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$name" /d "$screen" /f >/dev/null 2>&1
 fi
+# Xvfb picks a free display itself and names it on the file descriptor given.
+number_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+xvfb=$!
+for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
+    [ -s "$number_file" ] && break
+    sleep 0.25
+done
+export DISPLAY=:$(cat "$number_file")
+rm -f "$number_file"
 
 limit=${CELVARI_WINE_TIMEOUT:-280}
 case $(basename "$program") in
@@ -68,7 +72,9 @@ tst_*)
     status=$?
     ;;
 esac
-# The prefix ends with the display it was started on (see scripts/build-windows.sh).
-[ -n "${CELVARI_WINE_OWN_DISPLAY:-}" ] && wineserver -k 2>/dev/null
+# A program's desktop ends a moment after the program; in a prefix of its own, where the same
+# program runs next at another size, it ends now.
+[ -n "$own_prefix" ] && wineserver -k 2>/dev/null
+kill "$xvfb" 2>/dev/null
 [ "$status" -eq 124 ] && echo "Killed after $limit seconds under Wine" >&2
 exit "$status"
