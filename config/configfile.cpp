@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QStorageInfo>
+#include <QStringTokenizer>
 
 #include <algorithm>
 
@@ -126,11 +127,11 @@ QStringList RewrittenLines(const QStringList &theOldLines, const QByteArray &the
 }
 
 // The text of a line's value without the double quotes around all of it.
-QString Unquoted(const QString &theLineText)
+QStringView Unquoted(QStringView theLineText)
 {
     if (theLineText.size() >= 2 && theLineText.startsWith(QLatin1Char('"')) &&
         theLineText.endsWith(QLatin1Char('"'))) {
-        return theLineText.mid(1, theLineText.size() - 2);
+        return theLineText.sliced(1, theLineText.size() - 2);
     }
     return theLineText;
 }
@@ -334,36 +335,39 @@ QString FlushFolder(const QString &theFileName)
 #endif
 }
 
-// How QSettings reads the value text of a line in the common forms: plain, a list of plain
-// elements, or wholly quoted; nothing for the forms left to QSettings alone (escapes, comments,
-// "@" forms, inner quotes).
-std::optional<QVariant> PlainReading(const QString &theLineText)
+// Whether theValue is how QSettings reads theLineText in the common forms: plain, a list of plain
+// elements, or wholly quoted; false for the forms left to QSettings alone (escapes, comments, "@"
+// forms, inner quotes).
+bool ReadsPlainly(QStringView theLineText, const QVariant &theValue)
 {
     qsizetype quotes = 0;
     bool hasComma = false;
     for (const QChar character : theLineText) {
         if (character == QLatin1Char('\\') || character == QLatin1Char(';') ||
             character == QLatin1Char('@')) {
-            return std::nullopt;
+            return false;
         }
         quotes += character == QLatin1Char('"');
         hasComma |= character == QLatin1Char(',');
     }
     if (quotes == 0 && hasComma) {
-        QStringList elements = theLineText.split(QLatin1Char(','));
-        std::transform(
-            elements.begin(), elements.end(), elements.begin(),
-            [](const QString &theElement) { return ConfigFileScan::Trimmed(theElement); });
-        return QVariant(elements);
+        if (theValue.typeId() != QMetaType::QStringList) {
+            return false;
+        }
+        const QStringList elements = theValue.toStringList();
+        qsizetype index = 0;
+        for (const QStringView element : QStringTokenizer(theLineText, QLatin1Char(','))) {
+            if (index == elements.size() ||
+                elements.at(index++) != ConfigFileScan::TrimmedView(element)) {
+                return false;
+            }
+        }
+        return index == elements.size();
     }
-    if (quotes == 0) {
-        return QVariant(theLineText);
-    }
-    if (quotes == 2 && theLineText.size() >= 2 && theLineText.startsWith(QLatin1Char('"')) &&
-        theLineText.endsWith(QLatin1Char('"'))) {
-        return QVariant(Unquoted(theLineText));
-    }
-    return std::nullopt;
+    const bool isWhollyQuoted = quotes == 2 && theLineText.startsWith(QLatin1Char('"')) &&
+                                theLineText.endsWith(QLatin1Char('"'));
+    return (quotes == 0 || isWhollyQuoted) && theValue.typeId() == QMetaType::QString &&
+           theValue.toString() == Unquoted(theLineText);
 }
 
 // The value that theSettings read for each of theKeys, in their order, invalid for a key they
@@ -378,13 +382,13 @@ QVariantList ReadValues(const QSettings &theSettings, const QStringList &theKeys
     return values;
 }
 
-// Whether theValues of theKeys hold for every parameter what the lines of the scanned bytes
-// state: then they are what QSettings reads of those bytes, whatever it read of the path before.
-bool ReadsAsLines(const QVariantList &theValues, const QStringList &theKeys,
-                  const ConfigFileScan &theScan)
+// Whether theValues of the scan's keys hold for every parameter what the lines of the scanned
+// bytes state: then they are what QSettings reads of those bytes, whatever it read of the path
+// before.
+bool ReadsAsLines(const QVariantList &theValues, const ConfigFileScan &theScan)
 {
-    for (qsizetype index = 0; index < theKeys.size(); ++index) {
-        const QString lineText = theScan.LineText(theKeys.at(index));
+    for (qsizetype index = 0; index < theValues.size(); ++index) {
+        const QStringView lineText = theScan.LineText(index);
         const QVariant &value = theValues.at(index);
         if (lineText.isNull() || !value.isValid()) {
             if (!lineText.isNull() || value.isValid()) {
@@ -392,8 +396,7 @@ bool ReadsAsLines(const QVariantList &theValues, const QStringList &theKeys,
             }
             continue;
         }
-        const std::optional<QVariant> reading = PlainReading(lineText);
-        if (!reading || *reading != value) {
+        if (!ReadsPlainly(lineText, value)) {
             return false;
         }
     }
@@ -553,7 +556,7 @@ bool ConfigFile::Load(const QString &theFileName, bool withExpert)
         return false;
     }
     SaveLeftovers::Remove(theFileName);
-    const QStringList keys = myConfig.ParameterKeys();
+    const QStringList &keys = myConfig.ParameterKeys();
     const ConfigFileScan scan(content, keys);
     myErrorString = scan.Problem();
     if (!myErrorString.isNull()) {
@@ -566,7 +569,7 @@ bool ConfigFile::Load(const QString &theFileName, bool withExpert)
     if (!scan.IsWindows1252()) {
         const QSettings settings(theFileName, QSettings::IniFormat);
         values = ReadValues(settings, keys);
-        if (settings.status() == QSettings::AccessError || !ReadsAsLines(*values, keys, scan)) {
+        if (settings.status() == QSettings::AccessError || !ReadsAsLines(*values, scan)) {
             values.reset();
         }
     }
@@ -583,35 +586,26 @@ bool ConfigFile::Load(const QString &theFileName, bool withExpert)
         }
         values = ReadValues(settings, keys);
     }
-    // The units first, so that every other value meets its editor in the file's own units.
     const QVector<ConfigValue *> &parameters = myConfig.Parameters();
-    QVector<qsizetype> order;
-    for (const bool isUnit : {true, false}) {
-        for (qsizetype index = 0; index < parameters.size(); ++index) {
-            if (CelvariConfig::IsUnitKey(keys.at(index)) == isUnit) {
-                order.append(index);
-            }
-        }
-    }
-    myLineTexts.clear();
-    myLineTexts.reserve(parameters.size());
+    myLoadedText = scan.Text();
+    myLineTexts.fill(QStringView(), parameters.size());
     myLoadRemarks.clear();
     myNoNumberKeys.clear();
-    for (const qsizetype index : std::as_const(order)) {
+    for (const qsizetype index : myConfig.UnitsFirst()) {
         ConfigValue *parameter = parameters.at(index);
         const QString &key = keys.at(index);
         const QVariant &value = values->at(index);
         if (!IsAdmitted(parameter, withExpert) || !value.isValid()) {
             continue;
         }
-        const QString lineText = scan.LineText(key);
+        const QStringView lineText = scan.LineText(index);
         if (!parameter->LoadFromSettings(value, lineText)) {
             myLoadRemarks.append(
-                ConfigNotice::NoNumberLine(key, lineText, parameter->GetFileText()));
+                ConfigNotice::NoNumberLine(key, lineText.toString(), parameter->GetFileText()));
             myNoNumberKeys.append(key);
             continue;
         }
-        myLineTexts.insert(key, lineText);
+        myLineTexts[index] = lineText;
         if (scan.IsWindows1252() &&
             std::any_of(lineText.cbegin(), lineText.cend(),
                         [](QChar theCharacter) { return theCharacter.unicode() > 0x7F; })) {
@@ -718,11 +712,12 @@ QString ConfigFile::ErrorString() const
 
 QList<ConfigChange> ConfigFile::AdjustedValues(bool withExpert) const
 {
+    const QVector<ConfigValue *> &parameters = myConfig.Parameters();
     QMap<QString, QString> writtenTexts;
     QMap<QString, QString> escapedTexts; // their written form is left to QSettings
-    for (const ConfigValue *parameter : myConfig.Parameters()) {
-        if (parameter->GetType() == ConfigValue::TypeString &&
-            myLineTexts.contains(parameter->GetKey())) {
+    for (qsizetype index = 0; index < myLineTexts.size(); ++index) {
+        const ConfigValue *parameter = parameters.at(index);
+        if (parameter->GetType() == ConfigValue::TypeString && !myLineTexts.at(index).isNull()) {
             const std::optional<QString> written = PlainWrittenText(parameter->GetValueString());
             if (written) {
                 writtenTexts.insert(parameter->GetKey(), *written);
@@ -735,21 +730,22 @@ QList<ConfigChange> ConfigFile::AdjustedValues(bool withExpert) const
         writtenTexts.insert(WrittenTexts(escapedTexts));
     }
     QList<ConfigChange> adjusted;
-    for (const ConfigValue *parameter : myConfig.Parameters()) {
+    for (qsizetype index = 0; index < myLineTexts.size(); ++index) {
+        const ConfigValue *parameter = parameters.at(index);
         const QString key = parameter->GetKey();
-        const auto lineText = myLineTexts.constFind(key);
-        if (!IsAdmitted(parameter, withExpert) || lineText == myLineTexts.cend()) {
+        const QStringView lineText = myLineTexts.at(index);
+        if (!IsAdmitted(parameter, withExpert) || lineText.isNull()) {
             continue;
         }
-        const auto isWritten = [&writtenTexts, &key](const QString &theLineText) {
+        const auto isWritten = [&writtenTexts, &key](QStringView theLineText) {
             const QString written = writtenTexts.value(key);
             return theLineText == written || Unquoted(theLineText) == Unquoted(written);
         };
         const bool isHeld = parameter->GetType() == ConfigValue::TypeString
-                                ? isWritten(*lineText)
-                                : parameter->HoldsFileText(Unquoted(*lineText));
+                                ? isWritten(lineText)
+                                : parameter->HoldsFileText(Unquoted(lineText));
         if (!isHeld) {
-            adjusted.append({key, *lineText, parameter->GetFileText()});
+            adjusted.append({key, lineText.toString(), parameter->GetFileText()});
         }
     }
     return adjusted;

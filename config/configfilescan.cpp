@@ -151,7 +151,8 @@ QStringView ConfigFileScan::TrimmedView(QStringView theText, bool isKey)
 }
 
 ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &theParameterKeys)
-    : myContent(theContent)
+    : myContent(theContent), myParameterKeys(theParameterKeys),
+      myParameterLines(theParameterKeys.size())
 {
     if (IsUtf16(theContent)) {
         myProblem = tr("The file is UTF-16 text; save it as UTF-8 text and load it again.");
@@ -169,10 +170,11 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
             .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     }
     myText = text;
+    myLines.reserve(myText.count(QLatin1Char('\n')) + 1);
     for (const QStringView line : QStringTokenizer(myText, QLatin1Char('\n'))) {
         myLines.append(line);
     }
-    ScanLines(theParameterKeys);
+    ScanLines();
 }
 
 QByteArray ConfigFileScan::ContentForReading() const
@@ -192,37 +194,38 @@ QStringList ConfigFileScan::Lines() const
 
 QString ConfigFileScan::LineText(const QString &theKey) const
 {
-    return myLineTexts.value(theKey).Text;
+    const qsizetype index = myParameterKeys.indexOf(theKey);
+    return index < 0 ? QString() : LineText(index).toString();
 }
 
-void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
+void ConfigFileScan::ScanLines()
 {
-    // By the key itself and in lower case; every scan of a run asks for the same keys.
+    // Each key's index, by the key itself and in lower case; every scan of a run asks for the
+    // same keys.
     thread_local QStringList cachedKeys;
-    thread_local QHash<QStringView, QString> exactKeys;
-    thread_local QHash<QString, QString> lowerKeys;
-    if (cachedKeys != theParameterKeys) {
-        cachedKeys = theParameterKeys;
+    thread_local QHash<QStringView, qsizetype> exactKeys;
+    thread_local QHash<QString, qsizetype> lowerKeys;
+    if (cachedKeys != myParameterKeys) {
+        cachedKeys = myParameterKeys;
         exactKeys.clear();
         lowerKeys.clear();
-        for (const QString &key : std::as_const(cachedKeys)) {
-            exactKeys.insert(key, key);
-            lowerKeys.insert(AsciiLower(key), key);
+        for (qsizetype index = 0; index < cachedKeys.size(); ++index) {
+            exactKeys.insert(cachedKeys.at(index), index);
+            lowerKeys.insert(AsciiLower(cachedKeys.at(index)), index);
         }
     }
     // The line numbers of each parameter's key that stands more than once.
     QHash<QString, QList<int>> parameterLines;
-    myLineTexts.reserve(theParameterKeys.size());
-    const auto noteLine = [&](const QString &theKey, int theNumber, QStringView theValue) {
-        ParameterLine &parameterLine = myLineTexts[theKey];
+    const auto noteLine = [&](qsizetype theIndex, int theNumber, QStringView theValue) {
+        ParameterLine &parameterLine = myParameterLines[theIndex];
         if (parameterLine.Number > 0) {
-            QList<int> &numbers = parameterLines[theKey];
+            QList<int> &numbers = parameterLines[myParameterKeys.at(theIndex)];
             if (numbers.isEmpty()) {
                 numbers.append(parameterLine.Number);
             }
             numbers.append(theNumber);
         }
-        parameterLine = {theValue.toString(), theNumber}; // the last one is read
+        parameterLine = {theValue, theNumber}; // the last one is read
     };
     bool isGeneral = true; // keys before any section are top-level keys
     for (int index = 0; index < myLines.size(); ++index) {
@@ -268,18 +271,19 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
             continue;
         }
         QString key = isEscaped ? UnescapedKey(keyView.toString()) : keyView.toString();
-        const auto parameterKey = lowerKeys.constFind(AsciiLower(key));
-        if (parameterKey == lowerKeys.cend()) {
+        const auto parameter = lowerKeys.constFind(AsciiLower(key));
+        if (parameter == lowerKeys.cend()) {
             continue;
         }
+        const QString &parameterKey = myParameterKeys.at(*parameter);
 #ifdef Q_OS_WIN
         // QSettings on Windows takes a key in any case for the same key: one more line of it.
-        key = *parameterKey;
+        key = parameterKey;
 #endif
-        if (key == *parameterKey) {
-            noteLine(*parameterKey, number, valueView);
+        if (key == parameterKey) {
+            noteLine(*parameter, number, valueView);
         } else {
-            myRemarks.append(ConfigNotice::CaseVariantLine(key, number, *parameterKey));
+            myRemarks.append(ConfigNotice::CaseVariantLine(key, number, parameterKey));
         }
     }
     QStringList keys = parameterLines.keys();
