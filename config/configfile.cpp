@@ -450,7 +450,9 @@ QString ConfigFile::ReadFile(const QString &theFileName, bool mayBeMissing, QByt
 {
     theContent.clear();
     const QFileInfo info(theFileName);
-    if (!info.exists()) {
+    // isFile() first: its one look at the file also answers exists(), which alone looks again.
+    const bool isFile = info.isFile();
+    if (!isFile && !info.exists()) {
         // The system's names that are no UTF-8 text reach the program with their bytes replaced.
         if (theFileName.contains(QChar::ReplacementCharacter)) {
             return tr("The file name is not valid UTF-8 text, so the file cannot be found under "
@@ -461,7 +463,7 @@ QString ConfigFile::ReadFile(const QString &theFileName, bool mayBeMissing, QByt
     if (info.isDir()) {
         return tr("The path is a folder, not a file.");
     }
-    if (!info.isFile()) {
+    if (!isFile) {
         return tr("The path is not a regular file.");
     }
     const QString tooLarge =
@@ -471,7 +473,8 @@ QString ConfigFile::ReadFile(const QString &theFileName, bool mayBeMissing, QByt
         return tooLarge.arg(info.size()).arg(MaxFileSize / (1024 * 1024));
     }
     QFile file(theFileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Unbuffered: the bytes go straight into theContent.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return tr("The file cannot be read: %1.").arg(file.errorString());
     }
     // One byte more than its size tells a file that grew since it was looked at; it is read on

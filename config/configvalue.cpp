@@ -19,10 +19,16 @@ namespace
 
 constexpr int ByteListLength = 8;
 
-// A sign and up to 18 ASCII digits, nothing else: nearly every number of a file, read far faster
-// than by QLocale, which reads all others.
+// A sign and up to 18 ASCII digits, with spaces around them, nothing else: nearly every number
+// of a file, read far faster than by QLocale, which reads all others.
 std::optional<qint64> PlainInteger(QStringView theText)
 {
+    while (theText.startsWith(QLatin1Char(' '))) {
+        theText = theText.sliced(1);
+    }
+    while (theText.endsWith(QLatin1Char(' '))) {
+        theText.chop(1);
+    }
     const bool isNegative = theText.startsWith(QLatin1Char('-'));
     const QStringView digits =
         theText.sliced(isNegative || theText.startsWith(QLatin1Char('+')) ? 1 : 0);
