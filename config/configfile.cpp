@@ -425,6 +425,51 @@ std::optional<QString> PlainWrittenText(const QString &theText)
     return needsQuotes ? QLatin1Char('"') + theText + QLatin1Char('"') : theText;
 }
 
+// The bytes of theFileName up to theLimit, asked for theFirst at first, and the file's size when
+// the limit is reached; the system's reason when that fails, or a null text.
+QString ReadBytes(const QString &theFileName, qint64 theFirst, qint64 theLimit,
+                  QByteArray &theContent, qint64 &theSize)
+{
+#ifdef Q_OS_UNIX
+    // Every Open reads the file: the system's own calls, since QFile asks the system about the
+    // opened file twice more, each call as costly as the read itself.
+    int handle = -1;
+    do {
+        handle = ::open(QFile::encodeName(theFileName).constData(), O_RDONLY | O_CLOEXEC);
+    } while (handle < 0 && errno == EINTR);
+    if (handle < 0) {
+        return qt_error_string(errno);
+    }
+    theContent.resize(theFirst);
+    qint64 done = 0;
+    ssize_t count = 0;
+    do {
+        if (done == theContent.size()) {
+            theContent.resize(theLimit);
+        }
+        count = ::read(handle, theContent.data() + done, size_t(theContent.size() - done));
+        done += std::max<ssize_t>(count, 0);
+    } while ((count < 0 && errno == EINTR) || (count > 0 && done < theLimit));
+    const QString error = count < 0 ? qt_error_string(errno) : QString();
+    struct stat status = {};
+    theSize = done == theLimit && ::fstat(handle, &status) == 0 ? qint64(status.st_size) : done;
+    ::close(handle);
+    theContent.resize(done);
+    return error;
+#else
+    QFile file(theFileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        return file.errorString();
+    }
+    theContent = file.read(theFirst);
+    if (theContent.size() == theFirst && file.error() == QFileDevice::NoError) {
+        theContent += file.read(theLimit - theContent.size());
+    }
+    theSize = file.size();
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+#endif
+}
+
 // QSaveFile names its temporary file after the file, with a dot and six letters.
 constexpr int SaveFileSuffixLength = 7;
 
@@ -466,29 +511,27 @@ QString ConfigFile::ReadFile(const QString &theFileName, bool mayBeMissing, QByt
     if (!isFile) {
         return tr("The path is not a regular file.");
     }
-    const QString tooLarge =
-        tr("The file is %1 bytes long, far more than any settings file of the instrument (at "
-           "most %2 MiB are read); it was not read.");
+    const auto tooLarge = [](qint64 theSize) {
+        return tr("The file is %1 bytes long, far more than any settings file of the instrument "
+                  "(at most %2 MiB are read); it was not read.")
+            .arg(theSize)
+            .arg(MaxFileSize / (1024 * 1024));
+    };
     if (info.size() > MaxFileSize) {
-        return tooLarge.arg(info.size()).arg(MaxFileSize / (1024 * 1024));
-    }
-    QFile file(theFileName);
-    // Unbuffered: the bytes go straight into theContent.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        return tr("The file cannot be read: %1.").arg(file.errorString());
+        return tooLarge(info.size());
     }
     // One byte more than its size tells a file that grew since it was looked at; it is read on
     // up to one byte beyond the limit.
-    theContent = file.read(info.size() + 1);
-    if (theContent.size() > info.size() && file.error() == QFileDevice::NoError) {
-        theContent += file.read(MaxFileSize + 1 - theContent.size());
-    }
-    if (file.error() != QFileDevice::NoError) {
-        return tr("The file cannot be read: %1.").arg(file.errorString());
+    qint64 size = 0;
+    const QString error =
+        ReadBytes(theFileName, info.size() + 1, MaxFileSize + 1, theContent, size);
+    if (!error.isNull()) {
+        theContent.clear();
+        return tr("The file cannot be read: %1.").arg(error);
     }
     if (theContent.size() > MaxFileSize) {
         theContent.clear();
-        return tooLarge.arg(file.size()).arg(MaxFileSize / (1024 * 1024));
+        return tooLarge(size);
     }
     return QString();
 }

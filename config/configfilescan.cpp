@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QStringDecoder>
-#include <QStringTokenizer>
 
 #include <algorithm>
 
@@ -165,15 +164,11 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
         text = FromWindows1252(theContent);
     }
     // QSettings ends a line at a carriage return too, not only at CRLF or LF.
-    if (text.contains(QLatin1Char('\r'))) {
+    if (theContent.contains('\r')) {
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
             .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     }
     myText = text;
-    myLines.reserve(myText.count(QLatin1Char('\n')) + 1);
-    for (const QStringView line : QStringTokenizer(myText, QLatin1Char('\n'))) {
-        myLines.append(line);
-    }
     ScanLines();
 }
 
@@ -184,12 +179,7 @@ QByteArray ConfigFileScan::ContentForReading() const
 
 QStringList ConfigFileScan::Lines() const
 {
-    QStringList lines;
-    lines.reserve(myLines.size());
-    for (const QStringView line : myLines) {
-        lines.append(line.toString());
-    }
-    return lines;
+    return myText.split(QLatin1Char('\n'));
 }
 
 QString ConfigFileScan::LineText(const QString &theKey) const
@@ -228,10 +218,13 @@ void ConfigFileScan::ScanLines()
         parameterLine = {theValue, theNumber}; // the last one is read
     };
     bool isGeneral = true; // keys before any section are top-level keys
-    for (int index = 0; index < myLines.size(); ++index) {
-        const QStringView line = myLines.at(index);
+    qsizetype start = 0;
+    for (int number = 1; start <= myText.size(); ++number) {
+        const qsizetype newline = myText.indexOf(QLatin1Char('\n'), start);
+        const qsizetype next = newline < 0 ? myText.size() + 1 : newline + 1;
+        const QStringView line = QStringView(myText).sliced(start, next - 1 - start);
+        start = next;
         const QStringView trimmed = TrimmedView(line);
-        const int number = index + 1;
         if (trimmed.isEmpty() || IsComment(trimmed)) {
             continue;
         }
@@ -252,8 +245,10 @@ void ConfigFileScan::ScanLines()
             isGeneral = name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
             continue;
         }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0) {
+        // A plain search: QStringView::indexOf costs more than this short line.
+        const qsizetype equals =
+            std::find(line.cbegin(), line.cend(), QLatin1Char('=')) - line.cbegin();
+        if (equals == line.size()) {
             continue;
         }
         const QStringView keyView = TrimmedView(line.left(equals), true);

@@ -57,7 +57,6 @@ private:
     QString myProblem;
     bool myIsWindows1252 = false;
     bool myHasKeysInOtherForms = false;
-    QList<QStringView> myLines; // of myText
     struct ParameterLine {
         QStringView Text; // of myText
         int Number = 0;   // the first line is 1
