@@ -44,6 +44,28 @@ LineEnd EndOf(QStringView theLine)
     return isQuoted ? LineEnd::OpenQuote : LineEnd::Closed;
 }
 
+// Where the '=' of a line "Key=value" stands whose key has only ASCII letters, digits and '_'
+// and whose value no double quote or backslash: the common line, in which the full checks find
+// nothing to refuse, no blank around the key and no separator in it. -1 for any other line.
+qsizetype PlainEquals(QStringView theLine)
+{
+    const auto isKeyCharacter = [](QChar theCharacter) {
+        return (theCharacter >= QLatin1Char('a') && theCharacter <= QLatin1Char('z')) ||
+               (theCharacter >= QLatin1Char('A') && theCharacter <= QLatin1Char('Z')) ||
+               (theCharacter >= QLatin1Char('0') && theCharacter <= QLatin1Char('9')) ||
+               theCharacter == QLatin1Char('_');
+    };
+    const QChar *const begin = theLine.cbegin();
+    const QChar *const equals = std::find_if_not(begin, theLine.cend(), isKeyCharacter);
+    if (equals == begin || equals == theLine.cend() || *equals != QLatin1Char('=')) {
+        return -1;
+    }
+    const bool isPlainValue = std::none_of(equals, theLine.cend(), [](QChar theCharacter) {
+        return theCharacter == QLatin1Char('"') || theCharacter == QLatin1Char('\\');
+    });
+    return isPlainValue ? equals - begin : -1;
+}
+
 bool IsComment(QStringView theTrimmedLine)
 {
     return theTrimmedLine.startsWith(QLatin1Char(';'));
@@ -224,37 +246,40 @@ void ConfigFileScan::ScanLines()
         const qsizetype next = newline < 0 ? myText.size() + 1 : newline + 1;
         const QStringView line = QStringView(myText).sliced(start, next - 1 - start);
         start = next;
-        const QStringView trimmed = TrimmedView(line);
-        if (trimmed.isEmpty() || IsComment(trimmed)) {
-            continue;
+        qsizetype equals = PlainEquals(line);
+        QStringView keyView = line.first(std::max<qsizetype>(equals, 0));
+        bool hasSeparator = false;
+        if (equals < 0) {
+            const QStringView trimmed = TrimmedView(line);
+            if (trimmed.isEmpty() || IsComment(trimmed)) {
+                continue;
+            }
+            const LineEnd end = EndOf(line);
+            if (end != LineEnd::Closed) {
+                myProblem = (end == LineEnd::OpenQuote
+                                 ? tr("Line %1 opens a double quote that is not closed on "
+                                      "that line: %2")
+                                 : tr("Line %1 ends in a backslash, which joins the next "
+                                      "line to it: %2"))
+                                .arg(number)
+                                .arg(ConfigNotice::Shown(line.toString()));
+                return;
+            }
+            if (IsSection(trimmed)) {
+                const QString name = SectionName(trimmed.toString());
+                myHasKeysInOtherForms |= name.isEmpty() || HasSeparator(trimmed);
+                isGeneral = name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+                continue;
+            }
+            equals = line.indexOf(QLatin1Char('='));
+            if (equals < 0) {
+                continue;
+            }
+            keyView = TrimmedView(line.left(equals), true);
+            // "[X]" and "=1" give "X/"
+            hasSeparator = HasSeparator(keyView);
+            myHasKeysInOtherForms |= keyView.isEmpty() || hasSeparator;
         }
-        const LineEnd end = EndOf(line);
-        if (end != LineEnd::Closed) {
-            myProblem = (end == LineEnd::OpenQuote
-                             ? tr("Line %1 opens a double quote that is not closed on "
-                                  "that line: %2")
-                             : tr("Line %1 ends in a backslash, which joins the next "
-                                  "line to it: %2"))
-                            .arg(number)
-                            .arg(ConfigNotice::Shown(line.toString()));
-            return;
-        }
-        if (IsSection(trimmed)) {
-            const QString name = SectionName(trimmed.toString());
-            myHasKeysInOtherForms |= name.isEmpty() || HasSeparator(trimmed);
-            isGeneral = name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        // A plain search: QStringView::indexOf costs more than this short line.
-        const qsizetype equals =
-            std::find(line.cbegin(), line.cend(), QLatin1Char('=')) - line.cbegin();
-        if (equals == line.size()) {
-            continue;
-        }
-        const QStringView keyView = TrimmedView(line.left(equals), true);
-        // "[X]" and "=1" give "X/"
-        const bool hasSeparator = HasSeparator(keyView);
-        myHasKeysInOtherForms |= keyView.isEmpty() || hasSeparator;
         if (!isGeneral) {
             continue;
         }
