@@ -759,22 +759,16 @@ QString ConfigFile::ErrorString() const
 QList<ConfigChange> ConfigFile::AdjustedValues(bool withExpert) const
 {
     const QVector<ConfigValue *> &parameters = myConfig.Parameters();
-    QMap<QString, QString> writtenTexts;
     QMap<QString, QString> escapedTexts; // their written form is left to QSettings
     for (qsizetype index = 0; index < myLineTexts.size(); ++index) {
         const ConfigValue *parameter = parameters.at(index);
-        if (parameter->GetType() == ConfigValue::TypeString && !myLineTexts.at(index).isNull()) {
-            const std::optional<QString> written = PlainWrittenText(parameter->GetValueString());
-            if (written) {
-                writtenTexts.insert(parameter->GetKey(), *written);
-            } else {
-                escapedTexts.insert(parameter->GetKey(), parameter->GetValueString());
-            }
+        if (parameter->GetType() == ConfigValue::TypeString && !myLineTexts.at(index).isNull() &&
+            !PlainWrittenText(parameter->GetValueString())) {
+            escapedTexts.insert(parameter->GetKey(), parameter->GetValueString());
         }
     }
-    if (!escapedTexts.isEmpty()) {
-        writtenTexts.insert(WrittenTexts(escapedTexts));
-    }
+    const QMap<QString, QString> escapedWritten =
+        escapedTexts.isEmpty() ? escapedTexts : WrittenTexts(escapedTexts);
     QList<ConfigChange> adjusted;
     for (qsizetype index = 0; index < myLineTexts.size(); ++index) {
         const ConfigValue *parameter = parameters.at(index);
@@ -783,8 +777,9 @@ QList<ConfigChange> ConfigFile::AdjustedValues(bool withExpert) const
         if (!IsAdmitted(parameter, withExpert) || lineText.isNull()) {
             continue;
         }
-        const auto isWritten = [&writtenTexts, &key](QStringView theLineText) {
-            const QString written = writtenTexts.value(key);
+        const auto isWritten = [&escapedWritten, &key, parameter](QStringView theLineText) {
+            const QString written =
+                PlainWrittenText(parameter->GetValueString()).value_or(escapedWritten.value(key));
             return theLineText == written || Unquoted(theLineText) == Unquoted(written);
         };
         const bool isHeld = parameter->GetType() == ConfigValue::TypeString

@@ -290,7 +290,10 @@ bool ConfigValue::SetFileText(const QString &theText, TextCheck theCheck)
     case TypeString:
         // An escape in the file can give half of a surrogate pair, which no file can hold: it
         // becomes the replacement character, as it would on the next save anyway.
-        SetValue(QString::fromUtf8(theText.toUtf8()));
+        SetValue(std::any_of(theText.cbegin(), theText.cend(),
+                             [](QChar theCharacter) { return theCharacter.isSurrogate(); })
+                     ? QString::fromUtf8(theText.toUtf8())
+                     : theText);
         return true;
     case TypeDouble: {
         bool isNumber = false;
