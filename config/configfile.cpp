@@ -35,6 +35,13 @@
 namespace
 {
 
+// The system's words for a failure end one of our sentences, which brings its own period;
+// Windows' words end with one already.
+QString SystemReason(const QString &theReason)
+{
+    return theReason.endsWith(QLatin1Char('.')) ? theReason.chopped(1) : theReason;
+}
+
 bool IsAdmitted(const ConfigValue *theParameter, bool withExpert)
 {
     return withExpert || !theParameter->IsExpert();
@@ -527,7 +534,7 @@ QString ConfigFile::ReadFile(const QString &theFileName, bool mayBeMissing, QByt
         ReadBytes(theFileName, info.size() + 1, MaxFileSize + 1, theContent, size);
     if (!error.isNull()) {
         theContent.clear();
-        return tr("The file cannot be read: %1.").arg(error);
+        return tr("The file cannot be read: %1.").arg(SystemReason(error));
     }
     if (theContent.size() > MaxFileSize) {
         theContent.clear();
@@ -622,7 +629,7 @@ bool ConfigFile::Load(const QString &theFileName, bool withExpert)
     if (!values) {
         const ScratchCopy copy(scan.ContentForReading());
         if (!copy.Error().isNull()) {
-            myErrorString = tr("The file cannot be read: %1.").arg(copy.Error());
+            myErrorString = tr("The file cannot be read: %1.").arg(SystemReason(copy.Error()));
             return false;
         }
         const QSettings settings(copy.FileName(), QSettings::IniFormat);
@@ -717,7 +724,8 @@ bool ConfigFile::Save(const QString &theFileName, bool withExpert,
     QSaveFile file(theFileName);
     // Unbuffered, so that a failed write names the system's reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        myErrorString = tr("The file could not be written: %1.").arg(file.errorString());
+        myErrorString =
+            tr("The file could not be written: %1.").arg(SystemReason(file.errorString()));
         return false;
     }
 #ifdef Q_OS_UNIX
@@ -726,7 +734,8 @@ bool ConfigFile::Save(const QString &theFileName, bool withExpert,
     }
 #endif
     if (!ScratchCopy::WriteAll(file, trial->SavedContent)) {
-        myErrorString = tr("The file could not be written: %1.").arg(file.errorString());
+        myErrorString =
+            tr("The file could not be written: %1.").arg(SystemReason(file.errorString()));
         return false;
     }
     // The work above takes time: what another program wrote meanwhile must not be lost.
@@ -739,13 +748,15 @@ bool ConfigFile::Save(const QString &theFileName, bool withExpert,
         return false;
     }
     if (!file.commit()) {
-        myErrorString = tr("The file could not be written: %1.").arg(file.errorString());
+        myErrorString =
+            tr("The file could not be written: %1.").arg(SystemReason(file.errorString()));
         return false;
     }
     Remember(theFileName, trial->SavedContent);
     myErrorString = FlushFolder(theFileName);
     if (!myErrorString.isNull()) {
-        myErrorString = tr("The file may not have reached the storage: %1.").arg(myErrorString);
+        myErrorString =
+            tr("The file may not have reached the storage: %1.").arg(SystemReason(myErrorString));
         return false;
     }
     return true;
@@ -877,7 +888,7 @@ const ConfigFile::TrialSave *ConfigFile::SaveOnCopy(const QByteArray &theContent
     }
     const ScratchCopy copy(scan.ContentForReading());
     if (!copy.Error().isNull()) {
-        theError = tr("The file could not be written: %1.").arg(copy.Error());
+        theError = tr("The file could not be written: %1.").arg(SystemReason(copy.Error()));
         return nullptr;
     }
     TrialSave trial{theContent, values, withExpert, {}, scan.Lines(), scan.IsWindows1252(), {}, {}};
@@ -909,7 +920,7 @@ const ConfigFile::TrialSave *ConfigFile::SaveOnCopy(const QByteArray &theContent
     }
     QFile saved(copy.FileName());
     if (!saved.open(QIODevice::ReadOnly)) {
-        theError = tr("The file could not be written: %1.").arg(saved.errorString());
+        theError = tr("The file could not be written: %1.").arg(SystemReason(saved.errorString()));
         return nullptr;
     }
     trial.SavedContent = saved.readAll();

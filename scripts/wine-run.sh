@@ -19,7 +19,7 @@ export QT_PLUGIN_PATH="$CELVARI_QT_WIN/plugins"
 # (scripts/build-windows.sh).
 export CELVARI_TEST_REMOVABLE_DRIVE=${CELVARI_TEST_REMOVABLE_DRIVE:-E:}
 export CELVARI_TEST_NETWORK_DRIVE=${CELVARI_TEST_NETWORK_DRIVE:-F:}
-screen=1280x1024
+screen=${CELVARI_WINE_SCREEN:-1280x1024}
 case ${QT_QPA_PLATFORM:-} in
 offscreen*configfile=*screen-*x*.json*)
     # A test on an offscreen screen of a given size (screen-WIDTHxHEIGHT.json) gets an X display of
@@ -38,9 +38,20 @@ fi
 # One X display for all runs in a prefix: Wine's desktop process lives on the display of the first
 # run, and every later window of the prefix goes through it. Standalone, or for a screen of its
 # own, a run gets an X server for itself.
-if [ "$screen" != 1280x1024 ] || [ -z "${DISPLAY:-}" ]; then
-    exec env -u DISPLAY CELVARI_WINE_OWN_DISPLAY=1 xvfb-run -a -s "-screen 0 ${screen}x24" \
+if [ -z "${CELVARI_WINE_OWN_DISPLAY:-}" ] && { [ "$screen" != 1280x1024 ] || [ -z "${DISPLAY:-}" ]; }; then
+    exec env -u DISPLAY CELVARI_WINE_OWN_DISPLAY=1 CELVARI_WINE_SCREEN="$screen" \
+        xvfb-run -a -s "-screen 0 ${screen}x24" \
         "$0" "$program" "$@"
+fi
+
+# Each program in a virtual desktop of its own, of the screen's size: there Wine activates and
+# focuses windows as Windows does, and programs side by side cannot take each other's activation
+# (straight on an X display without a window manager it came late or went to another's window).
+name=$(basename "$program" .exe)
+if ! grep -q "^\"$name\"=\"$screen\"" "$WINEPREFIX/user.reg" 2>/dev/null; then
+    wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$name.exe\\Explorer" /v Desktop /d "$name" /f \
+        >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$name" /d "$screen" /f >/dev/null 2>&1
 fi
 
 limit=${CELVARI_WINE_TIMEOUT:-280}

@@ -19,6 +19,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace FileFixture;
 
@@ -578,6 +581,12 @@ void TestConfigFile::unreadableFileChangesNothing_data()
     QTest::newRow("write-only kernel file") << "kernel"
                                             << "The file cannot be read: Permission denied.";
 #endif
+#ifdef Q_OS_WIN
+    // The system's words end with a period there already.
+    QTest::newRow("held by another program")
+        << "held"
+        << "The file cannot be read: " + qt_error_string(ERROR_SHARING_VIOLATION);
+#endif
 }
 
 void TestConfigFile::unreadableFileChangesNothing()
@@ -608,6 +617,21 @@ void TestConfigFile::unreadableFileChangesNothing()
     } else if (kind == "kernel") {
         path = "/proc/sys/vm/compact_memory";
     }
+#ifdef Q_OS_WIN
+    // Opened for itself alone, as some programs keep their files.
+    HANDLE held = INVALID_HANDLE_VALUE;
+    const auto release = qScopeGuard([&held] {
+        if (held != INVALID_HANDLE_VALUE)
+            CloseHandle(held);
+    });
+    if (kind == "held") {
+        path = Write("CVx00008.cfg", "[General]\nQNH_Pa=102000\n");
+        held =
+            CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                        GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+    }
+#endif
     if (kind == "no permission" || kind == "kernel") {
         QFile probe(path);
         if (!probe.exists() || probe.open(QIODevice::ReadOnly)) {

@@ -95,7 +95,11 @@ void TestFileSafety::removedCardIsRefused_data()
 {
     QTest::addColumn<bool>("leavesMountFolder");
     QTest::newRow("card folder gone") << false;
+#ifdef Q_OS_UNIX
+    // A card on Windows is a drive letter, gone with the card; a mount folder left on the
+    // computer's disk is a Unix mount's matter, and QFile::link makes a shortcut there, no folder.
     QTest::newRow("mount folder left behind") << true;
+#endif
 }
 
 // A card that is pulled takes its folder along or leaves its mount folder behind, empty and on

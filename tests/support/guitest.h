@@ -32,20 +32,20 @@ inline void UseQtFileDialogs()
 }
 Q_COREAPP_STARTUP_FUNCTION(UseQtFileDialogs)
 
-// Active, so that keys reach it. Under Wine the windows of tests that run side by side share one
-// display without a window manager, and another test's new window may take the activation
-// before this one's is seen: it is asked again.
+// Active, so that keys reach it: the application's active window, which shortcuts go by, not only
+// the system's focus window, which under Wine comes a moment earlier. A window that loses the
+// activation on the way (a closing dialog's window passes it on) is asked again.
 inline bool ActivateWindow(QWidget *theWindow)
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        if (theWindow->isActiveWindow())
+        if (QApplication::activeWindow() == theWindow->window())
             return true;
         theWindow->raise();
         theWindow->activateWindow();
         // Wine may pass the activation on once more right after: it must hold for a moment.
         if (QTest::qWaitForWindowActive(theWindow, 2000)) {
             QTest::qWait(200);
-            if (theWindow->isActiveWindow())
+            if (QApplication::activeWindow() == theWindow->window())
                 return true;
         }
     }
