@@ -45,7 +45,7 @@ LineEnd EndOf(QStringView theLine)
 }
 
 // Where the '=' of a line "Key=value" stands whose key has only ASCII letters, digits and '_'
-// and whose value no double quote or backslash: the common line, in which the full checks find
+// and whose value has no double quote or backslash: the common line, in which the full checks find
 // nothing to refuse, no blank around the key and no separator in it. -1 for any other line.
 qsizetype PlainEquals(QStringView theLine)
 {
@@ -190,7 +190,7 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
             .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     }
-    myText = text;
+    myText = std::move(text);
     ScanLines();
 }
 

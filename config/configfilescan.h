@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
