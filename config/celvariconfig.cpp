@@ -99,6 +99,14 @@ CelvariConfig::CelvariConfig() : myFile(std::make_unique<ConfigFile>(*this))
                 ConfigValue::AtWidth(entry.Type, entry.Minimum.Bits),
                 ConfigValue::AtWidth(entry.Type, entry.Maximum.Bits), entry.IsExpert));
         }
+        myParameterKeys.append(key);
+    }
+    for (const bool isUnit : {true, false}) {
+        for (qsizetype index = 0; index < myParameterKeys.size(); ++index) {
+            if (IsUnitKey(myParameterKeys.at(index)) == isUnit) {
+                myUnitsFirst.append(index);
+            }
+        }
     }
 }
 
@@ -116,15 +124,6 @@ bool CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert,
                                const SavePreview *theAgreedPreview)
 {
     return myFile->Save(theFileName, withExpert, theAgreedPreview);
-}
-
-QStringList CelvariConfig::ParameterKeys() const
-{
-    QStringList keys;
-    for (const ConfigValue *parameter : myParameters) {
-        keys.append(parameter->GetKey());
-    }
-    return keys;
 }
 
 bool CelvariConfig::IsUnitKey(const QString &theKey)

@@ -34,14 +34,16 @@ public:
     // the entry of its key. Their values change through their own setters.
     const QVector<ConfigValue *> &Parameters() const { return myParameters; }
     // Every parameter's key in catalogue order.
-    QStringList ParameterKeys() const;
+    const QStringList &ParameterKeys() const { return myParameterKeys; }
+    // The parameters' indexes with the five units first: the order in which a load or a restore
+    // sets them, so that every other value meets its editor in the unit it will show.
+    const QVector<qsizetype> &UnitsFirst() const { return myUnitsFirst; }
     // The parameter of theKey, or nullptr when none has it.
     ConfigValue *Find(const QString &theKey) const;
     // Every parameter's value (ConfigValue::GetValueString) in catalogue order: two lists are
     // equal exactly when every parameter holds the same value.
     QStringList Values() const;
-    // Whether theKey is one of the five unit parameters', which others are shown in: a load sets
-    // them first.
+    // Whether theKey is one of the five unit parameters', which others are shown in.
     static bool IsUnitKey(const QString &theKey);
     // Calls theSlot of theReceiver whenever any parameter's value changes, whatever its type.
     template <typename Receiver>
@@ -100,6 +102,8 @@ public:
 
 private:
     QVector<ConfigValue *> myParameters;
+    QStringList myParameterKeys;
+    QVector<qsizetype> myUnitsFirst;
     std::unique_ptr<ConfigFile> myFile;
 };
 

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QStorageInfo>
+#include <QStringTokenizer>
 
 #include <algorithm>
 
@@ -133,11 +134,11 @@ QStringList RewrittenLines(const QStringList &theOldLines, const QByteArray &the
 }
 
 // The text of a line's value without the double quotes around all of it.
-QString Unquoted(const QString &theLineText)
+QStringView Unquoted(QStringView theLineText)
 {
     if (theLineText.size() >= 2 && theLineText.startsWith(QLatin1Char('"')) &&
         theLineText.endsWith(QLatin1Char('"'))) {
-        return theLineText.mid(1, theLineText.size() - 2);
+        return theLineText.sliced(1, theLineText.size() - 2);
     }
     return theLineText;
 }
@@ -341,36 +342,39 @@ QString FlushFolder(const QString &theFileName)
 #endif
 }
 
-// How QSettings reads the value text of a line in the common forms: plain, a list of plain
-// elements, or wholly quoted; nothing for the forms left to QSettings alone (escapes, comments,
-// "@" forms, inner quotes).
-std::optional<QVariant> PlainReading(const QString &theLineText)
+// Whether theValue is how QSettings reads theLineText in the common forms: plain, a list of plain
+// elements, or wholly quoted; false for the forms left to QSettings alone (escapes, comments, "@"
+// forms, inner quotes).
+bool ReadsPlainly(QStringView theLineText, const QVariant &theValue)
 {
     qsizetype quotes = 0;
     bool hasComma = false;
     for (const QChar character : theLineText) {
         if (character == QLatin1Char('\\') || character == QLatin1Char(';') ||
             character == QLatin1Char('@')) {
-            return std::nullopt;
+            return false;
         }
         quotes += character == QLatin1Char('"');
         hasComma |= character == QLatin1Char(',');
     }
     if (quotes == 0 && hasComma) {
-        QStringList elements = theLineText.split(QLatin1Char(','));
-        std::transform(
-            elements.begin(), elements.end(), elements.begin(),
-            [](const QString &theElement) { return ConfigFileScan::Trimmed(theElement); });
-        return QVariant(elements);
+        if (theValue.typeId() != QMetaType::QStringList) {
+            return false;
+        }
+        const QStringList elements = theValue.toStringList();
+        qsizetype index = 0;
+        for (const QStringView element : QStringTokenizer(theLineText, QLatin1Char(','))) {
+            if (index == elements.size() ||
+                elements.at(index++) != ConfigFileScan::TrimmedView(element)) {
+                return false;
+            }
+        }
+        return index == elements.size();
     }
-    if (quotes == 0) {
-        return QVariant(theLineText);
-    }
-    if (quotes == 2 && theLineText.size() >= 2 && theLineText.startsWith(QLatin1Char('"')) &&
-        theLineText.endsWith(QLatin1Char('"'))) {
-        return QVariant(Unquoted(theLineText));
-    }
-    return std::nullopt;
+    const bool isWhollyQuoted = quotes == 2 && theLineText.startsWith(QLatin1Char('"')) &&
+                                theLineText.endsWith(QLatin1Char('"'));
+    return (quotes == 0 || isWhollyQuoted) && theValue.typeId() == QMetaType::QString &&
+           theValue.toString() == Unquoted(theLineText);
 }
 
 // The value that theSettings read for each of theKeys, in their order, invalid for a key they
@@ -385,13 +389,13 @@ QVariantList ReadValues(const QSettings &theSettings, const QStringList &theKeys
     return values;
 }
 
-// Whether theValues of theKeys hold for every parameter what the lines of the scanned bytes
-// state: then they are what QSettings reads of those bytes, whatever it read of the path before.
-bool ReadsAsLines(const QVariantList &theValues, const QStringList &theKeys,
-                  const ConfigFileScan &theScan)
+// Whether theValues of the scan's keys hold for every parameter what the lines of the scanned
+// bytes state: then they are what QSettings reads of those bytes, whatever it read of the path
+// before.
+bool ReadsAsLines(const QVariantList &theValues, const ConfigFileScan &theScan)
 {
-    for (qsizetype index = 0; index < theKeys.size(); ++index) {
-        const QString lineText = theScan.LineText(theKeys.at(index));
+    for (qsizetype index = 0; index < theValues.size(); ++index) {
+        const QStringView lineText = theScan.LineText(index);
         const QVariant &value = theValues.at(index);
         if (lineText.isNull() || !value.isValid()) {
             if (!lineText.isNull() || value.isValid()) {
@@ -399,8 +403,7 @@ bool ReadsAsLines(const QVariantList &theValues, const QStringList &theKeys,
             }
             continue;
         }
-        const std::optional<QVariant> reading = PlainReading(lineText);
-        if (!reading || *reading != value) {
+        if (!ReadsPlainly(lineText, value)) {
             return false;
         }
     }
@@ -429,6 +432,51 @@ std::optional<QString> PlainWrittenText(const QString &theText)
     return needsQuotes ? QLatin1Char('"') + theText + QLatin1Char('"') : theText;
 }
 
+// The bytes of theFileName up to theLimit, asked for theFirst at first, and the file's size when
+// the limit is reached; the system's reason when that fails, or a null text.
+QString ReadBytes(const QString &theFileName, qint64 theFirst, qint64 theLimit,
+                  QByteArray &theContent, qint64 &theSize)
+{
+#ifdef Q_OS_UNIX
+    // Every Open reads the file: the system's own calls, since QFile asks the system about the
+    // opened file twice more, each call as costly as the read itself.
+    int handle = -1;
+    do {
+        handle = ::open(QFile::encodeName(theFileName).constData(), O_RDONLY | O_CLOEXEC);
+    } while (handle < 0 && errno == EINTR);
+    if (handle < 0) {
+        return qt_error_string(errno);
+    }
+    theContent.resize(theFirst);
+    qint64 done = 0;
+    ssize_t count = 0;
+    do {
+        if (done == theContent.size()) {
+            theContent.resize(theLimit);
+        }
+        count = ::read(handle, theContent.data() + done, size_t(theContent.size() - done));
+        done += std::max<ssize_t>(count, 0);
+    } while ((count < 0 && errno == EINTR) || (count > 0 && done < theLimit));
+    const QString error = count < 0 ? qt_error_string(errno) : QString();
+    struct stat status = {};
+    theSize = done == theLimit && ::fstat(handle, &status) == 0 ? qint64(status.st_size) : done;
+    ::close(handle);
+    theContent.resize(done);
+    return error;
+#else
+    QFile file(theFileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        return file.errorString();
+    }
+    theContent = file.read(theFirst);
+    if (theContent.size() == theFirst && file.error() == QFileDevice::NoError) {
+        theContent += file.read(theLimit - theContent.size());
+    }
+    theSize = file.size();
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+#endif
+}
+
 // QSaveFile names its temporary file after the file, with a dot and six letters.
 constexpr int SaveFileSuffixLength = 7;
 
@@ -454,7 +502,9 @@ QString ConfigFile::ReadFile(const QString &theFileName, bool mayBeMissing, QByt
 {
     theContent.clear();
     const QFileInfo info(theFileName);
-    if (!info.exists()) {
+    // isFile() first: its one look at the file also answers exists(), which alone looks again.
+    const bool isFile = info.isFile();
+    if (!isFile && !info.exists()) {
         // The system's names that are no UTF-8 text reach the program with their bytes replaced.
         if (theFileName.contains(QChar::ReplacementCharacter)) {
             return tr("The file name is not valid UTF-8 text, so the file cannot be found under "
@@ -465,31 +515,30 @@ QString ConfigFile::ReadFile(const QString &theFileName, bool mayBeMissing, QByt
     if (info.isDir()) {
         return tr("The path is a folder, not a file.");
     }
-    if (!info.isFile()) {
+    if (!isFile) {
         return tr("The path is not a regular file.");
     }
-    const QString tooLarge =
-        tr("The file is %1 bytes long, far more than any settings file of the instrument (at "
-           "most %2 MiB are read); it was not read.");
+    const auto tooLarge = [](qint64 theSize) {
+        return tr("The file is %1 bytes long, far more than any settings file of the instrument "
+                  "(at most %2 MiB are read); it was not read.")
+            .arg(theSize)
+            .arg(MaxFileSize / (1024 * 1024));
+    };
     if (info.size() > MaxFileSize) {
-        return tooLarge.arg(info.size()).arg(MaxFileSize / (1024 * 1024));
-    }
-    QFile file(theFileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return tr("The file cannot be read: %1.").arg(SystemReason(file.errorString()));
+        return tooLarge(info.size());
     }
     // One byte more than its size tells a file that grew since it was looked at; it is read on
     // up to one byte beyond the limit.
-    theContent = file.read(info.size() + 1);
-    if (theContent.size() > info.size() && file.error() == QFileDevice::NoError) {
-        theContent += file.read(MaxFileSize + 1 - theContent.size());
-    }
-    if (file.error() != QFileDevice::NoError) {
-        return tr("The file cannot be read: %1.").arg(SystemReason(file.errorString()));
+    qint64 size = 0;
+    const QString error =
+        ReadBytes(theFileName, info.size() + 1, MaxFileSize + 1, theContent, size);
+    if (!error.isNull()) {
+        theContent.clear();
+        return tr("The file cannot be read: %1.").arg(SystemReason(error));
     }
     if (theContent.size() > MaxFileSize) {
         theContent.clear();
-        return tooLarge.arg(file.size()).arg(MaxFileSize / (1024 * 1024));
+        return tooLarge(size);
     }
     return QString();
 }
@@ -560,7 +609,7 @@ bool ConfigFile::Load(const QString &theFileName, bool withExpert)
         return false;
     }
     SaveLeftovers::Remove(theFileName);
-    const QStringList keys = myConfig.ParameterKeys();
+    const QStringList &keys = myConfig.ParameterKeys();
     const ConfigFileScan scan(content, keys);
     myErrorString = scan.Problem();
     if (!myErrorString.isNull()) {
@@ -573,7 +622,7 @@ bool ConfigFile::Load(const QString &theFileName, bool withExpert)
     if (!scan.IsWindows1252()) {
         const QSettings settings(theFileName, QSettings::IniFormat);
         values = ReadValues(settings, keys);
-        if (settings.status() == QSettings::AccessError || !ReadsAsLines(*values, keys, scan)) {
+        if (settings.status() == QSettings::AccessError || !ReadsAsLines(*values, scan)) {
             values.reset();
         }
     }
@@ -590,35 +639,26 @@ bool ConfigFile::Load(const QString &theFileName, bool withExpert)
         }
         values = ReadValues(settings, keys);
     }
-    // The units first, so that every other value meets its editor in the file's own units.
     const QVector<ConfigValue *> &parameters = myConfig.Parameters();
-    QVector<qsizetype> order;
-    for (const bool isUnit : {true, false}) {
-        for (qsizetype index = 0; index < parameters.size(); ++index) {
-            if (CelvariConfig::IsUnitKey(keys.at(index)) == isUnit) {
-                order.append(index);
-            }
-        }
-    }
-    myLineTexts.clear();
-    myLineTexts.reserve(parameters.size());
+    myLoadedText = scan.Text();
+    myLineTexts.fill(QStringView(), parameters.size());
     myLoadRemarks.clear();
     myNoNumberKeys.clear();
-    for (const qsizetype index : std::as_const(order)) {
+    for (const qsizetype index : myConfig.UnitsFirst()) {
         ConfigValue *parameter = parameters.at(index);
         const QString &key = keys.at(index);
         const QVariant &value = values->at(index);
         if (!IsAdmitted(parameter, withExpert) || !value.isValid()) {
             continue;
         }
-        const QString lineText = scan.LineText(key);
+        const QStringView lineText = scan.LineText(index);
         if (!parameter->LoadFromSettings(value, lineText)) {
             myLoadRemarks.append(
-                ConfigNotice::NoNumberLine(key, lineText, parameter->GetFileText()));
+                ConfigNotice::NoNumberLine(key, lineText.toString(), parameter->GetFileText()));
             myNoNumberKeys.append(key);
             continue;
         }
-        myLineTexts.insert(key, lineText);
+        myLineTexts[index] = lineText;
         if (scan.IsWindows1252() &&
             std::any_of(lineText.cbegin(), lineText.cend(),
                         [](QChar theCharacter) { return theCharacter.unicode() > 0x7F; })) {
@@ -729,38 +769,35 @@ QString ConfigFile::ErrorString() const
 
 QList<ConfigChange> ConfigFile::AdjustedValues(bool withExpert) const
 {
-    QMap<QString, QString> writtenTexts;
+    const QVector<ConfigValue *> &parameters = myConfig.Parameters();
     QMap<QString, QString> escapedTexts; // their written form is left to QSettings
-    for (const ConfigValue *parameter : myConfig.Parameters()) {
-        if (parameter->GetType() == ConfigValue::TypeString &&
-            myLineTexts.contains(parameter->GetKey())) {
-            const std::optional<QString> written = PlainWrittenText(parameter->GetValueString());
-            if (written) {
-                writtenTexts.insert(parameter->GetKey(), *written);
-            } else {
-                escapedTexts.insert(parameter->GetKey(), parameter->GetValueString());
-            }
+    for (qsizetype index = 0; index < myLineTexts.size(); ++index) {
+        const ConfigValue *parameter = parameters.at(index);
+        if (parameter->GetType() == ConfigValue::TypeString && !myLineTexts.at(index).isNull() &&
+            !PlainWrittenText(parameter->GetValueString())) {
+            escapedTexts.insert(parameter->GetKey(), parameter->GetValueString());
         }
     }
-    if (!escapedTexts.isEmpty()) {
-        writtenTexts.insert(WrittenTexts(escapedTexts));
-    }
+    const QMap<QString, QString> escapedWritten =
+        escapedTexts.isEmpty() ? escapedTexts : WrittenTexts(escapedTexts);
     QList<ConfigChange> adjusted;
-    for (const ConfigValue *parameter : myConfig.Parameters()) {
+    for (qsizetype index = 0; index < myLineTexts.size(); ++index) {
+        const ConfigValue *parameter = parameters.at(index);
         const QString key = parameter->GetKey();
-        const auto lineText = myLineTexts.constFind(key);
-        if (!IsAdmitted(parameter, withExpert) || lineText == myLineTexts.cend()) {
+        const QStringView lineText = myLineTexts.at(index);
+        if (!IsAdmitted(parameter, withExpert) || lineText.isNull()) {
             continue;
         }
-        const auto isWritten = [&writtenTexts, &key](const QString &theLineText) {
-            const QString written = writtenTexts.value(key);
+        const auto isWritten = [&escapedWritten, &key, parameter](QStringView theLineText) {
+            const QString written =
+                PlainWrittenText(parameter->GetValueString()).value_or(escapedWritten.value(key));
             return theLineText == written || Unquoted(theLineText) == Unquoted(written);
         };
         const bool isHeld = parameter->GetType() == ConfigValue::TypeString
-                                ? isWritten(*lineText)
-                                : parameter->HoldsFileText(Unquoted(*lineText));
+                                ? isWritten(lineText)
+                                : parameter->HoldsFileText(Unquoted(lineText));
         if (!isHeld) {
-            adjusted.append({key, *lineText, parameter->GetFileText()});
+            adjusted.append({key, lineText.toString(), parameter->GetFileText()});
         }
     }
     return adjusted;

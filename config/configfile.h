@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -92,8 +93,10 @@ private:
     QString myFileName;
     QString myFolderVolume;
     bool myWasChangedBeforeSave = false;
-    // The value of each parameter's line that the last load read, as the line states it.
-    QHash<QString, QString> myLineTexts;
+    // The value of each parameter's line that the last load took, as the line states it (a null
+    // view where it took none), viewed in the loaded text, which is never changed.
+    QString myLoadedText;
+    QList<QStringView> myLineTexts;
     QStringList myLoadRemarks;
     QStringList myNoNumberKeys;
     mutable std::optional<TrialSave> myTrialSave;

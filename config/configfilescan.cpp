@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QStringDecoder>
-#include <QStringTokenizer>
 
 #include <algorithm>
 
@@ -43,6 +42,28 @@ LineEnd EndOf(QStringView theLine)
         }
     }
     return isQuoted ? LineEnd::OpenQuote : LineEnd::Closed;
+}
+
+// Where the '=' of a line "Key=value" stands whose key has only ASCII letters, digits and '_'
+// and whose value has no double quote or backslash: the common line, in which the full checks find
+// nothing to refuse, no blank around the key and no separator in it. -1 for any other line.
+qsizetype PlainEquals(QStringView theLine)
+{
+    const auto isKeyCharacter = [](QChar theCharacter) {
+        return (theCharacter >= QLatin1Char('a') && theCharacter <= QLatin1Char('z')) ||
+               (theCharacter >= QLatin1Char('A') && theCharacter <= QLatin1Char('Z')) ||
+               (theCharacter >= QLatin1Char('0') && theCharacter <= QLatin1Char('9')) ||
+               theCharacter == QLatin1Char('_');
+    };
+    const QChar *const begin = theLine.cbegin();
+    const QChar *const equals = std::find_if_not(begin, theLine.cend(), isKeyCharacter);
+    if (equals == begin || equals == theLine.cend() || *equals != QLatin1Char('=')) {
+        return -1;
+    }
+    const bool isPlainValue = std::none_of(equals, theLine.cend(), [](QChar theCharacter) {
+        return theCharacter == QLatin1Char('"') || theCharacter == QLatin1Char('\\');
+    });
+    return isPlainValue ? equals - begin : -1;
 }
 
 bool IsComment(QStringView theTrimmedLine)
@@ -151,7 +172,8 @@ QStringView ConfigFileScan::TrimmedView(QStringView theText, bool isKey)
 }
 
 ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &theParameterKeys)
-    : myContent(theContent)
+    : myContent(theContent), myParameterKeys(theParameterKeys),
+      myParameterLines(theParameterKeys.size())
 {
     if (IsUtf16(theContent)) {
         myProblem = tr("The file is UTF-16 text; save it as UTF-8 text and load it again.");
@@ -164,15 +186,12 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
         text = FromWindows1252(theContent);
     }
     // QSettings ends a line at a carriage return too, not only at CRLF or LF.
-    if (text.contains(QLatin1Char('\r'))) {
+    if (theContent.contains('\r')) {
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
             .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     }
-    myText = text;
-    for (const QStringView line : QStringTokenizer(myText, QLatin1Char('\n'))) {
-        myLines.append(line);
-    }
-    ScanLines(theParameterKeys);
+    myText = std::move(text);
+    ScanLines();
 }
 
 QByteArray ConfigFileScan::ContentForReading() const
@@ -182,81 +201,85 @@ QByteArray ConfigFileScan::ContentForReading() const
 
 QStringList ConfigFileScan::Lines() const
 {
-    QStringList lines;
-    lines.reserve(myLines.size());
-    for (const QStringView line : myLines) {
-        lines.append(line.toString());
-    }
-    return lines;
+    return myText.split(QLatin1Char('\n'));
 }
 
 QString ConfigFileScan::LineText(const QString &theKey) const
 {
-    return myLineTexts.value(theKey).Text;
+    const qsizetype index = myParameterKeys.indexOf(theKey);
+    return index < 0 ? QString() : LineText(index).toString();
 }
 
-void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
+void ConfigFileScan::ScanLines()
 {
-    // By the key itself and in lower case; every scan of a run asks for the same keys.
+    // Each key's index, by the key itself and in lower case; every scan of a run asks for the
+    // same keys.
     thread_local QStringList cachedKeys;
-    thread_local QHash<QStringView, QString> exactKeys;
-    thread_local QHash<QString, QString> lowerKeys;
-    if (cachedKeys != theParameterKeys) {
-        cachedKeys = theParameterKeys;
+    thread_local QHash<QStringView, qsizetype> exactKeys;
+    thread_local QHash<QString, qsizetype> lowerKeys;
+    if (cachedKeys != myParameterKeys) {
+        cachedKeys = myParameterKeys;
         exactKeys.clear();
         lowerKeys.clear();
-        for (const QString &key : std::as_const(cachedKeys)) {
-            exactKeys.insert(key, key);
-            lowerKeys.insert(AsciiLower(key), key);
+        for (qsizetype index = 0; index < cachedKeys.size(); ++index) {
+            exactKeys.insert(cachedKeys.at(index), index);
+            lowerKeys.insert(AsciiLower(cachedKeys.at(index)), index);
         }
     }
     // The line numbers of each parameter's key that stands more than once.
     QHash<QString, QList<int>> parameterLines;
-    myLineTexts.reserve(theParameterKeys.size());
-    const auto noteLine = [&](const QString &theKey, int theNumber, QStringView theValue) {
-        ParameterLine &parameterLine = myLineTexts[theKey];
+    const auto noteLine = [&](qsizetype theIndex, int theNumber, QStringView theValue) {
+        ParameterLine &parameterLine = myParameterLines[theIndex];
         if (parameterLine.Number > 0) {
-            QList<int> &numbers = parameterLines[theKey];
+            QList<int> &numbers = parameterLines[myParameterKeys.at(theIndex)];
             if (numbers.isEmpty()) {
                 numbers.append(parameterLine.Number);
             }
             numbers.append(theNumber);
         }
-        parameterLine = {theValue.toString(), theNumber}; // the last one is read
+        parameterLine = {theValue, theNumber}; // the last one is read
     };
     bool isGeneral = true; // keys before any section are top-level keys
-    for (int index = 0; index < myLines.size(); ++index) {
-        const QStringView line = myLines.at(index);
-        const QStringView trimmed = TrimmedView(line);
-        const int number = index + 1;
-        if (trimmed.isEmpty() || IsComment(trimmed)) {
-            continue;
-        }
-        const LineEnd end = EndOf(line);
-        if (end != LineEnd::Closed) {
-            myProblem = (end == LineEnd::OpenQuote
-                             ? tr("Line %1 opens a double quote that is not closed on "
-                                  "that line: %2")
-                             : tr("Line %1 ends in a backslash, which joins the next "
-                                  "line to it: %2"))
-                            .arg(number)
-                            .arg(ConfigNotice::Shown(line.toString()));
-            return;
-        }
-        if (IsSection(trimmed)) {
-            const QString name = SectionName(trimmed.toString());
-            myHasKeysInOtherForms |= name.isEmpty() || HasSeparator(trimmed);
-            isGeneral = name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
+    qsizetype start = 0;
+    for (int number = 1; start <= myText.size(); ++number) {
+        const qsizetype newline = myText.indexOf(QLatin1Char('\n'), start);
+        const qsizetype next = newline < 0 ? myText.size() + 1 : newline + 1;
+        const QStringView line = QStringView(myText).sliced(start, next - 1 - start);
+        start = next;
+        qsizetype equals = PlainEquals(line);
+        QStringView keyView = line.first(std::max<qsizetype>(equals, 0));
+        bool hasSeparator = false;
         if (equals < 0) {
-            continue;
+            const QStringView trimmed = TrimmedView(line);
+            if (trimmed.isEmpty() || IsComment(trimmed)) {
+                continue;
+            }
+            const LineEnd end = EndOf(line);
+            if (end != LineEnd::Closed) {
+                myProblem = (end == LineEnd::OpenQuote
+                                 ? tr("Line %1 opens a double quote that is not closed on "
+                                      "that line: %2")
+                                 : tr("Line %1 ends in a backslash, which joins the next "
+                                      "line to it: %2"))
+                                .arg(number)
+                                .arg(ConfigNotice::Shown(line.toString()));
+                return;
+            }
+            if (IsSection(trimmed)) {
+                const QString name = SectionName(trimmed.toString());
+                myHasKeysInOtherForms |= name.isEmpty() || HasSeparator(trimmed);
+                isGeneral = name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+                continue;
+            }
+            equals = line.indexOf(QLatin1Char('='));
+            if (equals < 0) {
+                continue;
+            }
+            keyView = TrimmedView(line.left(equals), true);
+            // "[X]" and "=1" give "X/"
+            hasSeparator = HasSeparator(keyView);
+            myHasKeysInOtherForms |= keyView.isEmpty() || hasSeparator;
         }
-        const QStringView keyView = TrimmedView(line.left(equals), true);
-        // "[X]" and "=1" give "X/"
-        const bool hasSeparator = HasSeparator(keyView);
-        myHasKeysInOtherForms |= keyView.isEmpty() || hasSeparator;
         if (!isGeneral) {
             continue;
         }
@@ -268,18 +291,19 @@ void ConfigFileScan::ScanLines(const QStringList &theParameterKeys)
             continue;
         }
         QString key = isEscaped ? UnescapedKey(keyView.toString()) : keyView.toString();
-        const auto parameterKey = lowerKeys.constFind(AsciiLower(key));
-        if (parameterKey == lowerKeys.cend()) {
+        const auto parameter = lowerKeys.constFind(AsciiLower(key));
+        if (parameter == lowerKeys.cend()) {
             continue;
         }
+        const QString &parameterKey = myParameterKeys.at(*parameter);
 #ifdef Q_OS_WIN
         // QSettings on Windows takes a key in any case for the same key: one more line of it.
-        key = *parameterKey;
+        key = parameterKey;
 #endif
-        if (key == *parameterKey) {
-            noteLine(*parameterKey, number, valueView);
+        if (key == parameterKey) {
+            noteLine(*parameter, number, valueView);
         } else {
-            myRemarks.append(ConfigNotice::CaseVariantLine(key, number, *parameterKey));
+            myRemarks.append(ConfigNotice::CaseVariantLine(key, number, parameterKey));
         }
     }
     QStringList keys = parameterLines.keys();

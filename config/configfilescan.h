@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -21,6 +21,7 @@ public:
     // theText without the blanks that QSettings takes off a line or a value (spaces and tabs),
     // or with isKey, off a key (all ASCII white space).
     static QString Trimmed(const QString &theText, bool isKey = false);
+    static QStringView TrimmedView(QStringView theText, bool isKey = false);
 
     // The name of the section that theTrimmedLine, a line starting with '[', opens.
     static QString SectionName(const QString &theTrimmedLine);
@@ -34,6 +35,11 @@ public:
     // The value of theKey's line that QSettings reads, as it stands there (blanks around it
     // taken off), or a null text when no line has the key.
     QString LineText(const QString &theKey) const;
+    // The same for the parameter key at theIndex of those the scan was given, as a view of
+    // Text(): a null view when no line has the key.
+    QStringView LineText(qsizetype theIndex) const { return myParameterLines.at(theIndex).Text; }
+    // The file's text, which the views of LineText show; its copies share the same letters.
+    QString Text() const { return myText; }
     // One line per key that stands twice or in another case.
     QStringList Remarks() const { return myRemarks; }
     // Whether a key or a section name has a character that QSettings reads as a separator or an
@@ -43,20 +49,19 @@ public:
     QStringList Lines() const;
 
 private:
-    static QStringView TrimmedView(QStringView theText, bool isKey = false);
-    void ScanLines(const QStringList &theParameterKeys);
+    void ScanLines();
 
     QByteArray myContent;
+    QStringList myParameterKeys;
     QString myText;
     QString myProblem;
     bool myIsWindows1252 = false;
     bool myHasKeysInOtherForms = false;
-    QList<QStringView> myLines; // of myText
     struct ParameterLine {
-        QString Text;
-        int Number = 0; // the first line is 1
+        QStringView Text; // of myText
+        int Number = 0;   // the first line is 1
     };
-    QHash<QString, ParameterLine> myLineTexts;
+    QList<ParameterLine> myParameterLines; // in the order of myParameterKeys
     QStringList myRemarks;
 };
 

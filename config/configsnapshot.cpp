@@ -30,14 +30,10 @@ void ConfigSnapshot::Restore(CelvariConfig &theConfig,
                              const std::function<bool(const ConfigValue *)> &theChosen) const
 {
     // A unit first re-ranges its editors, which then take their values in the unit they will show.
-    for (const bool isUnitPass : {true, false}) {
-        for (int index = 0; index < theConfig.Parameters().size(); ++index) {
-            ConfigValue *parameter = theConfig.Parameters()[index];
-            if (CelvariConfig::IsUnitKey(parameter->GetKey()) != isUnitPass ||
-                (theChosen && !theChosen(parameter)))
-                continue;
-            std::visit([parameter](auto theValue) { parameter->SetValue(theValue); },
-                       myValues[index]);
-        }
+    for (const qsizetype index : theConfig.UnitsFirst()) {
+        ConfigValue *parameter = theConfig.Parameters()[index];
+        if (theChosen && !theChosen(parameter))
+            continue;
+        std::visit([parameter](auto theValue) { parameter->SetValue(theValue); }, myValues[index]);
     }
 }

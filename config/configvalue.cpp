@@ -19,10 +19,39 @@ namespace
 
 constexpr int ByteListLength = 8;
 
+// A sign and up to 18 ASCII digits, with spaces around them, nothing else: nearly every number
+// of a file, read far faster than by QLocale, which reads all others.
+std::optional<qint64> PlainInteger(QStringView theText)
+{
+    while (theText.startsWith(QLatin1Char(' '))) {
+        theText = theText.sliced(1);
+    }
+    while (theText.endsWith(QLatin1Char(' '))) {
+        theText.chop(1);
+    }
+    const bool isNegative = theText.startsWith(QLatin1Char('-'));
+    const QStringView digits =
+        theText.sliced(isNegative || theText.startsWith(QLatin1Char('+')) ? 1 : 0);
+    if (digits.isEmpty() || digits.size() > 18) {
+        return std::nullopt;
+    }
+    qint64 number = 0;
+    for (const QChar digit : digits) {
+        if (digit < QLatin1Char('0') || digit > QLatin1Char('9')) {
+            return std::nullopt;
+        }
+        number = number * 10 + (digit.unicode() - '0');
+    }
+    return isNegative ? -number : number;
+}
+
 // A decimal integer as the file states it. A number too long for 64 bits still tells its sign,
 // so that it lands on the nearer limit like any other number out of range.
 std::optional<qint64> ParseInteger(QStringView theText)
 {
+    if (const std::optional<qint64> number = PlainInteger(theText)) {
+        return number;
+    }
     bool isNumber = false;
     const qint64 number = theText.toLongLong(&isNumber);
     if (isNumber) {
@@ -204,7 +233,7 @@ bool ConfigValue::IsWithinLimits() const
     }
 }
 
-bool ConfigValue::HoldsFileText(const QString &theFileText) const
+bool ConfigValue::HoldsFileText(QStringView theFileText) const
 {
     switch (Type) {
     case TypeString:
@@ -233,7 +262,7 @@ QString ConfigValue::TextOf(const QVariant &theValue)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-bool ConfigValue::LoadFromSettings(const QVariant &theValue, const QString &theLineText)
+bool ConfigValue::LoadFromSettings(const QVariant &theValue, QStringView theLineText)
 {
     if (!theValue.isValid()) {
         return true;
@@ -246,7 +275,7 @@ bool ConfigValue::LoadFromSettings(const QVariant &theValue, const QString &theL
         std::none_of(theLineText.cbegin(), theLineText.cend(), [](QChar c) {
             return c == QLatin1Char('"') || c == QLatin1Char(';') || c == QLatin1Char('\\');
         });
-    const QString text = isPlainList ? theLineText : TextOf(value);
+    const QString text = isPlainList ? theLineText.toString() : TextOf(value);
     if (!SetFileText(text)) {
         return false;
     }
@@ -261,7 +290,10 @@ bool ConfigValue::SetFileText(const QString &theText, TextCheck theCheck)
     case TypeString:
         // An escape in the file can give half of a surrogate pair, which no file can hold: it
         // becomes the replacement character, as it would on the next save anyway.
-        SetValue(QString::fromUtf8(theText.toUtf8()));
+        SetValue(std::any_of(theText.cbegin(), theText.cend(),
+                             [](QChar theCharacter) { return theCharacter.isSurrogate(); })
+                     ? QString::fromUtf8(theText.toUtf8())
+                     : theText);
         return true;
     case TypeDouble: {
         bool isNumber = false;
@@ -518,7 +550,7 @@ double ConfigValue::DoubleAt(quint64 theBits) const
 // Parses "10 ,8 ,6 ,4 ,8 ,11 ,13 ,14 ", most significant byte first. A number outside 0 to 255
 // lands on the nearer end, a missing element or one that is no number keeps that byte of the
 // value held, and only the first eight elements count.
-ConfigValue::ByteList ConfigValue::ParseByteList(const QString &theText) const
+ConfigValue::ByteList ConfigValue::ParseByteList(QStringView theText) const
 {
     const qsizetype elementCount = theText.count(QLatin1Char(',')) + 1;
     ByteList list = {Value, elementCount == ByteListLength, elementCount == ByteListLength};

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringView>
 
 class QSettings;
 class QVariant;
@@ -68,7 +69,7 @@ public:
     // Whether the value lies within its limits (texts: within the maximum length).
     bool IsWithinLimits() const;
     // Whether theFileText, as read from a file, gives exactly the value held now.
-    bool HoldsFileText(const QString &theFileText) const;
+    bool HoldsFileText(QStringView theFileText) const;
 
     // How SetFileText takes a byte list: a file's list may lack elements or hold one that is no
     // number (that byte keeps what is held); a list given on the command line must be whole.
@@ -84,7 +85,7 @@ public:
     // theLineText is the value as its line states it, which a text takes where QSettings would
     // read the line as a list. Returns false when the value is no number: then the parameter
     // keeps what it holds.
-    bool LoadFromSettings(const QVariant &theValue, const QString &theLineText = QString());
+    bool LoadFromSettings(const QVariant &theValue, QStringView theLineText = {});
     void SaveToSettings(QSettings *theSettings) const;
 
     // A settings value as one text, never null; an unquoted list (a comma in a hand-edited file)
@@ -121,7 +122,7 @@ private:
         // Whole, and each element within 0 to 255.
         bool IsExact;
     };
-    ByteList ParseByteList(const QString &theText) const;
+    ByteList ParseByteList(QStringView theText) const;
     quint64 FittedToMaximum(quint64 theBytes) const;
     void RemoveFromSettings(QSettings *theSettings) const;
 

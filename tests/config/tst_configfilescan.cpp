@@ -106,6 +106,24 @@ void TestConfigFileScan::linesReadAsQSettingsReadsThem_data()
     QTest::newRow("section with a slash") << QByteArray("[General/Sub]\nPilotName=Anna\n");
     QTest::newRow("indented section") << QByteArray("  [Logbook]\nPilotName=Anna\n");
     QTest::newRow("number with blanks") << QByteArray("QNH_Pa=  101325  \n");
+    // On either side of the common line "Key=value", which the checks read on a short way.
+    QTest::newRow("blank before the equals sign") << QByteArray("PilotName =Anna\n");
+    QTest::newRow("tab after the value") << QByteArray("PilotName=Anna\t\n");
+    QTest::newRow("key with a dot") << QByteArray("Pilot.Name=Anna\nPilotName=Bob\n");
+    QTest::newRow("key with a hyphen") << QByteArray("Pilot-Name=Anna\n");
+    QTest::newRow("key with a letter beyond ASCII") << QByteArray("PilotN\xC3\xA4me=Anna\n");
+    QTest::newRow("key with a percent sign") << QByteArray("Pilot%4Eame=Anna\n");
+    QTest::newRow("two equals signs") << QByteArray("PilotName==Anna\n");
+    QTest::newRow("quote in the value") << QByteArray("PilotName=An\"na\"\n");
+    QTest::newRow("open quote in the value") << QByteArray("PilotName=An\"na\n");
+    QTest::newRow("backslash in the value") << QByteArray("PilotName=An\\na\n");
+    QTest::newRow("backslash at the end of a value") << QByteArray("QNH_Pa=1\\\n");
+    QTest::newRow("comment sign in the value") << QByteArray("PilotName=An;\"na\n");
+    QTest::newRow("percent sign and slash in the value") << QByteArray("PilotName=5%/x\n");
+    QTest::newRow("plain line in another section")
+        << QByteArray("[Logbook]\nPilotName=Anna\n[General]\nQNH_Pa=99000\n");
+    QTest::newRow("plain line twice") << QByteArray("QNH_Pa=99000\nQNH_Pa=99001\n");
+    QTest::newRow("plain line in another case") << QByteArray("QNH_PA=99000\n");
     QTest::newRow("Latin-1") << QByteArray("PilotName=J\xFCrgen\n");
 }
 

@@ -22,6 +22,8 @@ private slots:
     void textKeepsWholeCharacters();
     void fileTextLenientAndStrict_data();
     void fileTextLenientAndStrict();
+    void fileNumbersAsQtReadsThem_data();
+    void fileNumbersAsQtReadsThem();
     void getters();
     void limitsAreReadAtTheirType();
     void bindableBySignature();
@@ -243,6 +245,39 @@ void TestConfigValue::fileTextLenientAndStrict()
         QCOMPARE(isStored, expected != "refused");
         QCOMPARE(parameter->GetFileText(), isStored ? expected : before);
     }
+}
+
+// Numbers on either side of the quick reading of plain digits, each read as Qt reads it.
+void TestConfigValue::fileNumbersAsQtReadsThem_data()
+{
+    QTest::addColumn<QString>("text");
+    // clang-format off
+    const char *const texts[] = {
+        "0", "7", "-0", "+5", "-5", "007", "-1000", "999999", "-999999", "1000001",
+        "123456789012345678", "-123456789012345678", "1234567890123456789",
+        "-1234567890123456789", "9223372036854775807", "-9223372036854775808", " 5", "5 ",
+        "  -5  ", " +5 ", "- 5", "5 5", " ", "11 ,", "\t-5", "", "-", "+", "--5", "+-5", "5-",
+        "1e3", "0x10", "1 000", "1,5", "5."};
+    // clang-format on
+    for (const char *text : texts) {
+        QTest::newRow(text) << QString::fromLatin1(text);
+    }
+    QTest::newRow("Arabic-Indic digit") << QStringLiteral("\u0663");
+    QTest::newRow("full-width digit") << QStringLiteral("\uFF15");
+    QTest::newRow("minus sign") << QStringLiteral("\u22125");
+}
+
+void TestConfigValue::fileNumbersAsQtReadsThem()
+{
+    QFETCH(QString, text);
+    CelvariConfig config;
+    ConfigValue *parameter = config.PressOffset();
+    bool isNumber = false;
+    const qint64 number = text.toLongLong(&isNumber);
+    const qint64 held = std::clamp<qint64>(number, parameter->GetMinInt(), parameter->GetMaxInt());
+    QCOMPARE(parameter->SetFileText(text), isNumber);
+    QCOMPARE(parameter->GetInt(), isNumber ? held : 0);
+    QCOMPARE(parameter->HoldsFileText(text), isNumber && held == number);
 }
 
 void TestConfigValue::getters()
