@@ -608,7 +608,6 @@ bool ConfigFile::Load(const QString &theFileName, bool withExpert)
     if (!myErrorString.isNull()) {
         return false;
     }
-    SaveLeftovers::Remove(theFileName);
     const QStringList &keys = myConfig.ParameterKeys();
     const ConfigFileScan scan(content, keys);
     myErrorString = scan.Problem();
@@ -682,6 +681,7 @@ bool ConfigFile::Save(const QString &theFileName, bool withExpert,
     };
     const FileLock lock(theFileName);
     myErrorString = lock.Error();
+    // Only a save cleans up after a killed one: it writes in the folder anyway, and Open only reads.
     if (myErrorString.isNull()) {
         SaveLeftovers::Remove(theFileName);
     }

@@ -781,6 +781,11 @@ void TestCommandLine::leftoversOfKilledRunsAreRemoved()
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(!QFileInfo::exists(deadFolder));
     QVERIFY(QFileInfo::exists(liveFolder + "/copy.cfg"));
+    // A read leaves the device's folder as it is; the next save cleans up there.
+    QVERIFY(QFileInfo::exists(killedSave));
+    program.start(ConsoleProgram, {"--set", "QNH_Pa=99000", path});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
     QVERIFY(!QFileInfo::exists(killedSave));
     for (const QString &other : kept) {
         QVERIFY2(QFileInfo::exists(other), qPrintable(other));
