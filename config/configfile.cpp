@@ -681,7 +681,7 @@ bool ConfigFile::Save(const QString &theFileName, bool withExpert,
     };
     const FileLock lock(theFileName);
     myErrorString = lock.Error();
-    // Only a save cleans up after a killed one: it writes in the folder anyway, and Open only reads.
+    // A save cleans up after a killed one: it writes in the folder anyway, and Open only reads.
     if (myErrorString.isNull()) {
         SaveLeftovers::Remove(theFileName);
     }
