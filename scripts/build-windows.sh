@@ -81,17 +81,9 @@ prepare_wine() {
 # programs get a display each from scripts/wine-run.sh).
 start_display() {
     [ -n "${DISPLAY:-}" ] && return 0
-    # Xvfb picks a free display itself and names it on the file descriptor given.
-    number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-    xvfb_pid=$!
+    . scripts/xvfb.sh
+    start_xvfb 1280x1024
     trap 'kill "$xvfb_pid" 2>/dev/null' EXIT
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-        [ -s "$number_file" ] && break
-        sleep 0.5
-    done
-    export DISPLAY=:$(cat "$number_file")
-    rm -f "$number_file"
 }
 
 # A prefix left running from another run, on a display now gone, could hang a window: the prefix

@@ -47,16 +47,11 @@ if ! grep -q "^\"$name\"=\"$screen\"" "$WINEPREFIX/user.reg" 2>/dev/null; then
         >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$name" /d "$screen" /f >/dev/null 2>&1
 fi
-# Xvfb picks a free display itself and names it on the file descriptor given.
-number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-xvfb=$!
-for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
-    [ -s "$number_file" ] && break
-    sleep 0.25
-done
-export DISPLAY=:$(cat "$number_file")
-rm -f "$number_file"
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb "$screen"
+# Also when CTest stops the run at its time limit.
+trap 'kill "$xvfb_pid" 2>/dev/null' EXIT
+trap 'exit 143' HUP INT TERM
 
 limit=${CELVARI_WINE_TIMEOUT:-280}
 case $(basename "$program") in
@@ -75,6 +70,5 @@ esac
 # A program's desktop ends a moment after the program; in a prefix of its own, where the same
 # program runs next at another size, it ends now.
 [ -n "$own_prefix" ] && wineserver -k 2>/dev/null
-kill "$xvfb" 2>/dev/null
 [ "$status" -eq 124 ] && echo "Killed after $limit seconds under Wine" >&2
 exit "$status"
