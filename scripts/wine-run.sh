@@ -57,8 +57,25 @@ limit=${CELVARI_WINE_TIMEOUT:-280}
 case $(basename "$program") in
 tst_*)
     results=$(mktemp "${TMPDIR:-/tmp}/celvari-wine-XXXXXX.txt")
-    timeout -k 10 "$limit" wine "$program" -o "$results,txt" "$@"
-    status=$?
+    timeout -k 10 "$limit" wine "$program" -o "$results,txt" "$@" &
+    run=$!
+    # Under Wine a test program now and then does not end after its last test, its results
+    # complete: it gets 30 seconds to end, then its results tell how it went.
+    finished=0
+    while kill -0 "$run" 2>/dev/null && [ "$finished" -le 30 ]; do
+        grep -q '^\*\*\*\*\*\*\*\*\* Finished testing' "$results" && finished=$((finished + 1))
+        sleep 1
+    done
+    if [ "$finished" -gt 30 ]; then
+        kill "$run"
+        wait "$run"
+        echo "Ended by $0: still running 30 seconds after its last test" >&2
+        failed=$(sed -n 's/^Totals: [0-9]* passed, \([0-9]*\) failed.*/\1/p' "$results")
+        status=${failed:-1}
+    else
+        wait "$run"
+        status=$?
+    fi
     cat "$results"
     rm -f "$results"
     ;;
