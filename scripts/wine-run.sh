@@ -3,7 +3,7 @@
 #   wine-run.sh PROGRAM.exe [ARGUMENTS...]
 # A Qt Test program (tst_*) writes its results with -o file,txt, because its redirected standard
 # output stays empty under Wine; the file is printed afterwards for CTest. Qt's offscreen platform
-# fails under Wine, so the windows platform runs, on an X display (Xvfb) for each run.
+# fails under Wine, so the windows platform runs instead, each run on an X display of its own (Xvfb).
 # CELVARI_WINE_TIMEOUT limits one run (seconds), so that nothing hangs the suite.
 set -u
 program=$1
