@@ -1,9 +1,15 @@
 #include "app/mainwindow.h"
 
+#include "app/aboutbox.h"
 #include "app/appsettings.h"
 #include "app/devicefinder.h"
 #include "app/fieldundokeys.h"
+#include "app/helpwindow.h"
 #include "app/languagecatalogues.h"
+#include "app/messageboxmnemonics.h"
+#include "app/outsidechangewatch.h"
+#include "app/recentfiles.h"
+#include "app/windowaccessibility.h"
 #include "app/windowsizing.h"
 #include "binding/edithistory.h"
 #include "binding/parameterbinding.h"
@@ -42,6 +48,7 @@
 #include <QSettings>
 #include <QSpacerItem>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace
@@ -88,6 +95,7 @@ MainWindow::MainWindow(QWidget *parent)
     resize(WindowSizing::StartSize(*this, *ui));
     ConnectCommands();
     ConnectWorkflowCommands();
+    ConnectDesktopCommands();
     setAcceptDrops(true);
     myInitializing = false;
 }
@@ -160,10 +168,12 @@ void MainWindow::StepPage(int theStep)
     const bool wasOnButton = buttons.contains(QApplication::focusWidget());
     const int count = ui->toolBox->count();
     ui->toolBox->setCurrentIndex((ui->toolBox->currentIndex() + theStep + count) % count);
-    // The stack moves the focus into the new page by itself; on the page list it stays with
-    // the page shown.
+    // The stack moves the focus into the new page by itself when it was in the old one; on the
+    // page list it stays with the page shown; from elsewhere (Load, Save) it goes into the page.
     if (wasOnButton)
         buttons.at(ui->toolBox->currentIndex())->setFocus(Qt::TabFocusReason);
+    else if (!ui->stackedWidget->currentWidget()->isAncestorOf(QApplication::focusWidget()))
+        WindowAccessibility::FocusFirstEditor(*ui->stackedWidget->currentWidget());
 }
 
 bool MainWindow::HasUnsavedChanges() const
@@ -362,11 +372,102 @@ void MainWindow::ConnectWorkflowCommands()
     });
 }
 
+void MainWindow::ConnectDesktopCommands()
+{
+    MessageBoxMnemonics::Install(this);
+    WindowAccessibility::Install(*this, *ui);
+    connect(ui->action_Help, &QAction::triggered, this, &MainWindow::ShowHelp);
+    connect(ui->action_About, &QAction::triggered, this, [this] { AboutBox::Show(this); });
+    myRecentFiles = new RecentFiles(*ui->menu_Recent);
+    connect(myRecentFiles, &RecentFiles::FileChosen, this, &MainWindow::OpenFile);
+    myWatch = new OutsideChangeWatch(this);
+    connect(myWatch, &OutsideChangeWatch::Changed, this, &MainWindow::FileChangedOutside);
+    // Where the pilot left the window; Qt moves it back onto a screen that is there now.
+    restoreGeometry(QSettings(AppSettings::FilePath(), QSettings::IniFormat)
+                        .value(QStringLiteral("Window/Geometry"))
+                        .toByteArray());
+}
+
+void MainWindow::ShowHelp()
+{
+    if (!myHelp) {
+        const QString language = myTranslator.language().left(2);
+        myHelp = new HelpWindow(language.isEmpty() ? QStringLiteral("en") : language,
+                                findChildren<QAction *>(Qt::FindDirectChildrenOnly), this);
+        myHelp->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    myHelp->show();
+    myHelp->raise();
+    myHelp->activateWindow();
+}
+
+void MainWindow::FollowOpenFile()
+{
+    myWatch->Watch(myFileName);
+    myRecentFiles->Add(myFileName);
+}
+
+void MainWindow::FileChangedOutside()
+{
+    // Not in the middle of another question (the save's own one looks at the file again).
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(500, this, &MainWindow::FileChangedOutside);
+        return;
+    }
+    const QString name = QFileInfo(myFileName).fileName();
+    const std::optional<SavePreview> preview =
+        myConfig->File().PreviewSave(myFileName, myExpertMode);
+    if (!preview || !preview->IsChangedOutside)
+        return; // the editor's own save, or nothing that differs
+    if (preview->IsDeleted) {
+        statusBar()->showMessage(
+            tr("%1 was deleted by another program; Save writes it again.").arg(name));
+        return;
+    }
+    if (!HasUnsavedChanges()) {
+        LoadFile(myFileName);
+        statusBar()->showMessage(tr("%1 was changed by another program: its new values are "
+                                    "shown.")
+                                     .arg(name));
+        return;
+    }
+    if (preview->FileContent == myKeptOverOutside)
+        return;
+    QMessageBox question(
+        QMessageBox::Question, tr("File changed by another program"),
+        tr("Another program changed %1, and your changes here are not saved.\n\nKeep editing: "
+           "your changes stay, and Save asks before it replaces the other program's changes.\n"
+           "Reload: the pages show the file's new values; your changes are dropped.")
+            .arg(name),
+        QMessageBox::NoButton, this);
+    QPushButton *keep = question.addButton(tr("&Keep editing"), QMessageBox::RejectRole);
+    QPushButton *reload = question.addButton(tr("&Reload"), QMessageBox::DestructiveRole);
+    question.setDefaultButton(keep);
+    question.setEscapeButton(keep);
+    question.setDetailedText(
+        tr("Changed by the other program:") + QLatin1Char('\n') +
+        ConfigNotice::ChangeLines(preview->OutsideChanges).join(QLatin1Char('\n')));
+    question.exec();
+    if (question.clickedButton() == reload) {
+        LoadFile(myFileName);
+        statusBar()->showMessage(
+            tr("%1 was loaded again with the other program's values.").arg(name));
+        return;
+    }
+    myKeptOverOutside = preview->FileContent.value_or(QByteArray());
+    statusBar()->showMessage(
+        tr("%1 was changed by another program; your changes are kept.").arg(name));
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!ConfirmUnsavedChanges()) {
         event->ignore();
         return;
+    }
+    {
+        QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Window/Geometry"), saveGeometry());
     }
     if (myDirectory != myStoredDirectory || myLanguage != myStoredLanguage ||
         myStoredDirectory.isNull() || myStoredLanguage.isNull()) {
@@ -426,6 +527,11 @@ void MainWindow::OpenFile(const QString &theFileName)
 {
     if (!ConfirmUnsavedChanges())
         return;
+    LoadFile(theFileName);
+}
+
+void MainWindow::LoadFile(const QString &theFileName)
+{
     const QString fileName = NativeAbsolutePath(theFileName);
     if (!myConfig->LoadFromFile(fileName, myExpertMode)) {
         QMessageBox::warning(this, tr("Load configuration"),
@@ -447,6 +553,7 @@ void MainWindow::OpenFile(const QString &theFileName)
     mySavedValues = myConfig->Values();
     ShowModified();
     myHistory->Restart();
+    FollowOpenFile();
     ReportAdjustedValues();
 }
 
@@ -551,6 +658,7 @@ bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
     mySavedValues = myConfig->Values();
     ShowModified();
     myHistory->MarkSaved();
+    FollowOpenFile();
     return true;
 }
 
@@ -606,12 +714,16 @@ void MainWindow::MenuOpenDeviceActivated()
 
 void MainWindow::MenuRestoreDefaultsActivated()
 {
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, tr("Restore device defaults"),
+    QMessageBox question(
+        QMessageBox::Question, tr("Restore device defaults"),
         tr("Set every value shown on the pages to the device's default? The units stay as they "
            "are. Undo gives the values back."),
-        QMessageBox::RestoreDefaults | QMessageBox::Cancel, QMessageBox::Cancel);
-    if (answer != QMessageBox::RestoreDefaults)
+        QMessageBox::RestoreDefaults | QMessageBox::Cancel, this);
+    question.setDefaultButton(QMessageBox::Cancel);
+    // The button says the command's own words, not Qt's general "Restore Defaults".
+    question.button(QMessageBox::RestoreDefaults)
+        ->setText(ui->action_RestoreDefaults->text().remove(QLatin1String("...")));
+    if (question.exec() != QMessageBox::RestoreDefaults)
         return;
     myHistory->Settle();
     const CelvariConfig defaults;
@@ -698,6 +810,9 @@ void MainWindow::AskForLanguage()
 
     englishButton->setChecked(true);
     dialog.setLayout(grid);
+    // The choice shows where the keyboard is from the start, and Enter takes it.
+    englishButton->setFocus();
+    okButton->setDefault(true);
     dialog.setModal(true);
     dialog.setWindowIcon(QIcon(QStringLiteral(":/images/CelvariConfig.png")));
     dialog.setWindowFlags((dialog.windowFlags() | Qt::CustomizeWindowHint) &

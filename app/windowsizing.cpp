@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QStyleOption>
 #include <QToolBox>
 
@@ -93,7 +94,8 @@ QSize WindowSizing::StartSize(QMainWindow &theWindow, Ui_MainWindow &theUi)
     // The tool box's page area is empty and may shrink: the pages alone set the height.
     const QMargins margins = theUi.horizontalLayout->contentsMargins();
     const int height = theUi.menuBar->sizeHint().height() + margins.top() + margins.bottom() +
-                       theUi.stackedWidget->minimumSizeHint().height();
+                       theUi.stackedWidget->minimumSizeHint().height() +
+                       theWindow.statusBar()->sizeHint().height();
     const QSize needed(theWindow.minimumSizeHint().width(), height);
     return theWindow.size().expandedTo(needed).boundedTo(theWindow.screen()->availableSize());
 }

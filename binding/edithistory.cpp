@@ -54,9 +54,13 @@ QString WithoutMnemonic(QString theText)
     return theText.trimmed();
 }
 
-// What the pilot reads beside an editor: its caption, a switch's own text, else its name.
+// The editor's accessible name where it has one: it tells apart the editors whose captions are
+// alike (the four unit lists' "Unit"); else what the pilot reads beside it: its caption, a
+// switch's own text.
 QString CaptionOf(const QWidget *theEditor)
 {
+    if (!theEditor->accessibleName().isEmpty())
+        return theEditor->accessibleName();
     if (const auto *button = qobject_cast<const QAbstractButton *>(theEditor))
         return WithoutMnemonic(button->text());
     if (theEditor->parentWidget()) {
@@ -66,7 +70,7 @@ QString CaptionOf(const QWidget *theEditor)
                 return WithoutMnemonic(label->text());
         }
     }
-    return theEditor->accessibleName();
+    return QString();
 }
 
 } // namespace

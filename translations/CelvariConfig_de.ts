@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About CelvariConfig</source>
+        <translation>Über CelvariConfig</translation>
+    </message>
+    <message>
+        <source>Editor for the settings file of the Celvari flight instrument.</source>
+        <translation>Editor für die Einstellungsdatei des Fluginstruments Celvari.</translation>
+    </message>
+    <message>
+        <source>The editor keeps its own settings in:</source>
+        <translation>Das Programm legt seine eigenen Einstellungen ab in:</translation>
+    </message>
+    <message>
+        <source>Licence:</source>
+        <translation>Lizenz:</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help.</source>
@@ -249,6 +268,53 @@
     <message>
         <source>The lock file %1 cannot be made.</source>
         <translation>Die Sperrdatei %1 kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>CelvariConfig help</source>
+        <translation>CelvariConfig-Hilfe</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Next or previous editor</source>
+        <translation>Nächstes oder voriges Eingabefeld</translation>
+    </message>
+    <message>
+        <source>Alt+underlined letter</source>
+        <translation>Alt+unterstrichener Buchstabe</translation>
+    </message>
+    <message>
+        <source>The menu, button or editor with that letter</source>
+        <translation>Das Menü, die Schaltfläche oder das Eingabefeld mit diesem Buchstaben</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Leertaste, Eingabe</translation>
+    </message>
+    <message>
+        <source>Press the button that has the focus</source>
+        <translation>Die Schaltfläche mit dem Fokus drücken</translation>
+    </message>
+    <message>
+        <source>Up, Down, Page Up, Page Down</source>
+        <translation>Pfeil hoch, Pfeil runter, Bild hoch, Bild runter</translation>
+    </message>
+    <message>
+        <source>Change a number or a list choice by a step</source>
+        <translation>Eine Zahl oder die Auswahl einer Liste um einen Schritt ändern</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Answer Cancel in a question</source>
+        <translation>Eine Frage mit Abbrechen beantworten</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1150,7 @@ Verbinden Sie den Celvari mit seinem USB-Kabel mit dem Computer und schalten Sie
     </message>
     <message>
         <source>Set every value shown on the pages to the device&apos;s default? The units stay as they are. Undo gives the values back.</source>
-        <translation>Jeden auf den Seiten angezeigten Wert auf die Voreinstellung des Geräts setzen? Die Einheiten bleiben, wie sie sind. „Rückgängig“ im Menü „Bearbeiten“ gibt die Werte zurück.</translation>
+        <translation>Jeden auf den Seiten angezeigten Wert auf die Werkseinstellung des Geräts setzen? Die Einheiten bleiben, wie sie sind. „Rückgängig“ im Menü „Bearbeiten“ gibt die Werte zurück.</translation>
     </message>
     <message>
         <source>potentially dangerous settings</source>
@@ -1128,7 +1194,7 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Climb tone pitch</source>
-        <translation>Tonhöhe des Steigtons</translation>
+        <translation>Tonanstieg des Steigtons</translation>
     </message>
     <message>
         <source>Climb tone starting point</source>
@@ -1160,11 +1226,11 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Pre thermal threshold</source>
-        <translation>Schwelle des Vorthermik-Tons</translation>
+        <translation>Schwelle der Thermikvorwarnung</translation>
     </message>
     <message>
         <source>Pre thermal tone enabled</source>
-        <translation>Vorthermik-Ton aktiv</translation>
+        <translation>Thermikvorwarnung aktiv</translation>
     </message>
     <message>
         <source>QNH</source>
@@ -1246,6 +1312,115 @@ Sie wieder schreiben, wie sie geöffnet wurde, mit Ihren Änderungen?</translati
     <message>
         <source>File deleted</source>
         <translation>Datei gelöscht</translation>
+    </message>
+    <message>
+        <source>Pressure sensor offset</source>
+        <translation>Offset des Drucksensors</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Die letzte Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederholen</translation>
+    </message>
+    <message>
+        <source>CelvariConfig &amp;help</source>
+        <translation>CelvariConfig-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>How the editor works, and its keys</source>
+        <translation>Wie das Programm arbeitet, und seine Tasten</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;About CelvariConfig</source>
+        <translation>Ü&amp;ber CelvariConfig</translation>
+    </message>
+    <message>
+        <source>Version, licence and where the editor keeps its settings</source>
+        <translation>Version, Lizenz und wo das Programm seine Einstellungen ablegt</translation>
+    </message>
+    <message>
+        <source>%1 was deleted by another program; Save writes it again.</source>
+        <translation>%1 wurde von einem anderen Programm gelöscht; Speichern schreibt die Datei neu.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: its new values are shown.</source>
+        <translation>%1 wurde von einem anderen Programm geändert: Die neuen Werte werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>File changed by another program</source>
+        <translation>Datei von einem anderen Programm geändert</translation>
+    </message>
+    <message>
+        <source>Another program changed %1, and your changes here are not saved.
+
+Keep editing: your changes stay, and Save asks before it replaces the other program&apos;s changes.
+Reload: the pages show the file&apos;s new values; your changes are dropped.</source>
+        <translation>Ein anderes Programm hat %1 geändert, und Ihre Änderungen hier sind nicht gespeichert.
+
+Weiter bearbeiten: Ihre Änderungen bleiben, und Speichern fragt, bevor es die Änderungen des anderen Programms ersetzt.
+Neu laden: Die Seiten zeigen die neuen Werte der Datei; Ihre Änderungen werden verworfen.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep editing</source>
+        <translation>&amp;Weiter bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>%1 was loaded again with the other program&apos;s values.</source>
+        <translation>%1 wurde mit den Werten des anderen Programms neu geladen.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; your changes are kept.</source>
+        <translation>%1 wurde von einem anderen Programm geändert; Ihre Änderungen bleiben erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxMnemonics</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About CelvariConfig</source>
+        <translation>À propos de CelvariConfig</translation>
+    </message>
+    <message>
+        <source>Editor for the settings file of the Celvari flight instrument.</source>
+        <translation>Éditeur du fichier de réglages de l&apos;instrument de vol Celvari.</translation>
+    </message>
+    <message>
+        <source>The editor keeps its own settings in:</source>
+        <translation>Le programme garde ses propres réglages dans&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Licence:</source>
+        <translation>Licence&#x202f;:</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help.</source>
@@ -249,6 +268,53 @@
     <message>
         <source>The lock file %1 cannot be made.</source>
         <translation>Le fichier de verrou %1 ne peut pas être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>CelvariConfig help</source>
+        <translation>Aide de CelvariConfig</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Next or previous editor</source>
+        <translation>Champ suivant ou précédent</translation>
+    </message>
+    <message>
+        <source>Alt+underlined letter</source>
+        <translation>Alt+lettre soulignée</translation>
+    </message>
+    <message>
+        <source>The menu, button or editor with that letter</source>
+        <translation>Le menu, le bouton ou le champ portant cette lettre</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <source>Press the button that has the focus</source>
+        <translation>Presser le bouton qui a le focus</translation>
+    </message>
+    <message>
+        <source>Up, Down, Page Up, Page Down</source>
+        <translation>Haut, Bas, Page préc., Page suiv.</translation>
+    </message>
+    <message>
+        <source>Change a number or a list choice by a step</source>
+        <translation>Changer un nombre ou le choix d&apos;une liste d&apos;un pas</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Answer Cancel in a question</source>
+        <translation>Répondre Annuler à une question</translation>
     </message>
 </context>
 <context>
@@ -1128,7 +1194,7 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     </message>
     <message>
         <source>Climb tone pitch</source>
-        <translation>Hauteur du son de montée</translation>
+        <translation>Variation tonale du son de montée</translation>
     </message>
     <message>
         <source>Climb tone starting point</source>
@@ -1156,15 +1222,15 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     </message>
     <message>
         <source>Sink alarm enabled</source>
-        <translation>Alarme de descente activée</translation>
+        <translation>Alarme de chute activée</translation>
     </message>
     <message>
         <source>Pre thermal threshold</source>
-        <translation>Seuil du son de prétherm.</translation>
+        <translation>Seuil du son pré-thermique</translation>
     </message>
     <message>
         <source>Pre thermal tone enabled</source>
-        <translation>Son de prétherm. activé</translation>
+        <translation>Son pré-thermique activé</translation>
     </message>
     <message>
         <source>QNH</source>
@@ -1246,6 +1312,115 @@ L&apos;écrire à nouveau, tel qu&apos;il a été ouvert, avec vos modifications
     <message>
         <source>File deleted</source>
         <translation>Fichier supprimé</translation>
+    </message>
+    <message>
+        <source>Pressure sensor offset</source>
+        <translation>Décalage du capteur de pression</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Annuler la dernière modification</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation>Rétablir la dernière modification annulée</translation>
+    </message>
+    <message>
+        <source>CelvariConfig &amp;help</source>
+        <translation>&amp;Aide de CelvariConfig</translation>
+    </message>
+    <message>
+        <source>How the editor works, and its keys</source>
+        <translation>Comment fonctionne le programme, et ses touches</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;About CelvariConfig</source>
+        <translation>À &amp;propos de CelvariConfig</translation>
+    </message>
+    <message>
+        <source>Version, licence and where the editor keeps its settings</source>
+        <translation>Version, licence et endroit où le programme garde ses réglages</translation>
+    </message>
+    <message>
+        <source>%1 was deleted by another program; Save writes it again.</source>
+        <translation>%1 a été supprimé par un autre programme&#x202f;; Enregistrer l&apos;écrit à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: its new values are shown.</source>
+        <translation>%1 a été modifié par un autre programme&#xa0;: ses nouvelles valeurs sont affichées.</translation>
+    </message>
+    <message>
+        <source>File changed by another program</source>
+        <translation>Fichier modifié par un autre programme</translation>
+    </message>
+    <message>
+        <source>Another program changed %1, and your changes here are not saved.
+
+Keep editing: your changes stay, and Save asks before it replaces the other program&apos;s changes.
+Reload: the pages show the file&apos;s new values; your changes are dropped.</source>
+        <translation>Un autre programme a modifié %1, et vos modifications ici ne sont pas enregistrées.
+
+Continuer la saisie&#xa0;: vos modifications restent, et Enregistrer demande avant de remplacer les modifications de l&apos;autre programme.
+Recharger&#xa0;: les pages montrent les nouvelles valeurs du fichier&#x202f;; vos modifications sont abandonnées.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep editing</source>
+        <translation>&amp;Continuer la saisie</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>%1 was loaded again with the other program&apos;s values.</source>
+        <translation>%1 a été rechargé avec les valeurs de l&apos;autre programme.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; your changes are kept.</source>
+        <translation>%1 a été modifié par un autre programme&#x202f;; vos modifications sont conservées.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxMnemonics</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>
