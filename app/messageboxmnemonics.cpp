@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace
 {
@@ -30,15 +31,22 @@ void MessageBoxMnemonics::Install(QObject *theOwner)
 
 bool MessageBoxMnemonics::eventFilter(QObject *theWatched, QEvent *theEvent)
 {
-    if (theEvent->type() != QEvent::Show)
-        return false;
     auto *box = qobject_cast<QMessageBox *>(theWatched);
     if (!box)
         return false;
+    if (theEvent->type() == QEvent::Show)
+        GiveLetters(*box);
+    // The box puts Qt's own texts back when a catalogue is installed: the letters come after.
+    if (theEvent->type() == QEvent::LanguageChange)
+        QTimer::singleShot(0, box, [box] { GiveLetters(*box); });
+    return false;
+}
+
+void MessageBoxMnemonics::GiveLetters(QMessageBox &theBox)
+{
     for (const auto &row : ButtonTexts) {
-        QAbstractButton *button = box->button(row.Button);
+        QAbstractButton *button = theBox.button(row.Button);
         if (button && !button->text().contains(QLatin1Char('&')))
             button->setText(tr(row.Text));
     }
-    return false;
 }

@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+class QMessageBox;
+
 // Gives the standard buttons of every message box an Alt letter: Qt's own texts have none for
 // most of them, in English as in its German and French catalogues. A button whose text has one
 // already (set by the question itself) keeps it.
@@ -19,6 +21,7 @@ protected:
 
 private:
     using QObject::QObject;
+    static void GiveLetters(QMessageBox &theBox);
 };
 
 #endif // MESSAGEBOXMNEMONICS_H

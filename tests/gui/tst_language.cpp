@@ -631,13 +631,13 @@ void TestLanguage::replaceQuestionInLanguage_data()
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QString>("save");
     QTest::addColumn<QString>("cancel");
-    QTest::newRow("German") << QByteArray("de") << QStringLiteral("Speichern")
-                            << QStringLiteral("Abbrechen");
-    QTest::newRow("French") << QByteArray("fr") << QStringLiteral("Enregistrer")
-                            << QStringLiteral("Annuler");
+    QTest::newRow("German") << QByteArray("de") << QStringLiteral("&Speichern")
+                            << QStringLiteral("&Abbrechen");
+    QTest::newRow("French") << QByteArray("fr") << QStringLiteral("&Enregistrer")
+                            << QStringLiteral("&Annuler");
 }
 
-// The standard buttons come from Qt's catalogue, not from the program's.
+// The standard buttons say Qt's words for them, with an Alt letter, which Qt's catalogues lack.
 void TestLanguage::replaceQuestionInLanguage()
 {
     QFETCH(QByteArray, language);
