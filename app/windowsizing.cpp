@@ -69,13 +69,18 @@ void UpdateLayouts(QWidget &theWidget)
     }
 }
 
-// An editor that keeps its own width rather than taking the room there is.
+// An editor that keeps at least its own width and takes no spare room; one that may shrink
+// below it (the filter bytes' fields) keeps its row's width instead.
 bool IsEditorOfItsOwnWidth(const QWidget *theWidget)
 {
+    if (!theWidget)
+        return false;
+    const QSizePolicy::Policy policy = theWidget->sizePolicy().horizontalPolicy();
     return (qobject_cast<const QAbstractSpinBox *>(theWidget) ||
             qobject_cast<const QComboBox *>(theWidget) ||
             qobject_cast<const QLineEdit *>(theWidget)) &&
-           !(theWidget->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag);
+           (policy == QSizePolicy::Fixed || policy == QSizePolicy::Minimum ||
+            policy == QSizePolicy::Preferred);
 }
 
 // The editors of one grid column share the width of the widest, so that the units beside them

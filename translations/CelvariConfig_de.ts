@@ -1206,7 +1206,7 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     </message>
     <message>
         <source>Climb tone modulation mode</source>
-        <translation>Modulationsart des Steigtons</translation>
+        <translation>Modulationsmodus des Steigtons</translation>
     </message>
     <message>
         <source>Mode</source>
