@@ -18,7 +18,7 @@ QString AboutBox::Text()
     const QString licenceText =
         licence.open(QIODevice::ReadOnly) ? QString::fromUtf8(licence.readAll()) : QString();
     return QStringLiteral("<h3>CelvariConfig %1</h3><p>%2</p><p>%3<br><tt>%4</tt></p>"
-                          "<p>%5</p><pre>%6</pre>")
+                          "<p>%5</p><p style=\"white-space: pre-wrap\"><small>%6</small></p>")
         .arg(QStringLiteral(CELVARI_VERSION),
              tr("Editor for the settings file of the Celvari flight instrument.").toHtmlEscaped(),
              tr("The editor keeps its own settings in:").toHtmlEscaped(),

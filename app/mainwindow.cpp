@@ -420,15 +420,12 @@ void MainWindow::FileChangedOutside()
     if (!preview || !preview->IsChangedOutside)
         return; // the editor's own save, or nothing that differs
     if (preview->IsDeleted) {
-        statusBar()->showMessage(
-            tr("%1 was deleted by another program; Save writes it again.").arg(name));
+        statusBar()->showMessage(tr("Deleted by another program; Save writes the file again."));
         return;
     }
     if (!HasUnsavedChanges()) {
         LoadFile(myFileName);
-        statusBar()->showMessage(tr("%1 was changed by another program: its new values are "
-                                    "shown.")
-                                     .arg(name));
+        statusBar()->showMessage(tr("Changed by another program; the pages show the new values."));
         return;
     }
     if (preview->FileContent == myKeptOverOutside)
@@ -450,13 +447,11 @@ void MainWindow::FileChangedOutside()
     question.exec();
     if (question.clickedButton() == reload) {
         LoadFile(myFileName);
-        statusBar()->showMessage(
-            tr("%1 was loaded again with the other program's values.").arg(name));
+        statusBar()->showMessage(tr("Loaded again with the other program's values."));
         return;
     }
     myKeptOverOutside = preview->FileContent.value_or(QByteArray());
-    statusBar()->showMessage(
-        tr("%1 was changed by another program; your changes are kept.").arg(name));
+    statusBar()->showMessage(tr("Changed by another program; your changes are kept."));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -36,8 +36,9 @@ bool MessageBoxMnemonics::eventFilter(QObject *theWatched, QEvent *theEvent)
         return false;
     if (theEvent->type() == QEvent::Show)
         GiveLetters(*box);
-    // The box puts Qt's own texts back when a catalogue is installed: the letters come after.
-    if (theEvent->type() == QEvent::LanguageChange)
+    // The box adds its Ok button of an About box as it shows, and puts Qt's own texts back when
+    // a catalogue is installed: the letters come after those too.
+    if (theEvent->type() == QEvent::Show || theEvent->type() == QEvent::LanguageChange)
         QTimer::singleShot(0, box, [box] { GiveLetters(*box); });
     return false;
 }

@@ -1354,14 +1354,6 @@ Sie wieder schreiben, wie sie geöffnet wurde, mit Ihren Änderungen?</translati
         <translation>Version, Lizenz und wo das Programm seine Einstellungen ablegt</translation>
     </message>
     <message>
-        <source>%1 was deleted by another program; Save writes it again.</source>
-        <translation>%1 wurde von einem anderen Programm gelöscht; Speichern schreibt die Datei neu.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program: its new values are shown.</source>
-        <translation>%1 wurde von einem anderen Programm geändert: Die neuen Werte werden angezeigt.</translation>
-    </message>
-    <message>
         <source>File changed by another program</source>
         <translation>Datei von einem anderen Programm geändert</translation>
     </message>
@@ -1384,12 +1376,20 @@ Neu laden: Die Seiten zeigen die neuen Werte der Datei; Ihre Änderungen werden 
         <translation>&amp;Neu laden</translation>
     </message>
     <message>
-        <source>%1 was loaded again with the other program&apos;s values.</source>
-        <translation>%1 wurde mit den Werten des anderen Programms neu geladen.</translation>
+        <source>Deleted by another program; Save writes the file again.</source>
+        <translation>Von einem anderen Programm gelöscht; Speichern schreibt die Datei neu.</translation>
     </message>
     <message>
-        <source>%1 was changed by another program; your changes are kept.</source>
-        <translation>%1 wurde von einem anderen Programm geändert; Ihre Änderungen bleiben erhalten.</translation>
+        <source>Changed by another program; the pages show the new values.</source>
+        <translation>Von einem anderen Programm geändert; die Seiten zeigen die neuen Werte.</translation>
+    </message>
+    <message>
+        <source>Loaded again with the other program&apos;s values.</source>
+        <translation>Mit den Werten des anderen Programms neu geladen.</translation>
+    </message>
+    <message>
+        <source>Changed by another program; your changes are kept.</source>
+        <translation>Von einem anderen Programm geändert; Ihre Änderungen bleiben erhalten.</translation>
     </message>
 </context>
 <context>

@@ -1354,14 +1354,6 @@ L&apos;écrire à nouveau, tel qu&apos;il a été ouvert, avec vos modifications
         <translation>Version, licence et endroit où le programme garde ses réglages</translation>
     </message>
     <message>
-        <source>%1 was deleted by another program; Save writes it again.</source>
-        <translation>%1 a été supprimé par un autre programme&#x202f;; Enregistrer l&apos;écrit à nouveau.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program: its new values are shown.</source>
-        <translation>%1 a été modifié par un autre programme&#xa0;: ses nouvelles valeurs sont affichées.</translation>
-    </message>
-    <message>
         <source>File changed by another program</source>
         <translation>Fichier modifié par un autre programme</translation>
     </message>
@@ -1384,12 +1376,20 @@ Recharger&#xa0;: les pages montrent les nouvelles valeurs du fichier&#x202f;; vo
         <translation>&amp;Recharger</translation>
     </message>
     <message>
-        <source>%1 was loaded again with the other program&apos;s values.</source>
-        <translation>%1 a été rechargé avec les valeurs de l&apos;autre programme.</translation>
+        <source>Deleted by another program; Save writes the file again.</source>
+        <translation>Supprimé par un autre programme&#x202f;; Enregistrer écrit à nouveau le fichier.</translation>
     </message>
     <message>
-        <source>%1 was changed by another program; your changes are kept.</source>
-        <translation>%1 a été modifié par un autre programme&#x202f;; vos modifications sont conservées.</translation>
+        <source>Changed by another program; the pages show the new values.</source>
+        <translation>Modifié par un autre programme&#x202f;; les pages montrent les nouvelles valeurs.</translation>
+    </message>
+    <message>
+        <source>Loaded again with the other program&apos;s values.</source>
+        <translation>Rechargé avec les valeurs de l&apos;autre programme.</translation>
+    </message>
+    <message>
+        <source>Changed by another program; your changes are kept.</source>
+        <translation>Modifié par un autre programme&#x202f;; vos modifications sont conservées.</translation>
     </message>
 </context>
 <context>

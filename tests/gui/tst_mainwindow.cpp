@@ -426,7 +426,7 @@ void TestMainWindow::outsideChangeShownAtOnce()
     ChangeOutside(path, "PilotName", "Maria Muster");
     QTRY_COMPARE(name->text(), QStringLiteral("Maria Muster"));
     QVERIFY(!window.isWindowModified());
-    QVERIFY2(window.statusBar()->currentMessage().contains("changed by another program"),
+    QVERIFY2(window.statusBar()->currentMessage().contains("Changed by another program"),
              qPrintable(window.statusBar()->currentMessage()));
 
     window.statusBar()->clearMessage();
@@ -440,7 +440,7 @@ void TestMainWindow::outsideChangeShownAtOnce()
     QVERIFY(!QApplication::activeModalWidget());
 
     QFile::remove(path);
-    QTRY_VERIFY(window.statusBar()->currentMessage().contains("deleted"));
+    QTRY_VERIFY(window.statusBar()->currentMessage().contains("Deleted"));
 }
 
 void TestMainWindow::outsideChangeWithUnsavedEdits_data()
