@@ -1,9 +1,7 @@
 #include "app/mainwindow.h"
 
-#include "app/appsettings.h"
 #include "app/devicefinder.h"
 #include "app/fieldundokeys.h"
-#include "app/languagecatalogues.h"
 #include "app/windowsizing.h"
 #include "binding/edithistory.h"
 #include "binding/parameterbinding.h"
@@ -14,6 +12,8 @@
 #include "config/configsnapshot.h"
 #include "config/configvalue.h"
 #include "config/savepreview.h"
+#include "settings/appsettings.h"
+#include "settings/languagecatalogues.h"
 #include "ui_mainwindow.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
 // The installed program: its files in their places, and a headless start that finds its catalogues.
-#include "app/languagecatalogues.h"
+#include "settings/languagecatalogues.h"
 
 #include <QDir>
 #include <QFile>

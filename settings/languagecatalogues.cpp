@@ -1,4 +1,4 @@
-#include "app/languagecatalogues.h"
+#include "settings/languagecatalogues.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
