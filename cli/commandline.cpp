@@ -1,7 +1,7 @@
 #include "cli/commandline.h"
 
-#include "app/appsettings.h"
-#include "app/languagecatalogues.h"
+#include "settings/appsettings.h"
+#include "settings/languagecatalogues.h"
 
 #include "celvariversion.h"
 #include "config/celvariconfig.h"
