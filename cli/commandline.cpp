@@ -276,5 +276,3 @@ int CommandLine::Fail(const QString &theMessage)
     myErr << theMessage << '\n';
     return Failure;
 }
-
-// Worded as the window's notice of adjusted values, for a file's value and for one given here.
