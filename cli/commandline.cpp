@@ -44,7 +44,7 @@ QStringList UnaskedRewrites(const SavePreview &thePreview, const QStringList &th
 
 } // namespace
 
-CommandLine::CommandLine() : myOut(stdout), myErr(stderr) {}
+CommandLine::CommandLine() : myOut(&myOutDevice), myErr(&myErrDevice) {}
 
 bool CommandLine::IsRequested(const QStringList &theArguments)
 {
