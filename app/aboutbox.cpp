@@ -1,7 +1,7 @@
 #include "app/aboutbox.h"
 
-#include "app/appsettings.h"
 #include "celvariversion.h"
+#include "settings/appsettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,8 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "config/fileoutcome.h"
+
 #include <QByteArray>
 #include <QMainWindow>
 #include <QPointer>
@@ -120,6 +122,7 @@ private:
     void ShowFirstPage();
     void ConnectCommands();
 
+    void StoreChangedSettings();
     void AskForLanguage();
     void SelectLanguageAction();
     void ShowRestartNotice();
@@ -132,6 +135,7 @@ private:
 
     // Help, About, the recent files, the watch on the open file, the window's geometry.
     void ConnectDesktopCommands();
+    void StoreGeometry();
     void ShowHelp();
     // The file now open was loaded or saved: it is watched and heads the recent files.
     void FollowOpenFile();
@@ -141,7 +145,7 @@ private:
 
     bool ConfirmUnsavedChanges();
     // The replace question for theFileName; false when the pilot cancels.
-    bool ConfirmReplace(const QString &theFileName, const std::optional<SavePreview> &thePreview);
+    bool ConfirmReplace(const QString &theFileName, const FileOutcome<SavePreview> &thePreview);
     // Saves to theFileName, which then is the open file; warns and changes nothing on failure.
     // Asks first when the file exists (unless mayReplace) or another program changed or deleted
     // it, and again when it changes while the question is open.
@@ -159,7 +163,7 @@ private:
     QString myDirectory;
     QString myFileName;
     QString myLanguage;
-    // Directory and Language as the settings file gave them: written back only when changed.
+    // Directory and Language as the settings file gave them or this window last stored them.
     QString myStoredDirectory;
     QString myStoredLanguage;
     QTranslator myTranslator;

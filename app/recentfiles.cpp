@@ -1,6 +1,6 @@
 #include "app/recentfiles.h"
 
-#include "app/appsettings.h"
+#include "settings/appsettings.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,11 +1,11 @@
 // The window frame right after start, and the editor's own settings file.
-#include "app/appsettings.h"
 #include "app/mainwindow.h"
 #include "app/outsidechangewatch.h"
 #include "celvariversion.h"
 #include "config/celvariconfig.h"
 #include "config/configvalue.h"
 #include "guitest.h"
+#include "settings/appsettings.h"
 
 #include <QAction>
 #include <QLabel>
