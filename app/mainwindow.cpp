@@ -395,6 +395,7 @@ void MainWindow::FollowOpenFile()
 {
     myWatch->Watch(myFileName);
     myRecentFiles->Add(myFileName);
+    myKeptOverOutside.clear();
 }
 
 void MainWindow::FileChangedOutside()
@@ -728,7 +729,8 @@ void MainWindow::MenuRestoreDefaultsActivated()
     question.setDefaultButton(QMessageBox::Cancel);
     // The button says the command's own words, not Qt's general "Restore Defaults".
     question.button(QMessageBox::RestoreDefaults)
-        ->setText(ui->action_RestoreDefaults->text().remove(QLatin1String("...")));
+        ->setText(
+            ui->action_RestoreDefaults->text().remove(QLatin1String("...")).remove(QChar(0x2026)));
     if (question.exec() != QMessageBox::RestoreDefaults)
         return;
     myHistory->Settle();
