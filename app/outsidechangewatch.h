@@ -1,6 +1,7 @@
 #ifndef OUTSIDECHANGEWATCH_H
 #define OUTSIDECHANGEWATCH_H
 
+#include <QDateTime>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
@@ -29,6 +30,13 @@ private:
     QFileSystemWatcher myWatcher;
     QTimer mySettling;
     QString myFileName;
+#ifdef Q_OS_WIN
+    // Windows looks at the file's time and size instead (see the constructor).
+    void LookAtFile();
+    QTimer myLooking;
+    QDateTime mySeenTime;
+    qint64 mySeenSize = -1;
+#endif
 };
 
 #endif // OUTSIDECHANGEWATCH_H

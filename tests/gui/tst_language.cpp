@@ -263,6 +263,22 @@ QStringList CutTextsOnEveryPage(MainWindow &theWindow,
     return cut;
 }
 
+// A catalogue installed just before the box came puts Qt's texts back once more as the box
+// starts; the letters follow them.
+void WaitForLetters(QMessageBox *theBox)
+{
+    if (!theBox)
+        return;
+    // Whether they came or not, the test looks at the texts as they are then.
+    (void)QTest::qWaitFor([theBox] {
+        for (QAbstractButton *button : theBox->buttons())
+            if (theBox->buttonRole(button) != QMessageBox::ActionRole &&
+                !button->text().contains(QLatin1Char('&')))
+                return false;
+        return true;
+    });
+}
+
 } // namespace
 
 class TestLanguage : public QObject
@@ -667,6 +683,7 @@ void TestLanguage::replaceQuestionInLanguage()
     QStringList buttons;
     GuiTest::AnswerNextModal([&buttons](QWidget *theModal) {
         auto *box = qobject_cast<QMessageBox *>(theModal);
+        WaitForLetters(box);
         for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>())
             buttons << button->text();
         theModal->close();
@@ -693,6 +710,7 @@ void ReadNextQuestion(QStringList *theButtons, QString *theText)
 {
     GuiTest::AnswerNextModal([=](QWidget *theModal) {
         auto *box = qobject_cast<QMessageBox *>(theModal);
+        WaitForLetters(box);
         for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>())
             if (box->buttonRole(button) != QMessageBox::ActionRole) // Show Details
                 *theButtons << button->text();
@@ -863,6 +881,8 @@ void TestLanguage::firstStartFocusesTheChoice()
 {
     QString focused;
     GuiTest::AnswerNextModal([&focused](QWidget *theDialog) {
+        // Arrow keys move the choice only in the active window.
+        GuiTest::ActivateWindow(theDialog);
         QWidget *focus = theDialog->focusWidget();
         const auto *choice = qobject_cast<QRadioButton *>(focus);
         focused = choice && choice->isChecked() ? choice->text() : QString();
