@@ -23,7 +23,9 @@ HelpWindow::HelpWindow(const QString &theLanguage, const QList<QAction *> &theCo
     layout->addWidget(myBrowser);
     layout->addWidget(buttons);
     const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
-    resize(46 * em, 40 * em);
+    resize(60 * em, 45 * em);
+    // The page scrolls by the keys at once.
+    myBrowser->setFocus();
 }
 
 QString HelpWindow::PagePath(const QString &theLanguage)
@@ -46,7 +48,7 @@ QString HelpWindow::KeyTable(const QList<QAction *> &theCommands) const
     row(tr("Tab, Shift+Tab"), tr("Next or previous editor"));
     row(tr("Alt+underlined letter"), tr("The menu, button or editor with that letter"));
     row(tr("Space, Enter"), tr("Press the button that has the focus"));
-    row(tr("Up, Down, Page Up, Page Down"), tr("Change a number or a list choice by a step"));
+    row(tr("Up, Down, Page Up, Page Down"), tr("Change a number or a list choice"));
     row(tr("Escape"), tr("Answer Cancel in a question"));
     return QStringLiteral("<table cellpadding=\"3\">%1</table>").arg(rows);
 }

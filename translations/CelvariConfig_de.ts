@@ -283,16 +283,16 @@
         <translation>Pfeil hoch, Pfeil runter, Bild hoch, Bild runter</translation>
     </message>
     <message>
-        <source>Change a number or a list choice by a step</source>
-        <translation>Eine Zahl oder die Auswahl einer Liste um einen Schritt ändern</translation>
-    </message>
-    <message>
         <source>Escape</source>
         <translation>Esc</translation>
     </message>
     <message>
         <source>Answer Cancel in a question</source>
         <translation>Eine Frage mit Abbrechen beantworten</translation>
+    </message>
+    <message>
+        <source>Change a number or a list choice</source>
+        <translation>Eine Zahl oder die Auswahl einer Liste ändern</translation>
     </message>
 </context>
 <context>

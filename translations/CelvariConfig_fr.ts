@@ -283,16 +283,16 @@
         <translation>Haut, Bas, Page préc., Page suiv.</translation>
     </message>
     <message>
-        <source>Change a number or a list choice by a step</source>
-        <translation>Changer un nombre ou le choix d&apos;une liste d&apos;un pas</translation>
-    </message>
-    <message>
         <source>Escape</source>
         <translation>Échap</translation>
     </message>
     <message>
         <source>Answer Cancel in a question</source>
         <translation>Répondre Annuler à une question</translation>
+    </message>
+    <message>
+        <source>Change a number or a list choice</source>
+        <translation>Changer un nombre ou le choix d&apos;une liste</translation>
     </message>
 </context>
 <context>
