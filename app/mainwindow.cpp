@@ -414,8 +414,9 @@ void MainWindow::FileChangedOutside()
         return;
     }
     if (!HasUnsavedChanges()) {
-        LoadFile(myFileName);
-        statusBar()->showMessage(tr("Changed by another program; the pages show the new values."));
+        if (LoadFile(myFileName))
+            statusBar()->showMessage(
+                tr("Changed by another program; the pages show the new values."));
         return;
     }
     if (preview->FileContent == myKeptOverOutside)
@@ -436,8 +437,8 @@ void MainWindow::FileChangedOutside()
         ConfigNotice::ChangeLines(preview->OutsideChanges).join(QLatin1Char('\n')));
     question.exec();
     if (question.clickedButton() == reload) {
-        LoadFile(myFileName);
-        statusBar()->showMessage(tr("Loaded again with the other program's values."));
+        if (LoadFile(myFileName))
+            statusBar()->showMessage(tr("Loaded again with the other program's values."));
         return;
     }
     myKeptOverOutside = preview->FileContent.value_or(QByteArray());
@@ -530,7 +531,7 @@ void MainWindow::OpenFile(const QString &theFileName)
     LoadFile(theFileName);
 }
 
-void MainWindow::LoadFile(const QString &theFileName)
+bool MainWindow::LoadFile(const QString &theFileName)
 {
     const QString fileName = WindowFolders::NativeFile(theFileName);
     const FileOutcome<> loaded = myConfig->LoadFromFile(fileName, myExpertMode);
@@ -538,7 +539,7 @@ void MainWindow::LoadFile(const QString &theFileName)
         QMessageBox::warning(
             this, tr("Load configuration"),
             tr("The file %1 could not be loaded.\n\n%2").arg(fileName, loaded.Reason()));
-        return;
+        return false;
     }
     myFileName = fileName;
     myDirectory = fileName;
@@ -557,6 +558,7 @@ void MainWindow::LoadFile(const QString &theFileName)
     myHistory->Restart();
     FollowOpenFile();
     ReportAdjustedValues();
+    return true;
 }
 
 void MainWindow::ReportAdjustedValues()

@@ -140,8 +140,9 @@ private:
     // The file now open was loaded or saved: it is watched and heads the recent files.
     void FollowOpenFile();
     void FileChangedOutside();
-    // Loads theFileName without asking about unsaved changes.
-    void LoadFile(const QString &theFileName);
+    // Loads theFileName without asking about unsaved changes; false, after saying why, when it
+    // cannot.
+    bool LoadFile(const QString &theFileName);
 
     bool ConfirmUnsavedChanges();
     // The replace question for theFileName; false when the pilot cancels.
