@@ -407,7 +407,12 @@ void MainWindow::FileChangedOutside()
     }
     const QString name = QFileInfo(myFileName).fileName();
     const FileOutcome<SavePreview> preview = myConfig->File().PreviewSave(myFileName, myExpertMode);
-    if (!preview || !preview->IsChangedOutside)
+    if (!preview) {
+        // A card pulled out, a folder taken away: said, and the pages stay as they are.
+        statusBar()->showMessage(preview.Reason());
+        return;
+    }
+    if (!preview->IsChangedOutside)
         return; // the editor's own save, or nothing that differs
     if (preview->IsDeleted) {
         statusBar()->showMessage(tr("Deleted by another program; Save writes the file again."));
