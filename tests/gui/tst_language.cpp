@@ -519,7 +519,7 @@ void TestLanguage::spokenNamesDiffer_data()
     QTest::newRow("French") << QByteArray("fr");
 }
 
-// A listener tells every editor apart in each language too.
+// A listener tells every editor apart in each language too, in the words of its caption.
 void TestLanguage::spokenNamesDiffer()
 {
     QFETCH(QByteArray, language);
@@ -537,6 +537,15 @@ void TestLanguage::spokenNamesDiffer()
             continue;
         const QString name = GuiTest::SpokenName(widget);
         QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
+        // The name says the caption's words, as the page shows them.
+        for (const QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            QString caption = label->text();
+            caption.remove(QLatin1Char('&'));
+            if (label->buddy() == widget)
+                QVERIFY2(name.contains(caption, Qt::CaseInsensitive),
+                         qPrintable(QStringLiteral("%1: \"%2\" lacks \"%3\"")
+                                        .arg(widget->objectName(), name, caption)));
+        }
         QVERIFY2(!editorOfName.contains(name),
                  qPrintable(QStringLiteral("%1 and %2: %3")
                                 .arg(editorOfName.value(name), widget->objectName(), name)));
