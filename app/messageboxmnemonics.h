@@ -5,8 +5,9 @@
 
 class QMessageBox;
 
-// Gives the standard buttons of every message box an Alt letter: Qt's own texts have none for
-// most of them, in English as in its German and French catalogues. A button whose text has one
+// Gives the buttons of every message box an Alt letter: Qt's own texts have none for most of
+// them, in English as in its German and French catalogues. The standard buttons take the
+// catalogue's letters, the others the first letter that is free; a button whose text has one
 // already (set by the question itself) keeps it.
 class MessageBoxMnemonics : public QObject
 {

@@ -272,8 +272,7 @@ void WaitForLetters(QMessageBox *theBox)
     // Whether they came or not, the test looks at the texts as they are then.
     (void)QTest::qWaitFor([theBox] {
         for (QAbstractButton *button : theBox->buttons())
-            if (theBox->buttonRole(button) != QMessageBox::ActionRole &&
-                !button->text().contains(QLatin1Char('&')))
+            if (!button->text().contains(QLatin1Char('&')))
                 return false;
         return true;
     });
@@ -675,7 +674,8 @@ void TestLanguage::replaceQuestionInLanguage_data()
                             << QStringLiteral("&Annuler");
 }
 
-// The standard buttons say Qt's words for them, with an Alt letter, which Qt's catalogues lack.
+// The buttons say Qt's words for them, each with an Alt letter of its own, which Qt's catalogues
+// lack; Show Details... keeps one as it turns into Hide Details...
 void TestLanguage::replaceQuestionInLanguage()
 {
     QFETCH(QByteArray, language);
@@ -695,11 +695,26 @@ void TestLanguage::replaceQuestionInLanguage()
         WaitForLetters(box);
         for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>())
             buttons << button->text();
+        // Show Details... keeps a letter as it turns into Hide Details...
+        for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>()) {
+            if (box->buttonRole(button) == QMessageBox::ActionRole) {
+                button->click();
+                WaitForLetters(box);
+                buttons << button->text();
+            }
+        }
         theModal->close();
     });
     window.findChild<QPushButton *>("btnSave")->click();
     QVERIFY2(buttons.contains(save), qPrintable(buttons.join(", ")));
     QVERIFY2(buttons.contains(cancel), qPrintable(buttons.join(", ")));
+    // Save, Cancel, Show Details..., then Hide Details...
+    QCOMPARE(buttons.size(), 4);
+    QVERIFY2(Collisions(buttons.mid(0, 3)).isEmpty() &&
+                 Collisions(buttons.mid(0, 2) << buttons.at(3)).isEmpty(),
+             qPrintable(buttons.join(", ")));
+    for (const QString &button : buttons)
+        QVERIFY2(!Mnemonic(button).isNull(), qPrintable(button));
 }
 
 namespace
