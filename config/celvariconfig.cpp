@@ -73,13 +73,13 @@ CelvariConfig::CelvariConfig() : myFile(std::make_unique<ConfigFile>(*this))
 
 CelvariConfig::~CelvariConfig() = default;
 
-bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
+FileOutcome<> CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
 {
     return myFile->Load(theFileName, withExpert);
 }
 
-bool CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert,
-                               const SavePreview *theAgreedPreview)
+FileOutcome<> CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert,
+                                        const SavePreview *theAgreedPreview)
 {
     return myFile->Save(theFileName, withExpert, theAgreedPreview);
 }
