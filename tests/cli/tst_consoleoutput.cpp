@@ -52,7 +52,8 @@ void TestConsoleOutput::consoleShowsWholeCharacters()
     FreeConsole();
     if (!AllocConsole())
         QSKIP("no console can be made here");
-    FILE *console = _wfopen(L"CONOUT$", L"w");
+    // Read access too, which a console handle needs to tell what it is.
+    FILE *console = _wfopen(L"CONOUT$", L"w+");
     QVERIFY(console);
     const HANDLE screen =
         CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,

@@ -121,9 +121,12 @@ for language in English German French; do
 done
 check "installer offers to start the program at its end" grep -q '^ *!define MUI_FINISHPAGE_RUN' "$script"
 
-# The installer, silently into Program Files.
-timeout 120 wine "$installer" /S </dev/null >/dev/null 2>&1
-wineserver -w
+# The installer, silently into Program Files; a second time over the first, which it removes
+# before, so that the checks below see what an update leaves.
+for run in first second; do
+    timeout 120 wine "$installer" /S </dev/null >/dev/null 2>&1
+    wineserver -w
+done
 folder="$drive_c/Program Files/CelvariConfig"
 installed=$folder/CelvariConfig.exe
 check "installer puts the program into Program Files" test -f "$installed"
