@@ -1,8 +1,9 @@
 # Run by the installation (install(SCRIPT) in packaging/) after every file is in place, when the
 # installation strips (cpack, cmake --install --strip): the programs as Debian's dh_strip strips
 # them (the compiler's notes too, which lintian looks for), and on Windows the runtime DLLs and
-# plugins that install(FILES) copies as they are. strip_command comes from the build.
-if(NOT CMAKE_INSTALL_DO_STRIP)
+# plugins that install(FILES) copies as they are. strip_command comes from the build (none with
+# MSVC, whose programs keep their symbols apart anyway).
+if(NOT CMAKE_INSTALL_DO_STRIP OR NOT strip_command)
     return()
 endif()
 set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
