@@ -71,6 +71,15 @@ prints_utf8() {
         2>/dev/null | tr -d '\r')
     [ "$printed" = "$(printf 'J\303\274rgen')" ]
 }
+# In a console (Wine gives one to a program on a terminal, here script's) the console program
+# shows whole characters, which the terminal gets in its own UTF-8, where UTF-8 bytes written
+# as they are would show through the console's code page as "JÃ¼rgen".
+shows_characters_in_console() {
+    shown=$(LANG=C.UTF-8 timeout 60 script -qc \
+        "wine '$1' --get PilotName '$(winepath -w "$named_device")' 2>/dev/null" /dev/null \
+        </dev/null | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' | tr -d '\r')
+    [ "$shown" = "$(printf 'J\303\274rgen')" ]
+}
 # The window's settings and the console program's are one file, named by the caller: the window's
 # start stores its folder in the file that holds the language, and the console program speaks it.
 shares_settings() {
@@ -103,13 +112,15 @@ for file in CelvariConfig.exe celvariconfig-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Wi
     CelvariConfig_de.qm CelvariConfig_fr.qm qtbase_de.qm qtbase_fr.qm README.txt LICENSE.txt; do
     check "portable zip holds $file in its top folder" test -f "$top/$file"
 done
-check "portable zip has a style plugin" sh -c "ls '$top'/styles/*.dll"
+check "portable zip has a style plugin" sh -c "ls '$top'/styles/*.dll >/dev/null"
 check "portable zip has no bin folder" test ! -e "$top/bin"
 check "portable zip's binaries are stripped" stripped "$top"
 check "portable program reads a device file" dumps_device_file "$portable"
 check "portable program opens its window" starts_window "$portable"
 check "portable console program works from cmd.exe" console_works "$portable"
 check "portable console program prints UTF-8 into a pipe" prints_utf8 "$top/celvariconfig-cli.exe"
+check "portable console program shows whole characters in a console" \
+    shows_characters_in_console "$top/celvariconfig-cli.exe"
 check "portable programs share their settings beside them" shares_settings "$top" "$top/CelvariConfig.ini"
 
 # The installer's pages (a silent installation shows none): the licence the pilot agrees to is the
