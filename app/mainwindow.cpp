@@ -362,22 +362,24 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-// Each setting as soon as it changes, and only what this window changed: another window of the
-// program, started before or after this one, reads the pilot's latest choice and keeps it.
+// A setting as soon as the pilot chooses it: a window started later reads it, and another window
+// open meanwhile does not take it back, since each window stores only its own choices.
+void MainWindow::StoreSetting(const char *theKey, const QString &theValue, QString &theStored)
+{
+    QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Global/%1").arg(QLatin1String(theKey)), theValue);
+    settings.sync();
+    theStored = theValue;
+}
+
+// What this window holds otherwise than it read or stored: the first start's, or a language code
+// the window replaced.
 void MainWindow::StoreChangedSettings()
 {
-    if (myDirectory == myStoredDirectory && myLanguage == myStoredLanguage)
-        return;
-    QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("Global"));
     if (myDirectory != myStoredDirectory)
-        settings.setValue(QStringLiteral("Directory"), myDirectory);
+        StoreSetting("Directory", myDirectory, myStoredDirectory);
     if (myLanguage != myStoredLanguage)
-        settings.setValue(QStringLiteral("Language"), myLanguage);
-    settings.endGroup();
-    settings.sync();
-    myStoredDirectory = myDirectory;
-    myStoredLanguage = myLanguage;
+        StoreSetting("Language", myLanguage, myStoredLanguage);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -436,7 +438,7 @@ void MainWindow::OpenFile(const QString &theFileName)
     }
     myFileName = fileName;
     myDirectory = fileName;
-    StoreChangedSettings();
+    StoreSetting("Directory", myDirectory, myStoredDirectory);
     SetTitleFileName(fileName);
     ui->toolBox->setEnabled(true);
     ui->stackedWidget->setEnabled(true);
@@ -467,7 +469,7 @@ void MainWindow::ReportAdjustedValues()
 void MainWindow::MenuSaveActivated()
 {
     myDirectory = WindowFolders::NativeFolder(myFileName);
-    StoreChangedSettings();
+    StoreSetting("Directory", myDirectory, myStoredDirectory);
     WriteFile(myFileName, false);
 }
 
@@ -483,7 +485,7 @@ void MainWindow::MenuSaveAsActivated()
     const QString fileName = WindowFolders::NativeFile(chosen);
     if (WriteFile(fileName, false)) {
         myDirectory = WindowFolders::NativeFolder(fileName);
-        StoreChangedSettings();
+        StoreSetting("Directory", myDirectory, myStoredDirectory);
     }
 }
 
@@ -724,7 +726,8 @@ void MainWindow::GermanSelected()
 {
     myLanguage = QStringLiteral("de");
     ui->action_Deutsch->setChecked(true);
-    StoreChangedSettings();
+    if (!myInitializing)
+        StoreSetting("Language", myLanguage, myStoredLanguage);
     ShowRestartNotice();
 }
 
@@ -732,7 +735,8 @@ void MainWindow::EnglishSelected()
 {
     myLanguage = QStringLiteral("en");
     ui->action_English->setChecked(true);
-    StoreChangedSettings();
+    if (!myInitializing)
+        StoreSetting("Language", myLanguage, myStoredLanguage);
     ShowRestartNotice();
 }
 
@@ -740,7 +744,8 @@ void MainWindow::FrenchSelected()
 {
     myLanguage = QStringLiteral("fr");
     ui->action_Francais->setChecked(true);
-    StoreChangedSettings();
+    if (!myInitializing)
+        StoreSetting("Language", myLanguage, myStoredLanguage);
     ShowRestartNotice();
 }
 

@@ -182,6 +182,12 @@ void TestWindowHabits::closingKeepsTheOtherWindowsChoices()
     GuiTest::AnswerMessageBox(QMessageBox::Ok);
     second->findChild<QAction *>("action_Francais")->trigger();
     QCOMPARE(Stored("Language"), QStringLiteral("fr"));
+    // The first window's English was read at its start; chosen again, it is the latest choice.
+    GuiTest::AnswerMessageBox(QMessageBox::Ok);
+    first->findChild<QAction *>("action_English")->trigger();
+    QCOMPARE(Stored("Language"), QStringLiteral("en"));
+    GuiTest::AnswerMessageBox(QMessageBox::Ok);
+    second->findChild<QAction *>("action_Francais")->trigger();
 
     first->close();
     first.reset();
