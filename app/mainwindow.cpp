@@ -430,10 +430,11 @@ void MainWindow::OpenFile(const QString &theFileName)
     if (!ConfirmUnsavedChanges())
         return;
     const QString fileName = WindowFolders::NativeFile(theFileName);
-    if (!myConfig->LoadFromFile(fileName, myExpertMode)) {
-        QMessageBox::warning(this, tr("Load configuration"),
-                             tr("The file %1 could not be loaded.\n\n%2")
-                                 .arg(fileName, myConfig->File().ErrorString()));
+    const FileOutcome<> loaded = myConfig->LoadFromFile(fileName, myExpertMode);
+    if (!loaded) {
+        QMessageBox::warning(
+            this, tr("Load configuration"),
+            tr("The file %1 could not be loaded.\n\n%2").arg(fileName, loaded.Reason()));
         return;
     }
     myFileName = fileName;
@@ -490,7 +491,7 @@ void MainWindow::MenuSaveAsActivated()
 }
 
 bool MainWindow::ConfirmReplace(const QString &theFileName,
-                                const std::optional<SavePreview> &thePreview)
+                                const FileOutcome<SavePreview> &thePreview)
 {
     const bool isDeleted = thePreview && thePreview->IsDeleted;
     QString text = isDeleted
@@ -536,19 +537,21 @@ QString MainWindow::SaveDetails(const SavePreview &thePreview)
 bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
 {
     for (;;) {
-        const std::optional<SavePreview> preview =
+        const FileOutcome<SavePreview> preview =
             myConfig->File().PreviewSave(theFileName, myExpertMode);
         const bool exists =
             preview ? preview->FileContent.has_value() : QFileInfo::exists(theFileName);
         const bool mustAsk = (exists && !mayReplace) || (preview && preview->IsChangedOutside);
         if (mustAsk && !ConfirmReplace(theFileName, preview))
             return false;
-        if (myConfig->SaveToFile(theFileName, myExpertMode, preview ? &*preview : nullptr))
+        const FileOutcome<> saved =
+            myConfig->SaveToFile(theFileName, myExpertMode, preview ? &*preview : nullptr);
+        if (saved)
             break;
-        if (!myConfig->File().WasChangedBeforeSave()) {
-            QMessageBox::warning(this, tr("Save configuration"),
-                                 tr("The file %1 could not be saved.\n\n%2")
-                                     .arg(theFileName, myConfig->File().ErrorString()));
+        if (!saved.IsChangedOutside()) {
+            QMessageBox::warning(
+                this, tr("Save configuration"),
+                tr("The file %1 could not be saved.\n\n%2").arg(theFileName, saved.Reason()));
             return false;
         }
         mayReplace = false; // the file changed meanwhile: asked again, with what changed
