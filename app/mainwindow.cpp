@@ -376,10 +376,12 @@ void MainWindow::StoreSetting(const char *theKey, const QString &theValue, QStri
 // the window replaced.
 void MainWindow::StoreChangedSettings()
 {
-    if (myDirectory != myStoredDirectory)
+    if (myDirectory != myStoredDirectory) {
         StoreSetting("Directory", myDirectory, myStoredDirectory);
-    if (myLanguage != myStoredLanguage)
+    }
+    if (myLanguage != myStoredLanguage) {
         StoreSetting("Language", myLanguage, myStoredLanguage);
+    }
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -729,8 +731,9 @@ void MainWindow::GermanSelected()
 {
     myLanguage = QStringLiteral("de");
     ui->action_Deutsch->setChecked(true);
-    if (!myInitializing)
+    if (!myInitializing) {
         StoreSetting("Language", myLanguage, myStoredLanguage);
+    }
     ShowRestartNotice();
 }
 
@@ -738,8 +741,9 @@ void MainWindow::EnglishSelected()
 {
     myLanguage = QStringLiteral("en");
     ui->action_English->setChecked(true);
-    if (!myInitializing)
+    if (!myInitializing) {
         StoreSetting("Language", myLanguage, myStoredLanguage);
+    }
     ShowRestartNotice();
 }
 
@@ -747,8 +751,9 @@ void MainWindow::FrenchSelected()
 {
     myLanguage = QStringLiteral("fr");
     ui->action_Francais->setChecked(true);
-    if (!myInitializing)
+    if (!myInitializing) {
         StoreSetting("Language", myLanguage, myStoredLanguage);
+    }
     ShowRestartNotice();
 }
 

@@ -24,10 +24,12 @@ QString WindowFolders::LoadDialogStart(const QString &theStoredDirectory)
     const QFileInfo stored(theStoredDirectory);
     const QString folder = stored.isDir() ? stored.absoluteFilePath() : stored.absolutePath();
     // "." is the program's folder where Windows starts a program from its Start menu.
-    if (QFileInfo(folder) != QFileInfo(QCoreApplication::applicationDirPath()))
+    if (QFileInfo(folder) != QFileInfo(QCoreApplication::applicationDirPath())) {
         return stored.absoluteFilePath();
+    }
     const QList<DeviceFinder::DeviceFile> found = DeviceFinder::Find();
-    if (!found.isEmpty())
+    if (!found.isEmpty()) {
         return found.first().FilePath;
+    }
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }

@@ -11,6 +11,6 @@ cmake -S . -B build-tidy -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCELVARI_BENCHMARKS
 cmake --build build-tidy --parallel "${JOBS:-$(nproc)}"
 # -fix gathers the changes of every translation unit and applies each once, headers included.
 run-clang-tidy -p build-tidy -j "${JOBS:-$(nproc)}" -quiet -fix \
-    "^$(pwd)/(app|binding|cli|config|tests|bench|tools|resources)/"
+    "^$(pwd)/(app|binding|cli|config|settings|tests|bench|tools|resources)/"
 git ls-files '*.cpp' '*.h' | xargs clang-format -i
 git diff --stat | tail -n 1

@@ -141,9 +141,11 @@ void TestWindowHabits::loadDialogStart()
 void TestWindowHabits::secondWindowTakesTheFirstOnesLanguage()
 {
     GuiTest::AnswerNextModal([](QWidget *theDialog) {
-        for (QRadioButton *button : theDialog->findChildren<QRadioButton *>())
-            if (button->text() == QStringLiteral("Deutsch"))
+        for (QRadioButton *button : theDialog->findChildren<QRadioButton *>()) {
+            if (button->text() == QStringLiteral("Deutsch")) {
                 button->click();
+            }
+        }
         theDialog->findChild<QPushButton *>()->click();
     });
     MainWindow first;

@@ -50,8 +50,9 @@ void TestConsoleOutput::fileGetsUtf8()
 void TestConsoleOutput::consoleShowsWholeCharacters()
 {
     FreeConsole();
-    if (!AllocConsole())
+    if (!AllocConsole()) {
         QSKIP("no console can be made here");
+    }
     // Read access too, which a console handle needs to tell what it is.
     FILE *console = _wfopen(L"CONOUT$", L"w+");
     QVERIFY(console);
