@@ -62,6 +62,9 @@ one_start_menu_entry() {
     entries=$(find "$drive_c" -path '*Start Menu*' -name '*.lnk' | grep -i 'celvari\|uninstall')
     [ "$(printf '%s\n' "$entries" | sed 's|.*/||')" = CelvariConfig.lnk ]
 }
+# The window's program opens no console window of its own (and so prints nothing into a console,
+# README says); the console program is the one for a console.
+subsystem_is() { x86_64-w64-mingw32-objdump -p "$1" | grep -q "^Subsystem.*($2)"; }
 # A device file whose pilot has a name beyond ASCII.
 named_device=$scratch/CVxNAMED.cfg
 printf '[General]\nPilotName=J\303\274rgen\n' >"$named_device"
@@ -114,6 +117,9 @@ for file in CelvariConfig.exe celvariconfig-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Wi
 done
 check "portable zip has a style plugin" sh -c "ls '$top'/styles/*.dll >/dev/null"
 check "portable zip has no bin folder" test ! -e "$top/bin"
+check "the window's program is a GUI-subsystem program" subsystem_is "$portable" "Windows GUI"
+check "the console program is a console-subsystem program" \
+    subsystem_is "$top/celvariconfig-cli.exe" "Windows CUI"
 check "portable zip's binaries are stripped" stripped "$top"
 check "portable program reads a device file" dumps_device_file "$portable"
 check "portable program opens its window" starts_window "$portable"
