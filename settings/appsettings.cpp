@@ -56,6 +56,8 @@ bool IsSystemFolder(const QString &theDir)
 #endif
 }
 
+// Installed into a prefix (a package, /usr/local, ~/.local): its bin/ holds many programs, and the
+// file would outlive the installation there.
 bool IsInstalledWithData(const QString &theProgramDir)
 {
     return QFileInfo(LanguageCatalogues::InstalledFolder(theProgramDir)).isDir();
