@@ -31,5 +31,8 @@ QString WindowFolders::LoadDialogStart(const QString &theStoredDirectory)
     if (!found.isEmpty()) {
         return found.first().FilePath;
     }
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Where the system names a documents folder that is not there, the dialog would fall back on
+    // the current folder, the program's own.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
