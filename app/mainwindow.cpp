@@ -362,22 +362,26 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-// Each setting as soon as it changes, and only what this window changed: another window of the
-// program, started before or after this one, reads the pilot's latest choice and keeps it.
+// A setting as soon as the pilot chooses it: a window started later reads it, and another window
+// open meanwhile does not take it back, since each window stores only its own choices.
+void MainWindow::StoreSetting(const char *theKey, const QString &theValue, QString &theStored)
+{
+    QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Global/%1").arg(QLatin1String(theKey)), theValue);
+    settings.sync();
+    theStored = theValue;
+}
+
+// What this window holds otherwise than it read or stored: the first start's, or a language code
+// the window replaced.
 void MainWindow::StoreChangedSettings()
 {
-    if (myDirectory == myStoredDirectory && myLanguage == myStoredLanguage)
-        return;
-    QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("Global"));
-    if (myDirectory != myStoredDirectory)
-        settings.setValue(QStringLiteral("Directory"), myDirectory);
-    if (myLanguage != myStoredLanguage)
-        settings.setValue(QStringLiteral("Language"), myLanguage);
-    settings.endGroup();
-    settings.sync();
-    myStoredDirectory = myDirectory;
-    myStoredLanguage = myLanguage;
+    if (myDirectory != myStoredDirectory) {
+        StoreSetting("Directory", myDirectory, myStoredDirectory);
+    }
+    if (myLanguage != myStoredLanguage) {
+        StoreSetting("Language", myLanguage, myStoredLanguage);
+    }
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -437,7 +441,7 @@ void MainWindow::OpenFile(const QString &theFileName)
     }
     myFileName = fileName;
     myDirectory = fileName;
-    StoreChangedSettings();
+    StoreSetting("Directory", myDirectory, myStoredDirectory);
     SetTitleFileName(fileName);
     ui->toolBox->setEnabled(true);
     ui->stackedWidget->setEnabled(true);
@@ -468,7 +472,7 @@ void MainWindow::ReportAdjustedValues()
 void MainWindow::MenuSaveActivated()
 {
     myDirectory = WindowFolders::NativeFolder(myFileName);
-    StoreChangedSettings();
+    StoreSetting("Directory", myDirectory, myStoredDirectory);
     WriteFile(myFileName, false);
 }
 
@@ -484,7 +488,7 @@ void MainWindow::MenuSaveAsActivated()
     const QString fileName = WindowFolders::NativeFile(chosen);
     if (WriteFile(fileName, false)) {
         myDirectory = WindowFolders::NativeFolder(fileName);
-        StoreChangedSettings();
+        StoreSetting("Directory", myDirectory, myStoredDirectory);
     }
 }
 
@@ -727,7 +731,9 @@ void MainWindow::GermanSelected()
 {
     myLanguage = QStringLiteral("de");
     ui->action_Deutsch->setChecked(true);
-    StoreChangedSettings();
+    if (!myInitializing) {
+        StoreSetting("Language", myLanguage, myStoredLanguage);
+    }
     ShowRestartNotice();
 }
 
@@ -735,7 +741,9 @@ void MainWindow::EnglishSelected()
 {
     myLanguage = QStringLiteral("en");
     ui->action_English->setChecked(true);
-    StoreChangedSettings();
+    if (!myInitializing) {
+        StoreSetting("Language", myLanguage, myStoredLanguage);
+    }
     ShowRestartNotice();
 }
 
@@ -743,7 +751,9 @@ void MainWindow::FrenchSelected()
 {
     myLanguage = QStringLiteral("fr");
     ui->action_Francais->setChecked(true);
-    StoreChangedSettings();
+    if (!myInitializing) {
+        StoreSetting("Language", myLanguage, myStoredLanguage);
+    }
     ShowRestartNotice();
 }
 

@@ -117,6 +117,7 @@ private:
     void ShowFirstPage();
     void ConnectCommands();
 
+    void StoreSetting(const char *theKey, const QString &theValue, QString &theStored);
     void StoreChangedSettings();
     void AskForLanguage();
     void SelectLanguageAction();
