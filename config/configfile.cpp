@@ -817,6 +817,24 @@ QStringList ConfigFile::LoadNoticeKeys(bool withExpert) const
     return keys;
 }
 
+bool ConfigFile::HasTakenValue(qsizetype theIndex) const
+{
+    return !myLineTexts.value(theIndex).isNull();
+}
+
+QMap<QString, QString> ConfigFile::FileKeyTexts(QString &theError) const
+{
+    if (!myFileContent)
+        return {};
+    const ScratchCopy copy(
+        ConfigFileScan(*myFileContent, myConfig.ParameterKeys()).ContentForReading());
+    if (!copy.Error().isNull()) {
+        theError = tr("The file cannot be read: %1.").arg(SystemReason(copy.Error()));
+        return {};
+    }
+    return KeyTexts(QSettings(copy.FileName(), QSettings::IniFormat));
+}
+
 std::optional<SavePreview> ConfigFile::PreviewSave(const QString &theFileName,
                                                    bool withExpert) const
 {

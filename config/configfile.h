@@ -58,6 +58,12 @@ public:
     // The keys of the parameters that the notice after the last load names as adjusted or as
     // no number.
     QStringList LoadNoticeKeys(bool withExpert) const;
+    // Whether the last load took the value of the parameter at theIndex (catalogue order) from
+    // the file.
+    bool HasTakenValue(qsizetype theIndex) const;
+    // Every key of the file as last loaded or saved, with its text as QSettings reads it; when
+    // they cannot be read, none, with the reason in theError.
+    QMap<QString, QString> FileKeyTexts(QString &theError) const;
     // What Save would do to the file as it is now; nothing when that cannot be worked out.
     std::optional<SavePreview> PreviewSave(const QString &theFileName, bool withExpert) const;
 
