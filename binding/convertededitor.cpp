@@ -167,6 +167,19 @@ UnitConversion::Quantity ConvertedEditor::Quantity() const
     return myQuantity;
 }
 
+const QWidget *ConvertedEditor::Widget() const
+{
+    return myDoubleEditor ? static_cast<QWidget *>(myDoubleEditor) : myIntEditor;
+}
+
+QString ConvertedEditor::ShownText(int theDeviceValue) const
+{
+    const int unit = CurrentUnit();
+    const double shown = UnitConversion::Shown(myQuantity, unit, theDeviceValue, Decimals());
+    return Widget()->locale().toString(shown, 'f', Decimals()) + QLatin1Char(' ') +
+           UnitConversion::UnitSymbol(myQuantity, unit);
+}
+
 void ConvertedEditor::Show(int theDeviceValue)
 {
     const int unit = CurrentUnit();
