@@ -628,9 +628,9 @@ void MainWindow::MenuRestoreDefaultsActivated()
 
 void MainWindow::MenuTakeSettingsActivated()
 {
-    const QString chosen =
-        QFileDialog::getOpenFileName(this, tr("Take settings from another file"),
-                                     QFileInfo(myDirectory).absoluteFilePath(), DeviceFilters());
+    // In the open file's folder, without the open file chosen.
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Take settings from another file"),
+                                                        NativeFolder(myFileName), DeviceFilters());
     if (chosen.isEmpty())
         return;
     const QString fileName = NativeAbsolutePath(chosen);

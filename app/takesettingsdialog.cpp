@@ -11,9 +11,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 TakeSettingsDialog::TakeSettingsDialog(const Ui_MainWindow &theUi,
@@ -104,7 +107,11 @@ void TakeSettingsDialog::Build(const QString &theFileName)
     area->setWidget(list);
     area->setWidgetResizable(true);
     area->setFocusPolicy(Qt::NoFocus);
-    area->setMinimumWidth(list->sizeHint().width() + 2 * area->frameWidth() + 20);
+    // Wide enough for every line, and as high as the list up to half the screen.
+    const QSize listSize = list->sizeHint() + QSize(2 * area->frameWidth(), 2 * area->frameWidth());
+    const int scrollBarWidth = area->verticalScrollBar()->sizeHint().width();
+    area->setMinimumWidth(listSize.width() + scrollBarWidth);
+    area->setMinimumHeight(std::min(listSize.height(), screen()->availableGeometry().height() / 2));
     layout->addWidget(area, 1);
 
     const QStringList adjusted = myOther->File().LoadNoticeLines(myIsExpertMode);

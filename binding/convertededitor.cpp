@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -176,7 +177,10 @@ QString ConvertedEditor::ShownText(int theDeviceValue) const
 {
     const int unit = CurrentUnit();
     const double shown = UnitConversion::Shown(myQuantity, unit, theDeviceValue, Decimals());
-    return Widget()->locale().toString(shown, 'f', Decimals()) + QLatin1Char(' ') +
+    // As the spin box writes it: without group separators.
+    QLocale locale = Widget()->locale();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(shown, 'f', Decimals()) + QLatin1Char(' ') +
            UnitConversion::UnitSymbol(myQuantity, unit);
 }
 

@@ -186,8 +186,11 @@ QString ParameterBinding::ShownText(const QWidget *theEditor, const ConfigValue 
     if (const auto *list =
             theEditor->findChild<ListBinding *>(QString(), Qt::FindDirectChildrenOnly))
         return list->TextOf(value);
-    if (const auto *spinBox = qobject_cast<const QSpinBox *>(theEditor))
-        return spinBox->locale().toString(value) + UnitBeside(spinBox);
+    if (const auto *spinBox = qobject_cast<const QSpinBox *>(theEditor)) {
+        QLocale locale = spinBox->locale();
+        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+        return locale.toString(value) + UnitBeside(spinBox);
+    }
     return theValue.GetValueString();
 }
 
