@@ -34,8 +34,9 @@ TakeSettingsDialog::~TakeSettingsDialog() = default;
 bool TakeSettingsDialog::Read(const QString &theFileName)
 {
     auto other = std::make_unique<CelvariConfig>();
-    if (!other->LoadFromFile(theFileName, myIsExpertMode)) {
-        myErrorString = other->File().ErrorString();
+    const FileOutcome<> loaded = other->LoadFromFile(theFileName, myIsExpertMode);
+    if (!loaded) {
+        myErrorString = loaded.Reason();
         return false;
     }
     myOther = std::move(other);

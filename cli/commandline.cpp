@@ -1,7 +1,7 @@
 #include "cli/commandline.h"
 
-#include "app/appsettings.h"
-#include "app/languagecatalogues.h"
+#include "settings/appsettings.h"
+#include "settings/languagecatalogues.h"
 
 #include "celvariversion.h"
 #include "config/celvariconfig.h"
@@ -16,7 +16,6 @@
 #include <QSettings>
 
 #include <algorithm>
-#include <optional>
 
 namespace
 {
@@ -175,7 +174,7 @@ int CommandLine::Check(const QString &theFileName)
     if (!Load(config, theFileName)) {
         return Failure;
     }
-    const std::optional<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
     if (!preview) {
         return Fail(tr("Cannot tell what a save of %1 would drop.").arg(theFileName));
     }
@@ -262,13 +261,15 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
             adjustments.append(ConfigNotice::ChangeLine({key, text, parameter->GetFileText()}));
         }
     }
-    const std::optional<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
     if (preview) {
         adjustments += UnaskedRewrites(*preview, keys);
     }
     // Writes only what the lines above report.
-    if (!config.SaveToFile(theFileName, myExpert, preview ? &*preview : nullptr)) {
-        return Fail(tr("Cannot save %1: %2").arg(theFileName, config.File().ErrorString()));
+    const FileOutcome<> saved =
+        config.SaveToFile(theFileName, myExpert, preview ? &*preview : nullptr);
+    if (!saved) {
+        return Fail(tr("Cannot save %1: %2").arg(theFileName, saved.Reason()));
     }
     for (const QString &line : std::as_const(adjustments)) {
         myErr << line << '\n';
@@ -278,10 +279,11 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
 
 bool CommandLine::Load(CelvariConfig &theConfig, const QString &theFileName)
 {
-    if (theConfig.LoadFromFile(theFileName, myExpert)) {
+    const FileOutcome<> loaded = theConfig.LoadFromFile(theFileName, myExpert);
+    if (loaded) {
         return true;
     }
-    Fail(tr("Cannot load %1: %2").arg(theFileName, theConfig.File().ErrorString()));
+    Fail(tr("Cannot load %1: %2").arg(theFileName, loaded.Reason()));
     return false;
 }
 

@@ -19,8 +19,13 @@ ConfigDiff::ConfigDiff(const CelvariConfig &theFirst, const CelvariConfig &theSe
         }
     }
     const QStringList &parameterKeys = theFirst.ParameterKeys();
-    const QMap<QString, QString> firstKeys = theFirst.File().FileKeyTexts(myError);
-    const QMap<QString, QString> secondKeys = theSecond.File().FileKeyTexts(myError);
+    const FileOutcome<QMap<QString, QString>> firstTexts = theFirst.File().FileKeyTexts();
+    const FileOutcome<QMap<QString, QString>> secondTexts = theSecond.File().FileKeyTexts();
+    myError = !firstTexts ? firstTexts.Reason() : secondTexts.Reason();
+    if (!myError.isNull())
+        return;
+    const QMap<QString, QString> &firstKeys = *firstTexts;
+    const QMap<QString, QString> &secondKeys = *secondTexts;
     QStringList keys = firstKeys.keys() + secondKeys.keys();
     keys.sort();
     keys.removeDuplicates();
