@@ -46,7 +46,7 @@ QStringList UnaskedRewrites(const SavePreview &thePreview, const QStringList &th
 
 } // namespace
 
-CommandLine::CommandLine() : myOut(stdout), myErr(stderr) {}
+CommandLine::CommandLine() : myOut(&myOutDevice), myErr(&myErrDevice) {}
 
 bool CommandLine::IsRequested(const QStringList &theArguments)
 {
@@ -306,5 +306,3 @@ int CommandLine::Fail(const QString &theMessage)
     myErr << theMessage << '\n';
     return Failure;
 }
-
-// Worded as the window's notice of adjusted values, for a file's value and for one given here.

@@ -53,19 +53,21 @@ void TestInstall::filesInTheirPlaces_data()
 {
     QTest::addColumn<QString>("path");
     const QString bin = QStringLiteral(INSTALLED_BIN_DIR);
-    const QString data = QStringLiteral(INSTALLED_DATA_DIR);
+    const QString catalogues = QStringLiteral(INSTALLED_CATALOGUE_DIR);
     QTest::newRow("program") << bin + "/" + WindowProgram;
-    QTest::newRow("German catalogue") << data + "/celvariconfig/translations/CelvariConfig_de.qm";
-    QTest::newRow("French catalogue") << data + "/celvariconfig/translations/CelvariConfig_fr.qm";
+    QTest::newRow("console program") << bin + "/" + ConsoleProgram;
+    QTest::newRow("German catalogue") << catalogues + "/CelvariConfig_de.qm";
+    QTest::newRow("French catalogue") << catalogues + "/CelvariConfig_fr.qm";
 #ifdef Q_OS_WIN
-    // What Windows has nowhere else: the DLLs and plugins beside the program, Qt's catalogues.
+    // What Windows has nowhere else: the DLLs and plugins beside the program, Qt's catalogues;
+    // and what a pilot opening the folder reads first.
     for (const char *file :
          {"Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "libstdc++-6.dll", "libgcc_s_seh-1.dll",
-          "libwinpthread-1.dll", "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll"})
+          "libwinpthread-1.dll", "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll",
+          "qtbase_de.qm", "qtbase_fr.qm", "README.txt", "LICENSE.txt"})
         QTest::newRow(file) << bin + "/" + file;
-    QTest::newRow("Qt's German catalogue") << data + "/celvariconfig/translations/qtbase_de.qm";
-    QTest::newRow("Qt's French catalogue") << data + "/celvariconfig/translations/qtbase_fr.qm";
 #else
+    const QString data = QStringLiteral(INSTALLED_DATA_DIR);
     QTest::newRow("desktop entry") << data + "/applications/" + AppId + ".desktop";
     QTest::newRow("store description") << data + "/metainfo/" + AppId + ".metainfo.xml";
     QTest::newRow("file type") << data + "/mime/packages/" + AppId + ".xml";
@@ -101,11 +103,16 @@ void TestInstall::cataloguesFoundFromProgram()
 {
     QFETCH(QString, language);
     QFETCH(QString, file);
-    // Nothing beside the installed program: the second folder the program looks in has them.
-    const QStringList folders = LanguageCatalogues::ProgramFolders(INSTALLED_BIN_DIR);
-    QVERIFY(!QFile::exists(folders.first() + "/CelvariConfig_" + language + ".qm"));
+    // The first of the program's folders that has the catalogue is where the installation put it.
+    QString found;
     QTranslator translator;
-    QVERIFY(translator.load("CelvariConfig_" + language, folders.at(1)));
+    for (const QString &folder : LanguageCatalogues::ProgramFolders(INSTALLED_BIN_DIR)) {
+        if (translator.load("CelvariConfig_" + language, folder)) {
+            found = folder;
+            break;
+        }
+    }
+    QCOMPARE(QDir(found).canonicalPath(), QDir(INSTALLED_CATALOGUE_DIR).canonicalPath());
     QCOMPARE(translator.translate("MainWindow", "&File"), file);
 }
 
