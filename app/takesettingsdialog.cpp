@@ -53,18 +53,21 @@ QStringList TakeSettingsDialog::ChangeLines(const SettingsGroups::Group &theGrou
         const qsizetype index = myConfig.Parameters().indexOf(bound.Parameter);
         const QString shown = myBinding.ShownText(bound.Editor, *bound.Parameter);
         const QString taken = myBinding.ShownText(bound.Editor, *myOther->Parameters().at(index));
-        if (shown == taken)
+        if (shown == taken) {
             continue;
+        }
         QString caption = ParameterBinding::CaptionOf(bound.Editor);
         // Several boxes of a page have a "Starting point" and an "Enabled".
         const QWidget *box = bound.Editor->parentWidget();
-        while (box && !qobject_cast<const QGroupBox *>(box))
+        while (box && !qobject_cast<const QGroupBox *>(box)) {
             box = box->parentWidget();
+        }
         const QString boxTitle =
             box ? ParameterBinding::WithoutMnemonic(static_cast<const QGroupBox *>(box)->title())
                 : QString();
-        if (!boxTitle.isEmpty() && boxTitle != caption && !theGroup.Title.endsWith(boxTitle))
+        if (!boxTitle.isEmpty() && boxTitle != caption && !theGroup.Title.endsWith(boxTitle)) {
             caption = tr("%1 – %2").arg(boxTitle, caption);
+        }
         if (myOther->File().HasTakenValue(index)) {
             hasChanges = true;
             lines << tr("%1: %2 → %3")
@@ -134,12 +137,14 @@ void TakeSettingsDialog::Apply(CelvariConfig &theConfig) const
 {
     std::set<qsizetype> chosen;
     for (std::size_t group = 0; group < myGroups.size(); ++group) {
-        if (!myBoxes.at(group)->isChecked())
+        if (!myBoxes.at(group)->isChecked()) {
             continue;
+        }
         for (const ParameterBinding::BoundEditor &bound : myGroups.at(group).Editors) {
             const qsizetype index = myConfig.Parameters().indexOf(bound.Parameter);
-            if (myOther->File().HasTakenValue(index))
+            if (myOther->File().HasTakenValue(index)) {
                 chosen.insert(index);
+            }
         }
     }
     ConfigSnapshot(*myOther).Restore(theConfig, [&theConfig, &chosen](const ConfigValue *theValue) {

@@ -26,8 +26,9 @@ std::vector<SettingsGroups::Group> SettingsGroups::Of(const Ui_MainWindow &theUi
         const QGroupBox *expertGroup = nullptr;
         for (; page && page->parentWidget() != theUi.stackedWidget; page = page->parentWidget()) {
             for (const QGroupBox *group : expertGroups) {
-                if (page == group)
+                if (page == group) {
                     expertGroup = group;
+                }
             }
         }
         const int pageIndex = theUi.stackedWidget->indexOf(page);
@@ -46,8 +47,9 @@ std::vector<SettingsGroups::Group> SettingsGroups::Of(const Ui_MainWindow &theUi
     }
     std::vector<Group> offered;
     for (auto &[place, group] : groups) {
-        if (!isExpertMode && group.IsExpertOnly)
+        if (!isExpertMode && group.IsExpertOnly) {
             continue;
+        }
         // As the page shows them, from the top.
         const QList<QWidget *> onPage =
             theUi.stackedWidget->widget(place.first)->findChildren<QWidget *>();

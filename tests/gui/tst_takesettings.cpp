@@ -114,8 +114,9 @@ void TestTakeSettings::Take(MainWindow &theWindow,
                 return;
             }
             theAnswer(dialog);
-            if (dialog->isVisible())
+            if (dialog->isVisible()) {
                 dialog->reject();
+            }
         });
     });
     Action(theWindow, "action_TakeSettings")->trigger();
@@ -133,8 +134,9 @@ void TestTakeSettings::takesSoundAndFilterAndKeepsThePilot()
     QString text;
     Take(window, [&](TakeSettingsDialog *theDialog) {
         before = config.Values();
-        for (const QLabel *label : theDialog->findChildren<QLabel *>())
+        for (const QLabel *label : theDialog->findChildren<QLabel *>()) {
             text += label->text() + '\n';
+        }
         theDialog->accept();
     });
     // In the units shown; the clamped value named; a key the file lacks is kept.
@@ -195,8 +197,9 @@ void TestTakeSettings::offeredGroups()
     QStringList descriptions;
     Take(window, [&](TakeSettingsDialog *theDialog) {
         offered = Offers(theDialog);
-        for (QCheckBox *box : theDialog->findChildren<QCheckBox *>())
+        for (QCheckBox *box : theDialog->findChildren<QCheckBox *>()) {
             descriptions << box->accessibleDescription();
+        }
     });
     QCOMPARE(offered, offers);
     // A screen reader hears what each group would change, or that it is the same.
