@@ -2,6 +2,7 @@
 
 #include "binding/parameterbinding.h"
 #include "config/celvariconfig.h"
+#include "config/configdiff.h"
 #include "config/confignotice.h"
 #include "config/configsnapshot.h"
 
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 TakeSettingsDialog::TakeSettingsDialog(const Ui_MainWindow &theUi,
@@ -40,42 +42,70 @@ bool TakeSettingsDialog::Read(const QString &theFileName)
         return false;
     }
     myOther = std::move(other);
+    myDiff = std::make_unique<ConfigDiff>(myConfig, *myOther);
     Build(theFileName);
     return true;
+}
+
+QString TakeSettingsDialog::Caption(const SettingsGroups::Group &theGroup, const QWidget *theEditor)
+{
+    QString caption = ParameterBinding::CaptionOf(theEditor);
+    // Several boxes of a page have a "Starting point" and an "Enabled".
+    const QWidget *box = theEditor->parentWidget();
+    while (box && !qobject_cast<const QGroupBox *>(box)) {
+        box = box->parentWidget();
+    }
+    const QString boxTitle =
+        box ? ParameterBinding::WithoutMnemonic(static_cast<const QGroupBox *>(box)->title())
+            : QString();
+    if (!boxTitle.isEmpty() && boxTitle != caption && !theGroup.Title.endsWith(boxTitle)) {
+        caption = tr("%1 – %2").arg(boxTitle, caption);
+    }
+    return caption;
 }
 
 QStringList TakeSettingsDialog::ChangeLines(const SettingsGroups::Group &theGroup,
                                             bool &hasChanges) const
 {
+    std::map<const ConfigValue *, const ConfigDiff::Difference *> differences;
+    for (const ConfigDiff::Difference &difference : myDiff->Parameters()) {
+        differences[myConfig.Parameters().at(difference.Index)] = &difference;
+    }
     QStringList lines;
-    hasChanges = false;
+    std::set<const ConfigValue *> named;
+    const auto addLine = [&](const QWidget *theEditor,
+                             const ConfigDiff::Difference &theDifference) {
+        const ConfigValue &taken = *myOther->Parameters().at(theDifference.Index);
+        const QString caption = Caption(theGroup, theEditor);
+        const QString shown = ConfigNotice::Shown(
+            myBinding.ShownText(theEditor, *myConfig.Parameters().at(theDifference.Index)));
+        lines << (theDifference.IsInSecond
+                      ? tr("%1: %2 → %3")
+                            .arg(caption, shown,
+                                 ConfigNotice::Shown(myBinding.ShownText(theEditor, taken)))
+                      : tr("%1: %2, kept: not in the file").arg(caption, shown));
+        named.insert(myConfig.Parameters().at(theDifference.Index));
+    };
     for (const ParameterBinding::BoundEditor &bound : theGroup.Editors) {
-        const qsizetype index = myConfig.Parameters().indexOf(bound.Parameter);
-        const QString shown = myBinding.ShownText(bound.Editor, *bound.Parameter);
-        const QString taken = myBinding.ShownText(bound.Editor, *myOther->Parameters().at(index));
-        if (shown == taken) {
-            continue;
-        }
-        QString caption = ParameterBinding::CaptionOf(bound.Editor);
-        // Several boxes of a page have a "Starting point" and an "Enabled".
-        const QWidget *box = bound.Editor->parentWidget();
-        while (box && !qobject_cast<const QGroupBox *>(box)) {
-            box = box->parentWidget();
-        }
-        const QString boxTitle =
-            box ? ParameterBinding::WithoutMnemonic(static_cast<const QGroupBox *>(box)->title())
-                : QString();
-        if (!boxTitle.isEmpty() && boxTitle != caption && !theGroup.Title.endsWith(boxTitle)) {
-            caption = tr("%1 – %2").arg(boxTitle, caption);
-        }
-        if (myOther->File().HasTakenValue(index)) {
-            hasChanges = true;
-            lines << tr("%1: %2 → %3")
-                         .arg(caption, ConfigNotice::Shown(shown), ConfigNotice::Shown(taken));
-        } else {
-            lines << tr("%1: %2, kept: not in the file").arg(caption, ConfigNotice::Shown(shown));
+        const auto difference = differences.find(bound.Parameter);
+        if (difference != differences.end() &&
+            myBinding.ShownText(bound.Editor, *bound.Parameter) !=
+                myBinding.ShownText(bound.Editor,
+                                    *myOther->Parameters().at(difference->second->Index))) {
+            addLine(bound.Editor, *difference->second);
         }
     }
+    // A value that differs only below what its editors show is named by its first one.
+    for (const ParameterBinding::BoundEditor &bound : theGroup.Editors) {
+        const auto difference = differences.find(bound.Parameter);
+        if (difference != differences.end() && named.count(bound.Parameter) == 0) {
+            addLine(bound.Editor, *difference->second);
+        }
+    }
+    hasChanges =
+        std::any_of(named.cbegin(), named.cend(), [&differences](const ConfigValue *theValue) {
+            return differences.at(theValue)->IsInSecond;
+        });
     return lines;
 }
 
@@ -142,6 +172,7 @@ void TakeSettingsDialog::Apply(CelvariConfig &theConfig) const
         }
         for (const ParameterBinding::BoundEditor &bound : myGroups.at(group).Editors) {
             const qsizetype index = myConfig.Parameters().indexOf(bound.Parameter);
+            // A value the file lacks stays.
             if (myOther->File().HasTakenValue(index)) {
                 chosen.insert(index);
             }

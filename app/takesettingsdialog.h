@@ -11,6 +11,7 @@
 #include <vector>
 
 class CelvariConfig;
+class ConfigDiff;
 class ParameterBinding;
 class QCheckBox;
 class Ui_MainWindow;
@@ -37,14 +38,17 @@ public:
 
 private:
     // The lines of theGroup: each editor that would show another value, or that keeps its own
-    // because the file lacks its key.
+    // because the file lacks its key; hasChanges tells whether taking the group changes a value.
     QStringList ChangeLines(const SettingsGroups::Group &theGroup, bool &hasChanges) const;
+    // What a line calls theEditor: its caption, after its box's title where the page has several.
+    static QString Caption(const SettingsGroups::Group &theGroup, const QWidget *theEditor);
     void Build(const QString &theFileName);
 
     const ParameterBinding &myBinding;
     const CelvariConfig &myConfig;
     const bool myIsExpertMode;
     std::unique_ptr<CelvariConfig> myOther;
+    std::unique_ptr<ConfigDiff> myDiff;
     std::vector<SettingsGroups::Group> myGroups;
     // One per group, in the same order.
     std::vector<QCheckBox *> myBoxes;
