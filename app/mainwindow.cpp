@@ -2,6 +2,7 @@
 
 #include "app/devicefinder.h"
 #include "app/fieldundokeys.h"
+#include "app/takesettingsdialog.h"
 #include "app/windowfolders.h"
 #include "app/windowsizing.h"
 #include "binding/edithistory.h"
@@ -309,6 +310,7 @@ void MainWindow::ShowFirstPage()
     ui->action_Save->setEnabled(false);
     ui->action_SaveAs->setEnabled(false);
     ui->action_RestoreDefaults->setEnabled(false);
+    ui->action_TakeSettings->setEnabled(false);
     ui->action_Undo->setEnabled(false);
     ui->action_Redo->setEnabled(false);
     ui->action_NextPage->setEnabled(false);
@@ -335,6 +337,8 @@ void MainWindow::ConnectWorkflowCommands()
     connect(ui->action_SaveAs, &QAction::triggered, this, &MainWindow::MenuSaveAsActivated);
     connect(ui->action_RestoreDefaults, &QAction::triggered, this,
             &MainWindow::MenuRestoreDefaultsActivated);
+    connect(ui->action_TakeSettings, &QAction::triggered, this,
+            &MainWindow::MenuTakeSettingsActivated);
     connect(ui->action_Undo, &QAction::triggered, myHistory.get(), &EditHistory::Undo);
     connect(ui->action_Redo, &QAction::triggered, myHistory.get(), &EditHistory::Redo);
     QUndoStack &stack = myHistory->Stack();
@@ -449,6 +453,7 @@ void MainWindow::OpenFile(const QString &theFileName)
     ui->action_Save->setEnabled(true);
     ui->action_SaveAs->setEnabled(true);
     ui->action_RestoreDefaults->setEnabled(true);
+    ui->action_TakeSettings->setEnabled(true);
     ui->action_NextPage->setEnabled(true);
     ui->action_PreviousPage->setEnabled(true);
     mySavedValues = myConfig->Values();
@@ -631,6 +636,30 @@ void MainWindow::MenuRestoreDefaultsActivated()
         return IsShownOnPages(theParameter);
     });
     myHistory->Settle(tr("Restore device defaults"));
+}
+
+void MainWindow::MenuTakeSettingsActivated()
+{
+    // In the open file's folder, without the open file chosen.
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, tr("Take settings from another file"),
+                                     WindowFolders::NativeFolder(myFileName), DeviceFilters());
+    if (chosen.isEmpty())
+        return;
+    const QString fileName = WindowFolders::NativeFile(chosen);
+    TakeSettingsDialog dialog(*ui, *myBinding, *myConfig, myExpertMode, this);
+    if (!dialog.Read(fileName)) {
+        QMessageBox::warning(
+            this, tr("Load configuration"),
+            tr("The file %1 could not be loaded.\n\n%2").arg(fileName, dialog.ErrorString()));
+        return;
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    myHistory->Settle();
+    dialog.Apply(*myConfig);
+    // One step, which Undo takes back whole.
+    myHistory->Settle(tr("Take settings from %1").arg(QFileInfo(fileName).fileName()));
 }
 
 bool MainWindow::IsShownOnPages(const ConfigValue *theParameter) const

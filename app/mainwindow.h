@@ -128,6 +128,7 @@ private:
     void MenuOpenDeviceActivated();
     void MenuSaveAsActivated();
     void MenuRestoreDefaultsActivated();
+    void MenuTakeSettingsActivated();
 
     bool ConfirmUnsavedChanges();
     // The replace question for theFileName; false when the pilot cancels.

@@ -235,6 +235,18 @@ QStringList ConfigFile::LoadNoticeKeys(bool withExpert) const
     return keys;
 }
 
+bool ConfigFile::HasTakenValue(qsizetype theIndex) const
+{
+    return !myLineTexts.value(theIndex).isNull();
+}
+
+FileOutcome<QMap<QString, QString>> ConfigFile::FileKeyTexts() const
+{
+    if (!myFileContent)
+        return QMap<QString, QString>();
+    return SavePlan::ReadKeyTexts(*myFileContent, myConfig.ParameterKeys());
+}
+
 FileOutcome<std::optional<QByteArray>> ConfigFile::Current(const QString &theFileName) const
 {
     if (IsLoadedFile(theFileName) && FolderVolume(theFileName) != myFolderVolume) {
