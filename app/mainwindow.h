@@ -122,6 +122,7 @@ private:
     void ShowFirstPage();
     void ConnectCommands();
 
+    void StoreSetting(const char *theKey, const QString &theValue, QString &theStored);
     void StoreChangedSettings();
     void AskForLanguage();
     void SelectLanguageAction();
@@ -132,6 +133,7 @@ private:
     void MenuOpenDeviceActivated();
     void MenuSaveAsActivated();
     void MenuRestoreDefaultsActivated();
+    void MenuTakeSettingsActivated();
 
     // Help, About, the recent files, the watch on the open file, the window's geometry.
     void ConnectDesktopCommands();

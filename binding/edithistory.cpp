@@ -2,11 +2,10 @@
 
 #include "config/celvariconfig.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QTimer>
 #include <QUndoCommand>
+#include <QWidget>
 
 namespace
 {
@@ -46,31 +45,12 @@ private:
     int myFocusSpell;
 };
 
-QString WithoutMnemonic(QString theText)
-{
-    theText.replace(QLatin1String("&&"), QLatin1String("\x01"));
-    theText.remove(QLatin1Char('&'));
-    theText.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return theText.trimmed();
-}
-
 // The editor's accessible name where it has one: it tells apart the editors whose captions are
-// alike (the four unit lists' "Unit"); else what the pilot reads beside it: its caption, a
-// switch's own text.
-QString CaptionOf(const QWidget *theEditor)
+// alike (the four unit lists' "Unit"); else its caption.
+QString StepNameOf(const QWidget *theEditor)
 {
-    if (!theEditor->accessibleName().isEmpty())
-        return theEditor->accessibleName();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(theEditor))
-        return WithoutMnemonic(button->text());
-    if (theEditor->parentWidget()) {
-        const QList<QLabel *> labels = theEditor->parentWidget()->findChildren<QLabel *>();
-        for (const QLabel *label : labels) {
-            if (label->buddy() == theEditor)
-                return WithoutMnemonic(label->text());
-        }
-    }
-    return QString();
+    return theEditor->accessibleName().isEmpty() ? ParameterBinding::CaptionOf(theEditor)
+                                                 : theEditor->accessibleName();
 }
 
 } // namespace
@@ -122,11 +102,11 @@ QString EditHistory::StepName(const ConfigSnapshot &theAfter) const
     const ParameterBinding::BoundEditor *named = nullptr;
     for (const ParameterBinding::BoundEditor &bound : myBinding.Editors()) {
         if (bound.Editor == myPendingEditor)
-            return CaptionOf(bound.Editor);
+            return StepNameOf(bound.Editor);
         if (!named && !myValues.IsSame(theAfter, myConfig.Parameters().indexOf(bound.Parameter)))
             named = &bound;
     }
-    return named ? CaptionOf(named->Editor) : QString();
+    return named ? StepNameOf(named->Editor) : QString();
 }
 
 void EditHistory::Restore(const ConfigSnapshot &theSnapshot)

@@ -63,10 +63,6 @@
         <translation>Le fichier de réglages de l&apos;appareil.</translation>
     </message>
     <message>
-        <source>Give one of --dump, --check, --get and --set.</source>
-        <translation>Indiquez une des options --dump, --check, --get et --set.</translation>
-    </message>
-    <message>
         <source>Give exactly one file.</source>
         <translation>Indiquez exactement un fichier.</translation>
     </message>
@@ -109,6 +105,41 @@
     <message>
         <source>Cannot tell what a save of %1 would drop.</source>
         <translation>Impossible de savoir ce qu&apos;un enregistrement de %1 supprimerait.</translation>
+    </message>
+    <message>
+        <source>Compares two files: prints each value that the instrument would read otherwise as KEY: first → second, then the keys only one file has; exit code 1 when there is one.</source>
+        <translation>Compare deux fichiers&#xa0;: affiche chaque valeur que l&apos;instrument lirait autrement sous la forme KEY&#xa0;: premier → second, puis les clés qu&apos;un seul fichier contient&#x202f;; code de sortie 1 s&apos;il y en a une.</translation>
+    </message>
+    <message>
+        <source>Give one of --dump, --check, --diff, --get and --set.</source>
+        <translation>Indiquez une des options --dump, --check, --diff, --get et --set.</translation>
+    </message>
+    <message>
+        <source>Give exactly two files to compare.</source>
+        <translation>Indiquez exactement deux fichiers à comparer.</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 and %2: %3</source>
+        <translation>Impossible de comparer %1 et %2&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigDiff</name>
+    <message>
+        <source>not in the file</source>
+        <translation>absent du fichier</translation>
+    </message>
+    <message>
+        <source>%1 (not in the file)</source>
+        <translation>%1 (absent du fichier)</translation>
+    </message>
+    <message>
+        <source>%1: only in the first file, %2</source>
+        <translation>%1&#xa0;: seulement dans le premier fichier, %2</translation>
+    </message>
+    <message>
+        <source>%1: only in the second file, %2</source>
+        <translation>%1&#xa0;: seulement dans le second fichier, %2</translation>
     </message>
 </context>
 <context>
@@ -1297,7 +1328,7 @@ L&apos;écrire à nouveau, tel qu&apos;il a été ouvert, avec vos modifications
     </message>
     <message>
         <source>Open &amp;recent</source>
-        <translation>Fichiers &amp;récents</translation>
+        <translation>&amp;Fichiers récents</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1368,6 +1399,22 @@ Recharger&#xa0;: les pages montrent les nouvelles valeurs du fichier&#x202f;; vo
     <message>
         <source>Changed by another program; your changes are kept.</source>
         <translation>Modifié par un autre programme&#x202f;; vos modifications sont conservées.</translation>
+    </message>
+    <message>
+        <source>&amp;Take settings from another file...</source>
+        <translation>&amp;Reprendre des réglages d&apos;un autre fichier...</translation>
+    </message>
+    <message>
+        <source>Take chosen pages of settings from another settings file, such as a friend&apos;s sound settings</source>
+        <translation>Reprendre certaines pages de réglages d&apos;un autre fichier de réglages, par exemple les réglages sonores d&apos;un ami</translation>
+    </message>
+    <message>
+        <source>Take settings from another file</source>
+        <translation>Reprendre des réglages d&apos;un autre fichier</translation>
+    </message>
+    <message>
+        <source>Take settings from %1</source>
+        <translation>Reprise des réglages de %1</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1492,41 @@ Recharger&#xa0;: les pages montrent les nouvelles valeurs du fichier&#x202f;; vo
     <message>
         <source>The file could not be written: the temporary copy is incomplete (is the disk full?).</source>
         <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: la copie temporaire est incomplète (le disque est-il plein&#x202f;?).</translation>
+    </message>
+</context>
+<context>
+    <name>TakeSettingsDialog</name>
+    <message>
+        <source>Take settings from another file</source>
+        <translation>Reprendre des réglages d&apos;un autre fichier</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1&#xa0;: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, kept: not in the file</source>
+        <translation>%1&#xa0;: %2, conservé&#xa0;: absent du fichier</translation>
+    </message>
+    <message>
+        <source>What the settings of %1 would change on the pages, in the units shown. The ticked groups are taken; the file is written only when you save.</source>
+        <translation>Ce que les réglages de %1 changeraient sur les pages, dans les unités affichées. Les groupes cochés sont repris&#x202f;; le fichier n&apos;est écrit qu&apos;à l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>identique</translation>
+    </message>
+    <message>
+        <source>Not every line of the file is taken as it stands:</source>
+        <translation>Toutes les lignes du fichier ne sont pas reprises telles quelles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Take ticked settings</source>
+        <translation>&amp;Reprendre les réglages cochés</translation>
     </message>
 </context>
 <context>
