@@ -120,8 +120,8 @@ FileOutcome<> ConfigFile::Save(const QString &theFileName, bool withExpert,
                                const SavePreview *theAgreedPreview)
 {
     const FileLock lock(theFileName);
-    if (!lock.Error().isNull()) {
-        return FileFailure(lock.Error());
+    if (!lock.Outcome()) {
+        return FileFailure::NothingWritten(lock.Outcome().Failure());
     }
     // A save cleans up after a killed one: it writes in the folder anyway, and Open only reads.
     SaveLeftovers::Remove(theFileName);
@@ -143,12 +143,20 @@ FileOutcome<> ConfigFile::Save(const QString &theFileName, bool withExpert,
     }
     const FileOutcome<const SavePlan *> plan = PlanOn(*current, withExpert);
     if (!plan) {
-        return plan.Failure();
+        return FileFailure::NothingWritten(plan.Failure());
     }
-    const FileOutcome<> written = SafeCommit::Write(theFileName, (*plan)->SavedContent(), *current);
-    if (written || written.IsAfterCommit()) {
-        Remember(theFileName, (*plan)->SavedContent());
+    const SavePlan *planned = *plan;
+    const FileOutcome<> written = SafeCommit::Write(
+        theFileName, planned->SavedContent(), *current,
+        [planned](const QString &theWrittenFile) { return planned->Verify(theWrittenFile); });
+    if (!written && !written.IsAfterCommit()) {
+        // A plan that did not come through is worked out anew next time.
+        myPlan.reset();
+        return written.IsChangedOutside()
+                   ? written
+                   : FileOutcome<>(FileFailure::NothingWritten(written.Failure()));
     }
+    Remember(theFileName, planned->SavedContent());
     return written;
 }
 
@@ -180,6 +188,7 @@ FileOutcome<SavePreview> ConfigFile::PreviewSave(const QString &theFileName, boo
     }
     if (*current) {
         preview.OwnerChange = SafeCommit::OwnerChange(theFileName);
+        preview.OtherNames = SafeCommit::OtherNames(theFileName);
     }
     return preview;
 }

@@ -34,6 +34,9 @@ public:
     QList<ConfigChange> Changes() const;
     // The lines that the save drops or rewrites although their values do not change.
     QStringList RewrittenLines() const;
+    // Whether theWrittenFile holds the planned bytes and reads, through the load's reader, as
+    // planned: every parameter's value as set, every other key as it was.
+    FileOutcome<> Verify(const QString &theWrittenFile) const;
 
     // The texts of theParameterKeys and of every other key that theContent holds.
     static QMap<QString, QString> KeyTexts(const QByteArray &theContent,
@@ -58,6 +61,8 @@ private:
     bool myIsWindows1252 = false;
     QMap<QString, QString> myBefore;
     QMap<QString, QString> myAfter;
+    // Every key's text that the saved bytes must read as, by the key's normal form.
+    QMap<QString, QString> myExpected;
 };
 
 #endif // SAVEPLAN_H

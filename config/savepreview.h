@@ -25,6 +25,9 @@ struct SavePreview {
     QStringList RewrittenLines;
     // Whom the file belongs to, when the save cannot keep its owner or group; else a null text.
     QString OwnerChange;
+    // What the save does to the file's other names (hard links), when it has any; else a null
+    // text.
+    QString OtherNames;
     // The file's bytes that all this was worked out on; none when there was no file. A save
     // given this preview writes only onto these bytes.
     std::optional<QByteArray> FileContent;

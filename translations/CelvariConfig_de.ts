@@ -88,8 +88,8 @@
         <translation>Setzt SCHLÜSSEL auf WERT in Geräteeinheiten und speichert dann die Datei; nennt auf der Standardfehlerausgabe jede Zeile oder jeden Wert, den das Speichern entfernt oder umschreibt.</translation>
     </message>
     <message>
-        <source>Cannot tell what a save of %1 would drop.</source>
-        <translation>Es lässt sich nicht feststellen, was ein Speichern von %1 entfernen würde.</translation>
+        <source>Cannot tell what a save of %1 would drop: %2</source>
+        <translation>Es lässt sich nicht sagen, was ein Speichern von %1 verwerfen würde: %2</translation>
     </message>
 </context>
 <context>
@@ -217,16 +217,24 @@
         <source>Another program changed or deleted the file since it was read. Nothing was written.</source>
         <translation>Ein anderes Programm hat die Datei geändert oder gelöscht, seit sie gelesen wurde. Es wurde nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>FileLock</name>
     <message>
-        <source>Another run of this program keeps the file locked. Nothing was written.</source>
-        <translation>Ein anderer Lauf dieses Programms hält die Datei gesperrt. Es wurde nichts geschrieben.</translation>
+        <source>The lock file %1 cannot be made: %2.</source>
+        <translation>Die Sperrdatei %1 kann nicht angelegt werden: %2.</translation>
     </message>
     <message>
-        <source>The lock file %1 cannot be made.</source>
-        <translation>Die Sperrdatei %1 kann nicht angelegt werden.</translation>
+        <source>Another run of this program (process %1) is writing the file. Nothing was written.</source>
+        <translation>Ein anderer Lauf dieses Programms (Prozess %1) schreibt gerade die Datei. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Another run of this program is writing the file. Nothing was written.</source>
+        <translation>Ein anderer Lauf dieses Programms schreibt gerade die Datei. Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1260,16 +1268,50 @@ Sie wieder schreiben, wie sie geöffnet wurde, mit Ihren Änderungen?</translati
         <source>The file may not have reached the storage: %1.</source>
         <translation>Die Datei hat den Speicher vielleicht nicht erreicht: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file has %n other name(s) (hard links); they keep the old content, since a save puts a new file in its place.</source>
+        <translation>
+            <numerusform>Die Datei hat %n weiteren Namen (harte Verknüpfung); er behält den alten Inhalt, da das Speichern eine neue Datei an ihre Stelle setzt.</numerusform>
+            <numerusform>Die Datei hat %n weitere Namen (harte Verknüpfungen); sie behalten den alten Inhalt, da das Speichern eine neue Datei an ihre Stelle setzt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SavePlan</name>
     <message>
-        <source>The file could not be written.</source>
-        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+        <source>QSettings could not write it</source>
+        <translation>QSettings konnte sie nicht schreiben</translation>
     </message>
     <message>
-        <source>The file could not be written: the temporary copy is incomplete (is the disk full?).</source>
-        <translation>Die Datei konnte nicht geschrieben werden: Die temporäre Kopie ist unvollständig (ist der Datenträger voll?).</translation>
+        <source>The new file %1 reads back otherwise than it was written.</source>
+        <translation>Die neue Datei %1 liest sich anders zurück, als sie geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>it reads back otherwise than planned</source>
+        <translation>sie liest sich anders zurück als geplant</translation>
+    </message>
+</context>
+<context>
+    <name>ScratchCopy</name>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours alone</source>
+        <translation>%1 ist kein Ordner, der Ihnen allein gehört</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kann nicht beschrieben werden</translation>
+    </message>
+    <message>
+        <source>No folder for temporary files can be used (%1).</source>
+        <translation>Kein Ordner für temporäre Dateien ist nutzbar (%1).</translation>
+    </message>
+    <message>
+        <source>The temporary copy in %1 could not be written whole: %2.</source>
+        <translation>Die temporäre Kopie in %1 konnte nicht vollständig geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>

@@ -88,8 +88,8 @@
         <translation>Règle CLÉ sur VALEUR dans les unités de l&apos;appareil, puis enregistre le fichier&#x202f;; nomme sur la sortie d&apos;erreur chaque ligne ou valeur que l&apos;enregistrement supprime ou réécrit.</translation>
     </message>
     <message>
-        <source>Cannot tell what a save of %1 would drop.</source>
-        <translation>Impossible de savoir ce qu&apos;un enregistrement de %1 supprimerait.</translation>
+        <source>Cannot tell what a save of %1 would drop: %2</source>
+        <translation>Impossible de dire ce qu&apos;un enregistrement de %1 abandonnerait&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -217,16 +217,24 @@
         <source>Another program changed or deleted the file since it was read. Nothing was written.</source>
         <translation>Un autre programme a modifié ou supprimé le fichier depuis sa lecture. Rien n&apos;a été écrit.</translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Rien n&apos;a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>FileLock</name>
     <message>
-        <source>Another run of this program keeps the file locked. Nothing was written.</source>
-        <translation>Une autre instance de ce programme garde le fichier verrouillé. Rien n&apos;a été écrit.</translation>
+        <source>The lock file %1 cannot be made: %2.</source>
+        <translation>Le fichier de verrou %1 ne peut pas être créé&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>The lock file %1 cannot be made.</source>
-        <translation>Le fichier de verrou %1 ne peut pas être créé.</translation>
+        <source>Another run of this program (process %1) is writing the file. Nothing was written.</source>
+        <translation>Une autre instance de ce programme (processus %1) est en train d&apos;écrire le fichier. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Another run of this program is writing the file. Nothing was written.</source>
+        <translation>Une autre instance de ce programme est en train d&apos;écrire le fichier. Rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -1260,16 +1268,50 @@ L&apos;écrire à nouveau, tel qu&apos;il a été ouvert, avec vos modifications
         <source>The file may not have reached the storage: %1.</source>
         <translation>Le fichier n&apos;a peut-être pas atteint la mémoire&#xa0;: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file has %n other name(s) (hard links); they keep the old content, since a save puts a new file in its place.</source>
+        <translation>
+            <numerusform>Le fichier a %n autre nom (lien physique)&#x202f;; il garde l&apos;ancien contenu, car l&apos;enregistrement met un nouveau fichier à sa place.</numerusform>
+            <numerusform>Le fichier a %n autres noms (liens physiques)&#x202f;; ils gardent l&apos;ancien contenu, car l&apos;enregistrement met un nouveau fichier à sa place.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SavePlan</name>
     <message>
-        <source>The file could not be written.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+        <source>QSettings could not write it</source>
+        <translation>QSettings n&apos;a pas pu l&apos;écrire</translation>
     </message>
     <message>
-        <source>The file could not be written: the temporary copy is incomplete (is the disk full?).</source>
-        <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: la copie temporaire est incomplète (le disque est-il plein&#x202f;?).</translation>
+        <source>The new file %1 reads back otherwise than it was written.</source>
+        <translation>Le nouveau fichier %1 ne se relit pas comme il a été écrit.</translation>
+    </message>
+    <message>
+        <source>it reads back otherwise than planned</source>
+        <translation>elle ne se relit pas comme prévu</translation>
+    </message>
+</context>
+<context>
+    <name>ScratchCopy</name>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours alone</source>
+        <translation>%1 n&apos;est pas un dossier à vous seul</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>No folder for temporary files can be used (%1).</source>
+        <translation>Aucun dossier pour les fichiers temporaires n&apos;est utilisable (%1).</translation>
+    </message>
+    <message>
+        <source>The temporary copy in %1 could not be written whole: %2.</source>
+        <translation>La copie temporaire dans %1 n&apos;a pas pu être écrite entièrement&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

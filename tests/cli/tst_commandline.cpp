@@ -13,6 +13,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 using KeyTextMap = QMap<QString, QString>;
@@ -471,9 +472,10 @@ void TestCommandLine::refusedSave()
         setrlimit(RLIMIT_FSIZE, &limit);
     });
     const Outcome outcome = RunProgram(program, growing + QStringList{path});
-    QCOMPARE(outcome.Err, "Cannot save " + path +
-                              ": The file could not be written: the temporary copy is incomplete "
-                              "(is the disk full?).\n");
+    QVERIFY2(outcome.Err.startsWith("Cannot save " + path + ": The temporary copy in ") &&
+                 outcome.Err.endsWith(" could not be written whole: File too large. Nothing was "
+                                      "written.\n"),
+             qPrintable(outcome.Err));
     QCOMPARE(outcome.ExitCode, 2);
     QCOMPARE(ReadBytes(path), before);
 }
@@ -751,13 +753,15 @@ void TestCommandLine::leftoversOfKilledRunsAreRemoved()
     const qint64 endedId = ended.processId();
     QVERIFY(ended.waitForFinished());
     const QString scratch = myScratch->filePath("scratch");
-    const QString deadFolder = scratch + QStringLiteral("/CelvariConfig-%1-AbCdEf").arg(endedId);
+    const QString own = scratch + QStringLiteral("/CelvariConfig-%1").arg(geteuid());
+    const QString deadFolder = own + QStringLiteral("/copy-%1-AbCdEf").arg(endedId);
     const QString liveFolder =
-        scratch +
-        QStringLiteral("/CelvariConfig-%1-AbCdEf").arg(QCoreApplication::applicationPid());
+        own + QStringLiteral("/copy-%1-AbCdEf").arg(QCoreApplication::applicationPid());
     const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
     const QString killedSave = path + ".AbCdEf";
-    const QStringList kept{path + ".AbCdE1", path + ".AbCdEfg", path + "~", path + ".XyZabc"};
+    // The last two are young: another run may be saving with them now.
+    const QStringList kept{path + ".AbCdE1", path + ".AbCdEfg", path + "~", path + ".XyZabd",
+                           path + ".XyZabc"};
     for (const QString &folder : {deadFolder, liveFolder}) {
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QFile::copy(path, folder + "/copy.cfg"));
@@ -767,8 +771,11 @@ void TestCommandLine::leftoversOfKilledRunsAreRemoved()
         QVERIFY(QFile::copy(path, leftover));
         QFile file(leftover);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(leftover == kept.last() ||
-                file.setFileTime(old, QFileDevice::FileModificationTime));
+        const QDateTime time = leftover == kept.last() ? QDateTime::currentDateTimeUtc()
+                               : leftover == kept.at(kept.size() - 2)
+                                   ? QDateTime::currentDateTimeUtc().addSecs(-30)
+                                   : old;
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
     }
     QProcess program;
     QProcessEnvironment environment = WithoutDisplay();
