@@ -228,7 +228,7 @@ QMap<QString, QString> SavePlan::KeyTexts(const QByteArray &theContent,
 }
 
 FileOutcome<SavePlan> SavePlan::Make(const CelvariConfig &theConfig, const QByteArray &theContent,
-                                     bool withExpert)
+                                     bool withExpert, const QSet<QString> &theKeptKeys)
 {
     const QStringList &parameterKeys = theConfig.ParameterKeys();
     const ConfigFileScan scan(theContent, parameterKeys);
@@ -243,6 +243,7 @@ FileOutcome<SavePlan> SavePlan::Make(const CelvariConfig &theConfig, const QByte
     plan.myContent = theContent;
     plan.myValues = theConfig.Values();
     plan.myWithExpert = withExpert;
+    plan.myKeptKeys = theKeptKeys;
     plan.myLines = scan.Lines();
     plan.myIsWindows1252 = scan.IsWindows1252();
     QSettings settings(copy.FileName(), QSettings::IniFormat);
@@ -258,7 +259,7 @@ FileOutcome<SavePlan> SavePlan::Make(const CelvariConfig &theConfig, const QByte
         NormalizeKeys(settings, keys);
     }
     for (const ConfigValue *parameter : theConfig.Parameters()) {
-        if (withExpert || !parameter->IsExpert()) {
+        if ((withExpert || !parameter->IsExpert()) && !theKeptKeys.contains(parameter->GetKey())) {
             parameter->SaveToSettings(&settings);
         }
     }
@@ -278,10 +279,11 @@ FileOutcome<SavePlan> SavePlan::Make(const CelvariConfig &theConfig, const QByte
     return plan;
 }
 
-bool SavePlan::IsFor(const CelvariConfig &theConfig, const QByteArray &theContent,
-                     bool withExpert) const
+bool SavePlan::IsFor(const CelvariConfig &theConfig, const QByteArray &theContent, bool withExpert,
+                     const QSet<QString> &theKeptKeys) const
 {
-    return myContent == theContent && myWithExpert == withExpert && myValues == theConfig.Values();
+    return myContent == theContent && myWithExpert == withExpert && myKeptKeys == theKeptKeys &&
+           myValues == theConfig.Values();
 }
 
 QList<ConfigChange> SavePlan::Changes() const

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -22,11 +23,13 @@ class SavePlan
     Q_DECLARE_TR_FUNCTIONS(SavePlan)
 
 public:
-    // The save of theConfig's admitted parameters onto theContent.
+    // The save of theConfig's admitted parameters onto theContent; the keys of theKeptKeys keep
+    // what theContent holds.
     static FileOutcome<SavePlan> Make(const CelvariConfig &theConfig, const QByteArray &theContent,
-                                      bool withExpert);
+                                      bool withExpert, const QSet<QString> &theKeptKeys);
     // Whether Make would give this plan now.
-    bool IsFor(const CelvariConfig &theConfig, const QByteArray &theContent, bool withExpert) const;
+    bool IsFor(const CelvariConfig &theConfig, const QByteArray &theContent, bool withExpert,
+               const QSet<QString> &theKeptKeys) const;
 
     // The bytes that the save writes.
     const QByteArray &SavedContent() const { return mySavedContent; }
@@ -56,6 +59,7 @@ private:
     QByteArray myContent;
     QStringList myValues;
     bool myWithExpert = false;
+    QSet<QString> myKeptKeys;
     QByteArray mySavedContent;
     QStringList myLines; // of myContent
     bool myIsWindows1252 = false;

@@ -1001,16 +1001,8 @@ replace it?</source>
 Soll sie ersetzt werden?</translation>
     </message>
     <message>
-        <source>The file was changed by another program since it was opened.</source>
-        <translation>Die Datei wurde seit dem Öffnen von einem anderen Programm geändert.</translation>
-    </message>
-    <message>
         <source>File exists</source>
         <translation>Datei vorhanden</translation>
-    </message>
-    <message>
-        <source>The changes could not be determined.</source>
-        <translation>Die Änderungen ließen sich nicht ermitteln.</translation>
     </message>
     <message>
         <source>No value changes.</source>
@@ -1232,6 +1224,34 @@ Sie wieder schreiben, wie sie geöffnet wurde, mit Ihren Änderungen?</translati
     <message>
         <source>File deleted</source>
         <translation>Datei gelöscht</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was opened. The save keeps its changes and writes yours onto them.</source>
+        <translation>Die Datei wurde seit dem Öffnen von einem anderen Programm geändert. Das Speichern behält dessen Änderungen und schreibt Ihre darüber.</translation>
+    </message>
+    <message>
+        <source>The changes could not be determined: %1</source>
+        <translation>Die Änderungen konnten nicht ermittelt werden: %1</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Datei geändert</translation>
+    </message>
+    <message>
+        <source>You and another program both changed %1 in the file %2 since it was opened.
+
+Which values shall the file keep?</source>
+        <translation>Sie und ein anderes Programm haben seit dem Öffnen beide %1 in der Datei %2 geändert.
+
+Welche Werte soll die Datei behalten?</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Meine behalten</translation>
+    </message>
+    <message>
+        <source>Keep the Other Program&apos;s</source>
+        <translation>Die des anderen Programms behalten</translation>
     </message>
 </context>
 <context>

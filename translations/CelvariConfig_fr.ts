@@ -1001,16 +1001,8 @@ replace it?</source>
 Le remplacer&#x202f;?</translation>
     </message>
     <message>
-        <source>The file was changed by another program since it was opened.</source>
-        <translation>Le fichier a été modifié par un autre programme depuis son ouverture.</translation>
-    </message>
-    <message>
         <source>File exists</source>
         <translation>Le fichier existe</translation>
-    </message>
-    <message>
-        <source>The changes could not be determined.</source>
-        <translation>Impossible de déterminer les modifications.</translation>
     </message>
     <message>
         <source>No value changes.</source>
@@ -1232,6 +1224,34 @@ L&apos;écrire à nouveau, tel qu&apos;il a été ouvert, avec vos modifications
     <message>
         <source>File deleted</source>
         <translation>Fichier supprimé</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was opened. The save keeps its changes and writes yours onto them.</source>
+        <translation>Le fichier a été modifié par un autre programme depuis son ouverture. L&apos;enregistrement garde ses modifications et écrit les vôtres par-dessus.</translation>
+    </message>
+    <message>
+        <source>The changes could not be determined: %1</source>
+        <translation>Les modifications n&apos;ont pas pu être déterminées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Fichier modifié</translation>
+    </message>
+    <message>
+        <source>You and another program both changed %1 in the file %2 since it was opened.
+
+Which values shall the file keep?</source>
+        <translation>Vous et un autre programme avez tous deux modifié %1 dans le fichier %2 depuis son ouverture.
+
+Quelles valeurs le fichier doit-il garder&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Garder les miennes</translation>
+    </message>
+    <message>
+        <source>Keep the Other Program&apos;s</source>
+        <translation>Garder celles de l&apos;autre programme</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,7 @@ private slots:
     void concurrentSetsLoseNoUpdate();
 #ifdef Q_OS_LINUX
     // What the system sees of a run, through strace, which only Linux has.
+    void saveFlushesTheFolderAndOpensNoFileForWriting_data();
     void saveFlushesTheFolderAndOpensNoFileForWriting();
     void dumpWritesNothing_data();
     void dumpWritesNothing();
@@ -516,22 +517,41 @@ void TestCommandLine::concurrentSetsLoseNoUpdate()
     QCOMPARE(saved.value("MinLogLength"), QString::number(Rounds));
 }
 
+#ifdef Q_OS_LINUX
+void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("the file") << false;
+    QTest::newRow("a link to it in another folder") << true;
+}
+#endif
+
 // What a save does to the device's folder, as the system sees it: the only file opened for
 // writing there is the new one, and the folder is flushed after the rename, so that a card
-// pulled after "saved" holds the new file.
+// pulled after "saved" holds the new file. Through a link, that is the folder of the file the
+// link names, and the link stays.
 #ifdef Q_OS_LINUX
 void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
 {
+    QFETCH(bool, throughLink);
     const QString strace = QStandardPaths::findExecutable("strace");
     if (strace.isEmpty())
         QSKIP("strace is not installed");
-    const QString path = Copy("CVxCLUB1.cfg");
+    QString path = Copy("CVxCLUB1.cfg");
+    QString given = path;
+    if (throughLink) {
+        QVERIFY(QDir().mkpath(myScratch->filePath("card")));
+        QVERIFY(QFile::rename(path, myScratch->filePath("card/CVxCLUB1.cfg")));
+        path = myScratch->filePath("card/CVxCLUB1.cfg");
+        given = myScratch->filePath("CVxLINK1.cfg");
+        QVERIFY(QFile::link(path, given));
+    }
     const QString log = myScratch->filePath("trace.log");
     QProcess program;
     program.setProcessEnvironment(TracedEnvironment());
     program.start(strace, {"-f", "-qq", "-o", log, "-e",
                            "trace=open,openat,rename,renameat,renameat2,fsync,fdatasync",
-                           ConsoleProgram, "--set", "QNH_Pa=99000", path});
+                           ConsoleProgram, "--set", "QNH_Pa=99000", given});
     QVERIFY(program.waitForFinished(30000));
     const QByteArray trace = ReadBytes(log);
     if (program.exitCode() != 0 && trace.isEmpty())
@@ -539,8 +559,9 @@ void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
 
+    QVERIFY(QFileInfo(given).isSymLink() == throughLink);
     const QString quotedFile = '"' + path + '"';
-    const QString quotedFolder = '"' + myScratch->path() + '"';
+    const QString quotedFolder = '"' + QFileInfo(path).absolutePath() + '"';
     QString folderHandle;
     bool isRenamed = false;
     bool isFlushed = false;
@@ -582,6 +603,9 @@ void TestCommandLine::dumpWritesNothing()
     QProcess run;
     QProcessEnvironment environment = TracedEnvironment();
     environment.insert("XDG_CONFIG_HOME", myScratch->filePath("config"));
+    // A runtime folder of the test's own, where no other run left anything to clean up.
+    QVERIFY(QDir().mkpath(myScratch->filePath("run")));
+    environment.insert("XDG_RUNTIME_DIR", myScratch->filePath("run"));
     run.setProcessEnvironment(environment);
     run.start(strace, {"-f", "-qq", "-o", log, "-e",
                        "trace=open,openat,creat,mkdir,mkdirat,unlink,unlinkat,rename,renameat,"

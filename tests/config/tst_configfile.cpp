@@ -126,6 +126,7 @@ private slots:
     void adjustedValuesListTheAdjustedKeys();
     void adjustedValuesIncludeValuesMovedAfterTheLoad();
     void pendingChangesListWhatTheSaveChanges();
+    void pendingChangesSeeTheFileOnDisk_data();
     void pendingChangesSeeTheFileOnDisk();
     void unusableScratchFoldersArePassedOver();
     void loadNeedsNoScratchSpace();
@@ -959,8 +960,36 @@ void TestConfigFile::pendingChangesListWhatTheSaveChanges()
     QVERIFY(second->Changes.isEmpty());
 }
 
+void TestConfigFile::pendingChangesSeeTheFileOnDisk_data()
+{
+    QTest::addColumn<QString>("pilotKey");
+    QTest::addColumn<int>("pilotValue");
+    QTest::addColumn<bool>("keepTheirs");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QStringList>("conflicts");
+    QTest::addColumn<QString>("savedQnh");
+    QTest::newRow("pilot changed nothing")
+        << QString() << 0 << false << QStringList() << QStringList() << "99000";
+    QTest::newRow("pilot changed another key")
+        << "GPSMinCNO" << 12 << false << QStringList{"GPSMinCNO: (none) -> 12"} << QStringList()
+        << "99000";
+    QTest::newRow("both changed QNH_Pa, the pilot's value kept")
+        << "QNH_Pa" << 102000 << false << QStringList{"QNH_Pa: 99000 -> 102000"}
+        << QStringList{"QNH_Pa"} << "102000";
+    QTest::newRow("both changed QNH_Pa, the other program's value kept")
+        << "QNH_Pa" << 102000 << true << QStringList() << QStringList{"QNH_Pa"} << "99000";
+}
+
+// Another program changes the file after the load: a save writes the pilot's own changes onto
+// the file as it is then, and only a key that both changed needs a choice.
 void TestConfigFile::pendingChangesSeeTheFileOnDisk()
 {
+    QFETCH(QString, pilotKey);
+    QFETCH(int, pilotValue);
+    QFETCH(bool, keepTheirs);
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, conflicts);
+    QFETCH(QString, savedQnh);
     const QString path = Write("CVx00011.cfg", "[General]\nQNH_Pa=101800\n");
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
@@ -968,15 +997,34 @@ void TestConfigFile::pendingChangesSeeTheFileOnDisk()
     const FileOutcome<SavePreview> saved = config.File().PreviewSave(path, true);
     QVERIFY_OUTCOME(saved);
     QVERIFY(saved->Changes.isEmpty());
-
-    // Another program changes the file after the load; its own key is no change of the save.
     QByteArray changed = ReadBytes(path);
     changed.replace("QNH_Pa=101800", "QNH_Pa=99000").replace("UnitAlt=0", "UnitAlt=1");
     QVERIFY(WriteBytes(path, changed + "[Contest]\nName=Rhoen 2024\n"));
+    if (!pilotKey.isEmpty())
+        Parameter(config, pilotKey)->SetValue(pilotValue);
+    const ConflictChoice choice =
+        keepTheirs ? ConflictChoice::KeepTheirs : ConflictChoice::KeepMine;
 
-    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true, choice);
     QVERIFY_OUTCOME(preview);
-    QCOMPARE(Texts(preview->Changes), (QStringList{"QNH_Pa: 99000 -> 101800", "UnitAlt: 1 -> 0"}));
+    QCOMPARE(Texts(preview->Changes), changes);
+    QCOMPARE(preview->Conflicts, conflicts);
+    QCOMPARE(Texts(preview->OutsideChanges),
+             (QStringList{"Contest/Name: (none) -> Rhoen 2024", "QNH_Pa: 101800 -> 99000",
+                          "UnitAlt: 0 -> 1"}));
+    QVERIFY_OUTCOME(config.SaveToFile(path, true, &*preview, choice));
+
+    const QMap<QString, QString> texts = KeyTexts(path);
+    QCOMPARE(texts.value("QNH_Pa"), savedQnh);
+    QCOMPARE(texts.value("UnitAlt"), QStringLiteral("1"));
+    QCOMPARE(texts.value("Contest/Name"), QStringLiteral("Rhoen 2024"));
+    // The editor shows what the file now holds, so the next save keeps it too.
+    QCOMPARE(config.QNH_Pa()->GetFileText(), savedQnh);
+    QCOMPARE(config.UnitAlt()->GetFileText(), QStringLiteral("1"));
+    const FileOutcome<SavePreview> next = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(next);
+    QVERIFY(!next->IsChangedOutside);
+    QCOMPARE(Texts(next->Changes), QStringList());
 }
 
 // A temporary folder that cannot be used is passed over for the next, and nothing lands in the
@@ -1222,9 +1270,9 @@ void TestConfigFile::loadAndSaveSeeTheCurrentBytes()
     QVERIFY_OUTCOME(after);
     QVERIFY(!after->IsChangedOutside);
 
-    // A preview of bytes that are no longer there allows no save.
+    // A file that changed again since its preview takes the save onto what it holds now.
     rewrite("[General]\nQNH_Pa=102900\nOther=ccc\n");
-    QVERIFY(config.SaveToFile(path, true, &*after).IsChangedOutside());
+    QVERIFY_OUTCOME(config.SaveToFile(path, true, &*after));
     QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("ccc"));
 }
 
