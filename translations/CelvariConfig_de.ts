@@ -1288,12 +1288,9 @@ Welche Werte soll die Datei behalten?</translation>
         <source>The file may not have reached the storage: %1.</source>
         <translation>Die Datei hat den Speicher vielleicht nicht erreicht: %1.</translation>
     </message>
-    <message numerus="yes">
-        <source>The file has %n other name(s) (hard links); they keep the old content, since a save puts a new file in its place.</source>
-        <translation>
-            <numerusform>Die Datei hat %n weiteren Namen (harte Verknüpfung); er behält den alten Inhalt, da das Speichern eine neue Datei an ihre Stelle setzt.</numerusform>
-            <numerusform>Die Datei hat %n weitere Namen (harte Verknüpfungen); sie behalten den alten Inhalt, da das Speichern eine neue Datei an ihre Stelle setzt.</numerusform>
-        </translation>
+    <message>
+        <source>The file has another name (a hard link), %1 in all; the other names keep the old content, since a save puts a new file in the file&apos;s place.</source>
+        <translation>Die Datei hat einen weiteren Namen (eine harte Verknüpfung), %1 insgesamt; die anderen Namen behalten den alten Inhalt, da das Speichern eine neue Datei an die Stelle der Datei setzt.</translation>
     </message>
 </context>
 <context>

@@ -1288,12 +1288,9 @@ Quelles valeurs le fichier doit-il garder&#x202f;?</translation>
         <source>The file may not have reached the storage: %1.</source>
         <translation>Le fichier n&apos;a peut-être pas atteint la mémoire&#xa0;: %1.</translation>
     </message>
-    <message numerus="yes">
-        <source>The file has %n other name(s) (hard links); they keep the old content, since a save puts a new file in its place.</source>
-        <translation>
-            <numerusform>Le fichier a %n autre nom (lien physique)&#x202f;; il garde l&apos;ancien contenu, car l&apos;enregistrement met un nouveau fichier à sa place.</numerusform>
-            <numerusform>Le fichier a %n autres noms (liens physiques)&#x202f;; ils gardent l&apos;ancien contenu, car l&apos;enregistrement met un nouveau fichier à sa place.</numerusform>
-        </translation>
+    <message>
+        <source>The file has another name (a hard link), %1 in all; the other names keep the old content, since a save puts a new file in the file&apos;s place.</source>
+        <translation>Le fichier a un autre nom (un lien physique), %1 en tout&#x202f;; les autres noms gardent l&apos;ancien contenu, car l&apos;enregistrement met un nouveau fichier à la place du fichier.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -144,6 +145,9 @@ private slots:
     void errors_data();
     void errors();
 #ifdef Q_OS_UNIX
+    // Hard links and owners as POSIX has them.
+    void setNamesWhatTheFileLoses_data();
+    void setNamesWhatTheFileLoses();
     // A limit on the size of written files (setrlimit) is POSIX only.
     void refusedSave();
 #endif
@@ -450,6 +454,53 @@ void TestCommandLine::errors()
 }
 
 #ifdef Q_OS_UNIX
+void TestCommandLine::setNamesWhatTheFileLoses_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("another name") << "hard link"
+                                  << "The file has another name (a hard link), 1 in all; the other "
+                                     "names keep the old content, since a save puts a new file in "
+                                     "the file's place.";
+    QTest::newRow("another owner")
+        << "owner"
+        << "The file belongs to root (group root); after this save it belongs to you.";
+}
+
+// A save puts a new file in the old one's place: what that cannot keep is said on standard
+// error, and the save goes on.
+void TestCommandLine::setNamesWhatTheFileLoses()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, note);
+    const QString path = Copy("CVxCLUB1.cfg");
+    QProcess program;
+    QStringList arguments{"--set", "QNH_Pa=99000", path};
+    QString programPath = ConsoleProgram;
+    if (kind == "hard link") {
+        QVERIFY(::link(QFile::encodeName(path).constData(),
+                       QFile::encodeName(myScratch->filePath("CVxCOPY1.cfg")).constData()) == 0);
+    } else {
+        const QString setpriv = QStandardPaths::findExecutable("setpriv");
+        if (geteuid() != 0 || setpriv.isEmpty())
+            QSKIP("needs root and setpriv to save a file of root's as another user");
+        // The folder is the other user's, so that it may replace the file of root's in it, which
+        // everyone may write.
+        QVERIFY(::chown(QFile::encodeName(myScratch->path()).constData(), 65534, 65534) == 0);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+        arguments =
+            QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", "--", ConsoleProgram} +
+            arguments;
+        programPath = setpriv;
+    }
+
+    const Outcome outcome = RunProgram(program, arguments, programPath);
+
+    QCOMPARE(outcome.ExitCode, 0);
+    QVERIFY2(outcome.Err.split('\n').contains(note), qPrintable(outcome.Err));
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+}
+
 void TestCommandLine::refusedSave()
 {
     const QString path = Copy("CVxCLUB1.cfg");

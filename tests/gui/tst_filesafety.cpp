@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -16,6 +17,7 @@
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <unistd.h>
 #endif
 
@@ -82,6 +84,12 @@ private slots:
     void readOnlyFileIsRefusedForAnOrdinaryUser();
 #endif
     void hugeValueGivesAShortNotice();
+#ifdef Q_OS_UNIX
+    // A child process holds the lock; Windows' LockFileEx is tried under Wine by hand.
+    void stoppedWriterIsNamedAtOnce();
+    // Hard links as POSIX makes them.
+    void otherNameIsNamedInTheQuestion();
+#endif
 };
 
 void TestFileSafety::init()
@@ -241,6 +249,65 @@ void TestFileSafety::hugeValueGivesAShortNotice()
         notice.contains("\n\nPilotName: " + QString(60, 'x') + "… → " + QString(32, 'x') + "\n\n"),
         qPrintable(notice.right(200)));
 }
+
+// Another run that hangs while it writes the file: the window says so at once, before any
+// question, and answers the pilot meanwhile.
+#ifdef Q_OS_UNIX
+void TestFileSafety::stoppedWriterIsNamedAtOnce()
+{
+    QTemporaryDir dir;
+    const QString path = CopyFixture(dir.path());
+    const QByteArray before = ReadBytes(path);
+    MainWindow window;
+    LoadAndEdit(window, path);
+    QProcess holder;
+    holder.start(QStringLiteral(CONFIG_SAVE_HELPER), {path, "hold"});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine(), QByteArray("held\n"));
+    QVERIFY(::kill(pid_t(holder.processId()), SIGSTOP) == 0);
+    const auto endHolder = qScopeGuard([&holder] {
+        holder.kill();
+        holder.waitForFinished(10000);
+    });
+
+    QElapsedTimer clock;
+    clock.start();
+    const QString warning = GuiTest::SaveForWarning(window);
+
+    QVERIFY2(clock.elapsed() < FreezeLimitMs, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    QVERIFY2(warning.endsWith(QStringLiteral("could not be saved.\n\nAnother run of this program "
+                                             "(process %1) is writing the file. Nothing was "
+                                             "written.")
+                                  .arg(holder.processId())),
+             qPrintable(warning));
+    QCOMPARE(ReadBytes(path), before);
+    QVERIFY(window.isWindowModified());
+}
+#endif
+
+#ifdef Q_OS_UNIX
+void TestFileSafety::otherNameIsNamedInTheQuestion()
+{
+    QTemporaryDir dir;
+    const QString path = CopyFixture(dir.path());
+    const QString other = dir.filePath("CVxBACK1.cfg");
+    QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
+    const QByteArray before = ReadBytes(path);
+    MainWindow window;
+    LoadAndEdit(window, path);
+
+    QString question;
+    GuiTest::AnswerMessageBox(QMessageBox::Save, &question);
+    window.findChild<QPushButton *>("btnSave")->click();
+
+    QVERIFY2(question.endsWith("\n\nThe file has another name (a hard link), 1 in all; the other "
+                               "names keep the old content, since a save puts a new file in the "
+                               "file's place."),
+             qPrintable(question));
+    QCOMPARE(ReadBytes(other), before);
+    QVERIFY(ReadBytes(path) != before);
+}
+#endif
 
 QTEST_MAIN(TestFileSafety)
 #include "tst_filesafety.moc"
