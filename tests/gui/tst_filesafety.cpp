@@ -89,6 +89,9 @@ private slots:
     void stoppedWriterIsNamedAtOnce();
     // Hard links as POSIX makes them.
     void otherNameIsNamedInTheQuestion();
+    // A small file system mounted for the test.
+    void fullScratchFolderIsNamed_data();
+    void fullScratchFolderIsNamed();
 #endif
 };
 
@@ -286,6 +289,68 @@ void TestFileSafety::stoppedWriterIsNamedAtOnce()
 #endif
 
 #ifdef Q_OS_UNIX
+void TestFileSafety::fullScratchFolderIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::newRow("runtime folder") << QByteArray("XDG_RUNTIME_DIR");
+    QTest::newRow("TMPDIR") << QByteArray("TMPDIR");
+}
+
+// The window's save with 8 KiB left where the copies are worked out: after the question, the
+// warning names the folder and the system's reason, and the file and the pages stay as they were.
+void TestFileSafety::fullScratchFolderIsNamed()
+{
+    QFETCH(QByteArray, variable);
+    QTemporaryDir dir;
+    const QString scratch = dir.filePath("scratch");
+    QVERIFY(QDir().mkpath(scratch));
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k,mode=700", "tmpfs", scratch}) !=
+        0)
+        QSKIP("no small file system can be mounted here (needs root and mount rights)");
+    const auto unmount = qScopeGuard([&scratch] { QProcess::execute("umount", {scratch}); });
+    {
+        QFile filler(scratch + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        QCOMPARE(filler.write(QByteArray(54 * 1024, '\0')), qint64(54 * 1024));
+    }
+    const QString path = CopyFixture(dir.filePath("card"));
+    const QByteArray before = ReadBytes(path);
+    MainWindow window;
+    LoadAndEdit(window, path);
+    const QByteArray other = variable == "TMPDIR" ? "XDG_RUNTIME_DIR" : "TMPDIR";
+    const std::optional<QByteArray> savedOther =
+        qEnvironmentVariableIsSet(other) ? std::optional(qgetenv(other)) : std::nullopt;
+    const std::optional<QByteArray> saved =
+        qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt;
+    qunsetenv(other);
+    qputenv(variable, QFile::encodeName(scratch));
+    const auto restore = qScopeGuard([&] {
+        for (const auto &[name, value] :
+             {std::pair(variable, saved), std::pair(other, savedOther)}) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+    });
+
+    QString warning;
+    GuiTest::AnswerNextModal([&warning](QWidget *theQuestion) {
+        GuiTest::AnswerMessageBox(QMessageBox::Ok, &warning);
+        qobject_cast<QMessageBox *>(theQuestion)->button(QMessageBox::Save)->click();
+    });
+    window.findChild<QPushButton *>("btnSave")->click();
+
+    QVERIFY2(warning.endsWith(QStringLiteral("could not be saved.\n\nThe temporary copy in "
+                                             "%1/CelvariConfig-%2 could not be written whole: No "
+                                             "space left on device. Nothing was written.")
+                                  .arg(scratch)
+                                  .arg(geteuid())),
+             qPrintable(warning));
+    QCOMPARE(ReadBytes(path), before);
+    QVERIFY(window.isWindowModified());
+}
+
 void TestFileSafety::otherNameIsNamedInTheQuestion()
 {
     QTemporaryDir dir;
