@@ -176,8 +176,11 @@ FileOutcome<> SafeCommit::CheckReplaceable(const QString &theFileName)
                 .arg(SaveFileSuffixLength));
     }
 #ifdef Q_OS_UNIX
-    // Asks what an open for writing would, without opening the device's file before the commit.
-    if (::access(QFile::encodeName(theFileName).constData(), W_OK) != 0) {
+    // Asks what an open for writing would, without opening the device's file before the commit;
+    // the new file beside it needs the folder too.
+    if (::access(QFile::encodeName(theFileName).constData(), W_OK) != 0 ||
+        ::access(QFile::encodeName(QFileInfo(info.canonicalFilePath()).absolutePath()).constData(),
+                 W_OK | X_OK) != 0) {
         return FileFailure::NotWritten(qt_error_string(errno));
     }
 #endif
