@@ -1527,7 +1527,7 @@ void TestConfigFile::lockNameIsOneForEveryNameOfAFile()
     QVERIFY(QDir().mkpath(Path("card")));
     const QString path = Write("card/CVx0003B.cfg", "[General]\nQNH_Pa=101800\n");
 #ifdef Q_OS_WIN
-    if (name.contains("link"))
+    if (name.contains("link", Qt::CaseInsensitive))
         QSKIP("QFile::link makes shortcuts on Windows, which the system does not follow");
 #endif
     if (!QFile::link(path, Path("CVxLINK1.cfg")) || !QFile::link(Path("card"), Path("link")))
