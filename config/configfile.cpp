@@ -113,7 +113,6 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert)
     }
     myLoadRemarks += scan.Remarks();
     Remember(theFileName, *content);
-    myBaseValues = myConfig.Values();
     myPlan.reset();
     return {};
 }
