@@ -135,14 +135,17 @@ QMap<QString, QString> KeyTextsOf(const QSettings &theSettings, const QStringLis
 // a save needs, so that a folder that was too full for it is too full for the probe.
 constexpr qint64 ProbeMargin = 64 * 1024;
 
-// Whether QSettings reads theValue back as it writes it: a text or a list of texts without
-// control characters or replaced bytes, not one of its "@" forms.
+// Whether QSettings reads theValue back as it writes it: a text or a list of texts of whole
+// characters without control characters or replaced bytes, not one of its "@" forms.
 bool IsPlainText(const QVariant &theValue)
 {
     const auto isPlain = [](const QString &theText) {
-        return std::none_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
-            return theCharacter.unicode() < 0x20 || theCharacter == QChar::ReplacementCharacter;
-        });
+        // Half a surrogate pair does not survive the UTF-8 of the file.
+        return QString::fromUtf8(theText.toUtf8()) == theText &&
+               std::none_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
+                   return theCharacter.unicode() < 0x20 ||
+                          theCharacter == QChar::ReplacementCharacter;
+               });
     };
     if (theValue.typeId() == QMetaType::QString) {
         return isPlain(theValue.toString());
