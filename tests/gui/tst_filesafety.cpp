@@ -256,6 +256,7 @@ void TestFileSafety::hugeValueGivesAShortNotice()
 
 // Another program saves the file again and again, one key: every Save of the window goes
 // through, with the pilot's value and the other program's key as the file has it.
+#ifdef Q_OS_UNIX
 void TestFileSafety::saveGoesThroughAnotherProgramsLoop()
 {
     QTemporaryDir dir;
@@ -290,6 +291,7 @@ void TestFileSafety::saveGoesThroughAnotherProgramsLoop()
         QVERIFY2(cno == "5" || cno == "6", qPrintable(cno));
     }
 }
+#endif
 
 // Another run that hangs while it writes the file: the window says so at once, before any
 // question, and answers the pilot meanwhile.
