@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -61,6 +62,11 @@ public:
     // The keys of the parameters that the notice after the last load names as adjusted or as
     // no number.
     QStringList LoadNoticeKeys(bool withExpert) const;
+    // Whether the last load took the value of the parameter at theIndex (catalogue order) from
+    // the file.
+    bool HasTakenValue(qsizetype theIndex) const;
+    // Every key of the file as last loaded or saved, with its text as QSettings reads it.
+    FileOutcome<QMap<QString, QString>> FileKeyTexts() const;
 
 private:
     // What a save onto theCurrent bytes keeps of another program's changes.

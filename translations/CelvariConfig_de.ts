@@ -44,10 +44,6 @@
         <translation>Die Einstellungsdatei des Geräts.</translation>
     </message>
     <message>
-        <source>Give one of --dump, --check, --get and --set.</source>
-        <translation>Geben Sie eine der Optionen --dump, --check, --get und --set an.</translation>
-    </message>
-    <message>
         <source>Give exactly one file.</source>
         <translation>Geben Sie genau eine Datei an.</translation>
     </message>
@@ -90,6 +86,41 @@
     <message>
         <source>Cannot tell what a save of %1 would drop: %2</source>
         <translation>Es lässt sich nicht sagen, was ein Speichern von %1 verwerfen würde: %2</translation>
+    </message>
+    <message>
+        <source>Compares two files: prints each value that the instrument would read otherwise as KEY: first → second, then the keys only one file has; exit code 1 when there is one.</source>
+        <translation>Vergleicht zwei Dateien: gibt jeden Wert, den das Gerät anders lesen würde, als KEY: erste → zweite aus, dann die Schlüssel, die nur eine Datei hat; Rückgabewert 1, wenn es einen gibt.</translation>
+    </message>
+    <message>
+        <source>Give one of --dump, --check, --diff, --get and --set.</source>
+        <translation>Geben Sie eine der Optionen --dump, --check, --diff, --get und --set an.</translation>
+    </message>
+    <message>
+        <source>Give exactly two files to compare.</source>
+        <translation>Geben Sie genau zwei Dateien zum Vergleichen an.</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 and %2: %3</source>
+        <translation>%1 und %2 können nicht verglichen werden: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigDiff</name>
+    <message>
+        <source>not in the file</source>
+        <translation>nicht in der Datei</translation>
+    </message>
+    <message>
+        <source>%1 (not in the file)</source>
+        <translation>%1 (nicht in der Datei)</translation>
+    </message>
+    <message>
+        <source>%1: only in the first file, %2</source>
+        <translation>%1: nur in der ersten Datei, %2</translation>
+    </message>
+    <message>
+        <source>%1: only in the second file, %2</source>
+        <translation>%1: nur in der zweiten Datei, %2</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1284,22 @@ Welche Werte soll die Datei behalten?</translation>
         <source>Keep the Other Program&apos;s</source>
         <translation>Die des anderen Programms behalten</translation>
     </message>
+    <message>
+        <source>&amp;Take settings from another file...</source>
+        <translation>&amp;Einstellungen aus anderer Datei übernehmen...</translation>
+    </message>
+    <message>
+        <source>Take chosen pages of settings from another settings file, such as a friend&apos;s sound settings</source>
+        <translation>Ausgewählte Seiten von Einstellungen aus einer anderen Einstellungsdatei übernehmen, etwa die Toneinstellungen eines Freundes</translation>
+    </message>
+    <message>
+        <source>Take settings from another file</source>
+        <translation>Einstellungen aus anderer Datei übernehmen</translation>
+    </message>
+    <message>
+        <source>Take settings from %1</source>
+        <translation>Einstellungen aus %1 übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>SafeCommit</name>
@@ -1329,6 +1376,41 @@ Welche Werte soll die Datei behalten?</translation>
     <message>
         <source>The temporary copy in %1 could not be written whole: %2.</source>
         <translation>Die temporäre Kopie in %1 konnte nicht vollständig geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TakeSettingsDialog</name>
+    <message>
+        <source>Take settings from another file</source>
+        <translation>Einstellungen aus anderer Datei übernehmen</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, kept: not in the file</source>
+        <translation>%1: %2, bleibt: nicht in der Datei</translation>
+    </message>
+    <message>
+        <source>What the settings of %1 would change on the pages, in the units shown. The ticked groups are taken; the file is written only when you save.</source>
+        <translation>Was die Einstellungen aus %1 auf den Seiten ändern würden, in den angezeigten Einheiten. Die angekreuzten Gruppen werden übernommen; die Datei wird erst beim Speichern geschrieben.</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>Not every line of the file is taken as it stands:</source>
+        <translation>Nicht jede Zeile der Datei wird so übernommen, wie sie dasteht:</translation>
+    </message>
+    <message>
+        <source>&amp;Take ticked settings</source>
+        <translation>Angekreuzte Einstellungen ü&amp;bernehmen</translation>
     </message>
 </context>
 <context>

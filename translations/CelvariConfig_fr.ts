@@ -44,10 +44,6 @@
         <translation>Le fichier de réglages de l&apos;appareil.</translation>
     </message>
     <message>
-        <source>Give one of --dump, --check, --get and --set.</source>
-        <translation>Indiquez une des options --dump, --check, --get et --set.</translation>
-    </message>
-    <message>
         <source>Give exactly one file.</source>
         <translation>Indiquez exactement un fichier.</translation>
     </message>
@@ -90,6 +86,41 @@
     <message>
         <source>Cannot tell what a save of %1 would drop: %2</source>
         <translation>Impossible de dire ce qu&apos;un enregistrement de %1 abandonnerait&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Compares two files: prints each value that the instrument would read otherwise as KEY: first → second, then the keys only one file has; exit code 1 when there is one.</source>
+        <translation>Compare deux fichiers&#xa0;: affiche chaque valeur que l&apos;instrument lirait autrement sous la forme KEY&#xa0;: premier → second, puis les clés qu&apos;un seul fichier contient&#x202f;; code de sortie 1 s&apos;il y en a une.</translation>
+    </message>
+    <message>
+        <source>Give one of --dump, --check, --diff, --get and --set.</source>
+        <translation>Indiquez une des options --dump, --check, --diff, --get et --set.</translation>
+    </message>
+    <message>
+        <source>Give exactly two files to compare.</source>
+        <translation>Indiquez exactement deux fichiers à comparer.</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 and %2: %3</source>
+        <translation>Impossible de comparer %1 et %2&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigDiff</name>
+    <message>
+        <source>not in the file</source>
+        <translation>absent du fichier</translation>
+    </message>
+    <message>
+        <source>%1 (not in the file)</source>
+        <translation>%1 (absent du fichier)</translation>
+    </message>
+    <message>
+        <source>%1: only in the first file, %2</source>
+        <translation>%1&#xa0;: seulement dans le premier fichier, %2</translation>
+    </message>
+    <message>
+        <source>%1: only in the second file, %2</source>
+        <translation>%1&#xa0;: seulement dans le second fichier, %2</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1284,22 @@ Quelles valeurs le fichier doit-il garder&#x202f;?</translation>
         <source>Keep the Other Program&apos;s</source>
         <translation>Garder celles de l&apos;autre programme</translation>
     </message>
+    <message>
+        <source>&amp;Take settings from another file...</source>
+        <translation>&amp;Reprendre des réglages d&apos;un autre fichier...</translation>
+    </message>
+    <message>
+        <source>Take chosen pages of settings from another settings file, such as a friend&apos;s sound settings</source>
+        <translation>Reprendre certaines pages de réglages d&apos;un autre fichier de réglages, par exemple les réglages sonores d&apos;un ami</translation>
+    </message>
+    <message>
+        <source>Take settings from another file</source>
+        <translation>Reprendre des réglages d&apos;un autre fichier</translation>
+    </message>
+    <message>
+        <source>Take settings from %1</source>
+        <translation>Reprise des réglages de %1</translation>
+    </message>
 </context>
 <context>
     <name>SafeCommit</name>
@@ -1329,6 +1376,41 @@ Quelles valeurs le fichier doit-il garder&#x202f;?</translation>
     <message>
         <source>The temporary copy in %1 could not be written whole: %2.</source>
         <translation>La copie temporaire dans %1 n&apos;a pas pu être écrite entièrement&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TakeSettingsDialog</name>
+    <message>
+        <source>Take settings from another file</source>
+        <translation>Reprendre des réglages d&apos;un autre fichier</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1&#xa0;: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, kept: not in the file</source>
+        <translation>%1&#xa0;: %2, conservé&#xa0;: absent du fichier</translation>
+    </message>
+    <message>
+        <source>What the settings of %1 would change on the pages, in the units shown. The ticked groups are taken; the file is written only when you save.</source>
+        <translation>Ce que les réglages de %1 changeraient sur les pages, dans les unités affichées. Les groupes cochés sont repris&#x202f;; le fichier n&apos;est écrit qu&apos;à l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>identique</translation>
+    </message>
+    <message>
+        <source>Not every line of the file is taken as it stands:</source>
+        <translation>Toutes les lignes du fichier ne sont pas reprises telles quelles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Take ticked settings</source>
+        <translation>&amp;Reprendre les réglages cochés</translation>
     </message>
 </context>
 <context>
