@@ -15,7 +15,6 @@
 #include <QSettings>
 
 #include <algorithm>
-#include <optional>
 
 namespace
 {
@@ -165,9 +164,10 @@ int CommandLine::Check(const QString &theFileName)
     if (!Load(config, theFileName)) {
         return Failure;
     }
-    const std::optional<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
     if (!preview) {
-        return Fail(tr("Cannot tell what a save of %1 would drop.").arg(theFileName));
+        return Fail(
+            tr("Cannot tell what a save of %1 would drop: %2").arg(theFileName, preview.Reason()));
     }
     // The same lines as the window's notice, then what a save would drop beyond them.
     const QStringList lines = config.File().LoadNoticeLines(myExpert) +
@@ -201,9 +201,9 @@ int CommandLine::Get(const QStringList &theKeys, const QString &theFileName)
 int CommandLine::Set(const QStringList &theAssignments, const QString &theFileName)
 {
     // Held from the load to the save, so that a concurrent run's save is not lost.
-    const FileLock lock(theFileName);
-    if (!lock.Error().isNull()) {
-        return Fail(tr("Cannot save %1: %2").arg(theFileName, lock.Error()));
+    const FileLock lock(theFileName, FileLock::ConsoleWaitMilliseconds);
+    if (!lock.Outcome()) {
+        return Fail(tr("Cannot save %1: %2").arg(theFileName, lock.Outcome().Reason()));
     }
     CelvariConfig config;
     if (!Load(config, theFileName)) {
@@ -232,13 +232,15 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
             adjustments.append(ConfigNotice::ChangeLine({key, text, parameter->GetFileText()}));
         }
     }
-    const std::optional<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
     if (preview) {
         adjustments += UnaskedRewrites(*preview, keys);
     }
     // Writes only what the lines above report.
-    if (!config.SaveToFile(theFileName, myExpert, preview ? &*preview : nullptr)) {
-        return Fail(tr("Cannot save %1: %2").arg(theFileName, config.File().ErrorString()));
+    const FileOutcome<> saved =
+        config.SaveToFile(theFileName, myExpert, preview ? &*preview : nullptr);
+    if (!saved) {
+        return Fail(tr("Cannot save %1: %2").arg(theFileName, saved.Reason()));
     }
     for (const QString &line : std::as_const(adjustments)) {
         myErr << line << '\n';
@@ -248,10 +250,11 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
 
 bool CommandLine::Load(CelvariConfig &theConfig, const QString &theFileName)
 {
-    if (theConfig.LoadFromFile(theFileName, myExpert)) {
+    const FileOutcome<> loaded = theConfig.LoadFromFile(theFileName, myExpert);
+    if (loaded) {
         return true;
     }
-    Fail(tr("Cannot load %1: %2").arg(theFileName, theConfig.File().ErrorString()));
+    Fail(tr("Cannot load %1: %2").arg(theFileName, loaded.Reason()));
     return false;
 }
 

@@ -115,15 +115,16 @@ CelvariConfig::~CelvariConfig()
     qDeleteAll(myParameters);
 }
 
-bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
+FileOutcome<> CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
 {
     return myFile->Load(theFileName, withExpert);
 }
 
-bool CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert,
-                               const SavePreview *theAgreedPreview)
+FileOutcome<> CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert,
+                                        const SavePreview *theAgreedPreview,
+                                        ConflictChoice theChoice)
 {
-    return myFile->Save(theFileName, withExpert, theAgreedPreview);
+    return myFile->Save(theFileName, withExpert, theAgreedPreview, theChoice);
 }
 
 bool CelvariConfig::IsUnitKey(const QString &theKey)

@@ -88,12 +88,23 @@
         <translation>Setzt SCHLÜSSEL auf WERT in Geräteeinheiten und speichert dann die Datei; nennt auf der Standardfehlerausgabe jede Zeile oder jeden Wert, den das Speichern entfernt oder umschreibt.</translation>
     </message>
     <message>
-        <source>Cannot tell what a save of %1 would drop.</source>
-        <translation>Es lässt sich nicht feststellen, was ein Speichern von %1 entfernen würde.</translation>
+        <source>Cannot tell what a save of %1 would drop: %2</source>
+        <translation>Es lässt sich nicht sagen, was ein Speichern von %1 verwerfen würde: %2</translation>
     </message>
 </context>
 <context>
     <name>ConfigFile</name>
+    <message>
+        <source>The file is no longer there; the instrument may have been removed. Nothing was written.</source>
+        <translation>Die Datei ist nicht mehr da; das Gerät wurde vielleicht entfernt. Es wurde nichts geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFileReader</name>
+    <message>
+        <source>The file name is not valid UTF-8 text, so the file cannot be found under it; rename the file.</source>
+        <translation>Der Dateiname ist kein gültiger UTF-8-Text, daher ist die Datei unter ihm nicht zu finden; benennen Sie die Datei um.</translation>
+    </message>
     <message>
         <source>The file does not exist.</source>
         <translation>Die Datei existiert nicht.</translation>
@@ -107,60 +118,12 @@
         <translation>Der Pfad ist keine reguläre Datei.</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
-    </message>
-    <message>
-        <source>The folder of the file is gone; the device may have been removed. Nothing was written.</source>
-        <translation>Der Ordner der Datei ist nicht mehr vorhanden; das Gerät wurde vielleicht abgezogen. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Die Datei ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1.</source>
-        <translation>Die Datei konnte nicht geschrieben werden: %1.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>Die Datei kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Die Datei konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>The file could not be written: the temporary copy is incomplete (is the disk full?).</source>
-        <translation>Die Datei konnte nicht geschrieben werden: Die temporäre Kopie ist unvollständig (ist der Datenträger voll?).</translation>
-    </message>
-    <message>
-        <source>The file name is not valid UTF-8 text, so the file cannot be found under it; rename the file.</source>
-        <translation>Der Dateiname ist kein gültiger UTF-8-Text, daher ist die Datei unter ihm nicht zu finden; benennen Sie die Datei um.</translation>
-    </message>
-    <message>
         <source>The file is %1 bytes long, far more than any settings file of the instrument (at most %2 MiB are read); it was not read.</source>
         <translation>Die Datei ist %1 Bytes lang, weit mehr als jede Einstellungsdatei des Instruments (gelesen werden höchstens %2 MiB); sie wurde nicht gelesen.</translation>
     </message>
     <message>
-        <source>The file could not be written: %1. A save writes a temporary file beside it whose name is %2 bytes longer; give the file a shorter name.</source>
-        <translation>Die Datei konnte nicht geschrieben werden: %1. Beim Speichern entsteht neben ihr eine temporäre Datei, deren Name %2 Bytes länger ist; geben Sie der Datei einen kürzeren Namen.</translation>
-    </message>
-    <message>
-        <source>Another program changed or deleted the file since it was read. Nothing was written.</source>
-        <translation>Ein anderes Programm hat die Datei geändert oder gelöscht, seit sie gelesen wurde. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>The file is no longer there; the instrument may have been removed. Nothing was written.</source>
-        <translation>Die Datei ist nicht mehr da; das Gerät wurde vielleicht entfernt. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>The file may not have reached the storage: %1.</source>
-        <translation>Die Datei hat den Speicher vielleicht nicht erreicht: %1.</translation>
-    </message>
-    <message>
-        <source>The file belongs to %1 (group %2); after this save it belongs to you.</source>
-        <translation>Die Datei gehört %1 (Gruppe %2); nach diesem Speichern gehört sie Ihnen.</translation>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -241,14 +204,37 @@
     </message>
 </context>
 <context>
-    <name>FileLock</name>
+    <name>FileFailure</name>
     <message>
-        <source>Another run of this program keeps the file locked. Nothing was written.</source>
-        <translation>Ein anderer Lauf dieses Programms hält die Datei gesperrt. Es wurde nichts geschrieben.</translation>
+        <source>The file could not be written: %1.</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1.</translation>
     </message>
     <message>
-        <source>The lock file %1 cannot be made.</source>
-        <translation>Die Sperrdatei %1 kann nicht angelegt werden.</translation>
+        <source>The file cannot be read: %1.</source>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Another program changed or deleted the file since it was read. Nothing was written.</source>
+        <translation>Ein anderes Programm hat die Datei geändert oder gelöscht, seit sie gelesen wurde. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2.</source>
+        <translation>Die Sperrdatei %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Another run of this program (process %1) is writing the file. Nothing was written.</source>
+        <translation>Ein anderer Lauf dieses Programms (Prozess %1) schreibt gerade die Datei. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Another run of this program is writing the file. Nothing was written.</source>
+        <translation>Ein anderer Lauf dieses Programms schreibt gerade die Datei. Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1015,16 +1001,8 @@ replace it?</source>
 Soll sie ersetzt werden?</translation>
     </message>
     <message>
-        <source>The file was changed by another program since it was opened.</source>
-        <translation>Die Datei wurde seit dem Öffnen von einem anderen Programm geändert.</translation>
-    </message>
-    <message>
         <source>File exists</source>
         <translation>Datei vorhanden</translation>
-    </message>
-    <message>
-        <source>The changes could not be determined.</source>
-        <translation>Die Änderungen ließen sich nicht ermitteln.</translation>
     </message>
     <message>
         <source>No value changes.</source>
@@ -1246,6 +1224,114 @@ Sie wieder schreiben, wie sie geöffnet wurde, mit Ihren Änderungen?</translati
     <message>
         <source>File deleted</source>
         <translation>Datei gelöscht</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was opened. The save keeps its changes and writes yours onto them.</source>
+        <translation>Die Datei wurde seit dem Öffnen von einem anderen Programm geändert. Das Speichern behält dessen Änderungen und schreibt Ihre darüber.</translation>
+    </message>
+    <message>
+        <source>The changes could not be determined: %1</source>
+        <translation>Die Änderungen konnten nicht ermittelt werden: %1</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Datei geändert</translation>
+    </message>
+    <message>
+        <source>You and another program both changed %1 in the file %2 since it was opened.
+
+Which values shall the file keep?</source>
+        <translation>Sie und ein anderes Programm haben seit dem Öffnen beide %1 in der Datei %2 geändert.
+
+Welche Werte soll die Datei behalten?</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Meine behalten</translation>
+    </message>
+    <message>
+        <source>Keep the Other Program&apos;s</source>
+        <translation>Die des anderen Programms behalten</translation>
+    </message>
+</context>
+<context>
+    <name>SafeCommit</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The folder of the file is gone; the device may have been removed. Nothing was written.</source>
+        <translation>Der Ordner der Datei ist nicht mehr vorhanden; das Gerät wurde vielleicht abgezogen. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The path is a folder, not a file.</source>
+        <translation>Der Pfad ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The path is not a regular file.</source>
+        <translation>Der Pfad ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1. A save writes a temporary file beside it whose name is %2 bytes longer; give the file a shorter name.</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1. Beim Speichern entsteht neben ihr eine temporäre Datei, deren Name %2 Bytes länger ist; geben Sie der Datei einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>The file belongs to %1 (group %2); after this save it belongs to you.</source>
+        <translation>Die Datei gehört %1 (Gruppe %2); nach diesem Speichern gehört sie Ihnen.</translation>
+    </message>
+    <message>
+        <source>The file may not have reached the storage: %1.</source>
+        <translation>Die Datei hat den Speicher vielleicht nicht erreicht: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has %n other name(s) (hard links); they keep the old content, since a save puts a new file in its place.</source>
+        <translation>
+            <numerusform>Die Datei hat %n weiteren Namen (harte Verknüpfung); er behält den alten Inhalt, da das Speichern eine neue Datei an ihre Stelle setzt.</numerusform>
+            <numerusform>Die Datei hat %n weitere Namen (harte Verknüpfungen); sie behalten den alten Inhalt, da das Speichern eine neue Datei an ihre Stelle setzt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SavePlan</name>
+    <message>
+        <source>QSettings could not write it</source>
+        <translation>QSettings konnte sie nicht schreiben</translation>
+    </message>
+    <message>
+        <source>The new file %1 reads back otherwise than it was written.</source>
+        <translation>Die neue Datei %1 liest sich anders zurück, als sie geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>it reads back otherwise than planned</source>
+        <translation>sie liest sich anders zurück als geplant</translation>
+    </message>
+</context>
+<context>
+    <name>ScratchCopy</name>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours alone</source>
+        <translation>%1 ist kein Ordner, der Ihnen allein gehört</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kann nicht beschrieben werden</translation>
+    </message>
+    <message>
+        <source>No folder for temporary files can be used (%1).</source>
+        <translation>Kein Ordner für temporäre Dateien ist nutzbar (%1).</translation>
+    </message>
+    <message>
+        <source>The temporary copy in %1 could not be written whole: %2.</source>
+        <translation>Die temporäre Kopie in %1 konnte nicht vollständig geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>

@@ -88,12 +88,23 @@
         <translation>Règle CLÉ sur VALEUR dans les unités de l&apos;appareil, puis enregistre le fichier&#x202f;; nomme sur la sortie d&apos;erreur chaque ligne ou valeur que l&apos;enregistrement supprime ou réécrit.</translation>
     </message>
     <message>
-        <source>Cannot tell what a save of %1 would drop.</source>
-        <translation>Impossible de savoir ce qu&apos;un enregistrement de %1 supprimerait.</translation>
+        <source>Cannot tell what a save of %1 would drop: %2</source>
+        <translation>Impossible de dire ce qu&apos;un enregistrement de %1 abandonnerait&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>ConfigFile</name>
+    <message>
+        <source>The file is no longer there; the instrument may have been removed. Nothing was written.</source>
+        <translation>Le fichier n&apos;est plus là&#x202f;; l&apos;appareil a peut-être été retiré. Rien n&apos;a été écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFileReader</name>
+    <message>
+        <source>The file name is not valid UTF-8 text, so the file cannot be found under it; rename the file.</source>
+        <translation>Le nom du fichier n&apos;est pas un texte UTF-8 valide, le fichier est donc introuvable sous ce nom&#x202f;; renommez le fichier.</translation>
+    </message>
     <message>
         <source>The file does not exist.</source>
         <translation>Le fichier n&apos;existe pas.</translation>
@@ -107,60 +118,12 @@
         <translation>Le chemin n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Le fichier ne peut pas être lu&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The folder of the file is gone; the device may have been removed. Nothing was written.</source>
-        <translation>Le dossier du fichier a disparu&#x202f;; l&apos;appareil a peut-être été débranché. Rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Le fichier est en lecture seule.</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>Le fichier ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
-    </message>
-    <message>
-        <source>The file could not be written: the temporary copy is incomplete (is the disk full?).</source>
-        <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: la copie temporaire est incomplète (le disque est-il plein&#x202f;?).</translation>
-    </message>
-    <message>
-        <source>The file name is not valid UTF-8 text, so the file cannot be found under it; rename the file.</source>
-        <translation>Le nom du fichier n&apos;est pas un texte UTF-8 valide, le fichier est donc introuvable sous ce nom&#x202f;; renommez le fichier.</translation>
-    </message>
-    <message>
         <source>The file is %1 bytes long, far more than any settings file of the instrument (at most %2 MiB are read); it was not read.</source>
         <translation>Le fichier fait %1 octets, bien plus que tout fichier de réglages de l&apos;instrument (au plus %2 Mio sont lus)&#x202f;; il n&apos;a pas été lu.</translation>
     </message>
     <message>
-        <source>The file could not be written: %1. A save writes a temporary file beside it whose name is %2 bytes longer; give the file a shorter name.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: %1. L&apos;enregistrement écrit à côté un fichier temporaire dont le nom a %2 octets de plus&#x202f;; donnez au fichier un nom plus court.</translation>
-    </message>
-    <message>
-        <source>Another program changed or deleted the file since it was read. Nothing was written.</source>
-        <translation>Un autre programme a modifié ou supprimé le fichier depuis sa lecture. Rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>The file is no longer there; the instrument may have been removed. Nothing was written.</source>
-        <translation>Le fichier n&apos;est plus là&#x202f;; l&apos;appareil a peut-être été retiré. Rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>The file may not have reached the storage: %1.</source>
-        <translation>Le fichier n&apos;a peut-être pas atteint la mémoire&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The file belongs to %1 (group %2); after this save it belongs to you.</source>
-        <translation>Le fichier appartient à %1 (groupe %2)&#x202f;; après cet enregistrement, il vous appartiendra.</translation>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -241,14 +204,37 @@
     </message>
 </context>
 <context>
-    <name>FileLock</name>
+    <name>FileFailure</name>
     <message>
-        <source>Another run of this program keeps the file locked. Nothing was written.</source>
-        <translation>Une autre instance de ce programme garde le fichier verrouillé. Rien n&apos;a été écrit.</translation>
+        <source>The file could not be written: %1.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>The lock file %1 cannot be made.</source>
-        <translation>Le fichier de verrou %1 ne peut pas être créé.</translation>
+        <source>The file cannot be read: %1.</source>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Another program changed or deleted the file since it was read. Nothing was written.</source>
+        <translation>Un autre programme a modifié ou supprimé le fichier depuis sa lecture. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Rien n&apos;a été écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>The lock file %1 cannot be made: %2.</source>
+        <translation>Le fichier de verrou %1 ne peut pas être créé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Another run of this program (process %1) is writing the file. Nothing was written.</source>
+        <translation>Une autre instance de ce programme (processus %1) est en train d&apos;écrire le fichier. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Another run of this program is writing the file. Nothing was written.</source>
+        <translation>Une autre instance de ce programme est en train d&apos;écrire le fichier. Rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -1015,16 +1001,8 @@ replace it?</source>
 Le remplacer&#x202f;?</translation>
     </message>
     <message>
-        <source>The file was changed by another program since it was opened.</source>
-        <translation>Le fichier a été modifié par un autre programme depuis son ouverture.</translation>
-    </message>
-    <message>
         <source>File exists</source>
         <translation>Le fichier existe</translation>
-    </message>
-    <message>
-        <source>The changes could not be determined.</source>
-        <translation>Impossible de déterminer les modifications.</translation>
     </message>
     <message>
         <source>No value changes.</source>
@@ -1246,6 +1224,114 @@ L&apos;écrire à nouveau, tel qu&apos;il a été ouvert, avec vos modifications
     <message>
         <source>File deleted</source>
         <translation>Fichier supprimé</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was opened. The save keeps its changes and writes yours onto them.</source>
+        <translation>Le fichier a été modifié par un autre programme depuis son ouverture. L&apos;enregistrement garde ses modifications et écrit les vôtres par-dessus.</translation>
+    </message>
+    <message>
+        <source>The changes could not be determined: %1</source>
+        <translation>Les modifications n&apos;ont pas pu être déterminées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Fichier modifié</translation>
+    </message>
+    <message>
+        <source>You and another program both changed %1 in the file %2 since it was opened.
+
+Which values shall the file keep?</source>
+        <translation>Vous et un autre programme avez tous deux modifié %1 dans le fichier %2 depuis son ouverture.
+
+Quelles valeurs le fichier doit-il garder&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Garder les miennes</translation>
+    </message>
+    <message>
+        <source>Keep the Other Program&apos;s</source>
+        <translation>Garder celles de l&apos;autre programme</translation>
+    </message>
+</context>
+<context>
+    <name>SafeCommit</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The folder of the file is gone; the device may have been removed. Nothing was written.</source>
+        <translation>Le dossier du fichier a disparu&#x202f;; l&apos;appareil a peut-être été débranché. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The path is a folder, not a file.</source>
+        <translation>Le chemin est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The path is not a regular file.</source>
+        <translation>Le chemin n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1. A save writes a temporary file beside it whose name is %2 bytes longer; give the file a shorter name.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: %1. L&apos;enregistrement écrit à côté un fichier temporaire dont le nom a %2 octets de plus&#x202f;; donnez au fichier un nom plus court.</translation>
+    </message>
+    <message>
+        <source>The file belongs to %1 (group %2); after this save it belongs to you.</source>
+        <translation>Le fichier appartient à %1 (groupe %2)&#x202f;; après cet enregistrement, il vous appartiendra.</translation>
+    </message>
+    <message>
+        <source>The file may not have reached the storage: %1.</source>
+        <translation>Le fichier n&apos;a peut-être pas atteint la mémoire&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has %n other name(s) (hard links); they keep the old content, since a save puts a new file in its place.</source>
+        <translation>
+            <numerusform>Le fichier a %n autre nom (lien physique)&#x202f;; il garde l&apos;ancien contenu, car l&apos;enregistrement met un nouveau fichier à sa place.</numerusform>
+            <numerusform>Le fichier a %n autres noms (liens physiques)&#x202f;; ils gardent l&apos;ancien contenu, car l&apos;enregistrement met un nouveau fichier à sa place.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SavePlan</name>
+    <message>
+        <source>QSettings could not write it</source>
+        <translation>QSettings n&apos;a pas pu l&apos;écrire</translation>
+    </message>
+    <message>
+        <source>The new file %1 reads back otherwise than it was written.</source>
+        <translation>Le nouveau fichier %1 ne se relit pas comme il a été écrit.</translation>
+    </message>
+    <message>
+        <source>it reads back otherwise than planned</source>
+        <translation>elle ne se relit pas comme prévu</translation>
+    </message>
+</context>
+<context>
+    <name>ScratchCopy</name>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours alone</source>
+        <translation>%1 n&apos;est pas un dossier à vous seul</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>No folder for temporary files can be used (%1).</source>
+        <translation>Aucun dossier pour les fichiers temporaires n&apos;est utilisable (%1).</translation>
+    </message>
+    <message>
+        <source>The temporary copy in %1 could not be written whole: %2.</source>
+        <translation>La copie temporaire dans %1 n&apos;a pas pu être écrite entièrement&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 using KeyTextMap = QMap<QString, QString>;
@@ -149,6 +150,7 @@ private slots:
     void concurrentSetsLoseNoUpdate();
 #ifdef Q_OS_LINUX
     // What the system sees of a run, through strace, which only Linux has.
+    void saveFlushesTheFolderAndOpensNoFileForWriting_data();
     void saveFlushesTheFolderAndOpensNoFileForWriting();
     void dumpWritesNothing_data();
     void dumpWritesNothing();
@@ -471,9 +473,10 @@ void TestCommandLine::refusedSave()
         setrlimit(RLIMIT_FSIZE, &limit);
     });
     const Outcome outcome = RunProgram(program, growing + QStringList{path});
-    QCOMPARE(outcome.Err, "Cannot save " + path +
-                              ": The file could not be written: the temporary copy is incomplete "
-                              "(is the disk full?).\n");
+    QVERIFY2(outcome.Err.startsWith("Cannot save " + path + ": The temporary copy in ") &&
+                 outcome.Err.endsWith(" could not be written whole: File too large. Nothing was "
+                                      "written.\n"),
+             qPrintable(outcome.Err));
     QCOMPARE(outcome.ExitCode, 2);
     QCOMPARE(ReadBytes(path), before);
 }
@@ -514,22 +517,41 @@ void TestCommandLine::concurrentSetsLoseNoUpdate()
     QCOMPARE(saved.value("MinLogLength"), QString::number(Rounds));
 }
 
+#ifdef Q_OS_LINUX
+void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("the file") << false;
+    QTest::newRow("a link to it in another folder") << true;
+}
+#endif
+
 // What a save does to the device's folder, as the system sees it: the only file opened for
 // writing there is the new one, and the folder is flushed after the rename, so that a card
-// pulled after "saved" holds the new file.
+// pulled after "saved" holds the new file. Through a link, that is the folder of the file the
+// link names, and the link stays.
 #ifdef Q_OS_LINUX
 void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
 {
+    QFETCH(bool, throughLink);
     const QString strace = QStandardPaths::findExecutable("strace");
     if (strace.isEmpty())
         QSKIP("strace is not installed");
-    const QString path = Copy("CVxCLUB1.cfg");
+    QString path = Copy("CVxCLUB1.cfg");
+    QString given = path;
+    if (throughLink) {
+        QVERIFY(QDir().mkpath(myScratch->filePath("card")));
+        QVERIFY(QFile::rename(path, myScratch->filePath("card/CVxCLUB1.cfg")));
+        path = myScratch->filePath("card/CVxCLUB1.cfg");
+        given = myScratch->filePath("CVxLINK1.cfg");
+        QVERIFY(QFile::link(path, given));
+    }
     const QString log = myScratch->filePath("trace.log");
     QProcess program;
     program.setProcessEnvironment(TracedEnvironment());
     program.start(strace, {"-f", "-qq", "-o", log, "-e",
                            "trace=open,openat,rename,renameat,renameat2,fsync,fdatasync",
-                           ConsoleProgram, "--set", "QNH_Pa=99000", path});
+                           ConsoleProgram, "--set", "QNH_Pa=99000", given});
     QVERIFY(program.waitForFinished(30000));
     const QByteArray trace = ReadBytes(log);
     if (program.exitCode() != 0 && trace.isEmpty())
@@ -537,8 +559,9 @@ void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
 
+    QVERIFY(QFileInfo(given).isSymLink() == throughLink);
     const QString quotedFile = '"' + path + '"';
-    const QString quotedFolder = '"' + myScratch->path() + '"';
+    const QString quotedFolder = '"' + QFileInfo(path).absolutePath() + '"';
     QString folderHandle;
     bool isRenamed = false;
     bool isFlushed = false;
@@ -580,6 +603,9 @@ void TestCommandLine::dumpWritesNothing()
     QProcess run;
     QProcessEnvironment environment = TracedEnvironment();
     environment.insert("XDG_CONFIG_HOME", myScratch->filePath("config"));
+    // A runtime folder of the test's own, where no other run left anything to clean up.
+    QVERIFY(QDir().mkpath(myScratch->filePath("run")));
+    environment.insert("XDG_RUNTIME_DIR", myScratch->filePath("run"));
     run.setProcessEnvironment(environment);
     run.start(strace, {"-f", "-qq", "-o", log, "-e",
                        "trace=open,openat,creat,mkdir,mkdirat,unlink,unlinkat,rename,renameat,"
@@ -751,13 +777,15 @@ void TestCommandLine::leftoversOfKilledRunsAreRemoved()
     const qint64 endedId = ended.processId();
     QVERIFY(ended.waitForFinished());
     const QString scratch = myScratch->filePath("scratch");
-    const QString deadFolder = scratch + QStringLiteral("/CelvariConfig-%1-AbCdEf").arg(endedId);
+    const QString own = scratch + QStringLiteral("/CelvariConfig-%1").arg(geteuid());
+    const QString deadFolder = own + QStringLiteral("/copy-%1-AbCdEf").arg(endedId);
     const QString liveFolder =
-        scratch +
-        QStringLiteral("/CelvariConfig-%1-AbCdEf").arg(QCoreApplication::applicationPid());
+        own + QStringLiteral("/copy-%1-AbCdEf").arg(QCoreApplication::applicationPid());
     const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
     const QString killedSave = path + ".AbCdEf";
-    const QStringList kept{path + ".AbCdE1", path + ".AbCdEfg", path + "~", path + ".XyZabc"};
+    // The last two are young: another run may be saving with them now.
+    const QStringList kept{path + ".AbCdE1", path + ".AbCdEfg", path + "~", path + ".XyZabd",
+                           path + ".XyZabc"};
     for (const QString &folder : {deadFolder, liveFolder}) {
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QFile::copy(path, folder + "/copy.cfg"));
@@ -767,8 +795,11 @@ void TestCommandLine::leftoversOfKilledRunsAreRemoved()
         QVERIFY(QFile::copy(path, leftover));
         QFile file(leftover);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(leftover == kept.last() ||
-                file.setFileTime(old, QFileDevice::FileModificationTime));
+        const QDateTime time = leftover == kept.last() ? QDateTime::currentDateTimeUtc()
+                               : leftover == kept.at(kept.size() - 2)
+                                   ? QDateTime::currentDateTimeUtc().addSecs(-30)
+                                   : old;
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
     }
     QProcess program;
     QProcessEnvironment environment = WithoutDisplay();

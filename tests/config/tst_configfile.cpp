@@ -1,5 +1,6 @@
 #include "filefixture.h"
 
+#include "config/configfilereader.h"
 #include "config/confignotice.h"
 
 #include <QDateTime>
@@ -28,26 +29,23 @@ using namespace FileFixture;
 namespace
 {
 
-// No scratch folder can be made below a regular file, not even by root: while this lives, the
-// temporary folders name one.
-class NoScratchSpace
+// Environment variables set for the life of the object, then as they were.
+class ChangedEnvironment
 {
 public:
-    explicit NoScratchSpace(const QString &theFile)
+    explicit ChangedEnvironment(const QMap<QByteArray, std::optional<QByteArray>> &theValues)
     {
-        // Where the system looks for its temporary folder.
-#ifdef Q_OS_WIN
-        const QByteArrayList names = {"TMP", "TEMP"};
-#else
-        const QByteArrayList names = {"TMPDIR", "XDG_RUNTIME_DIR"};
-#endif
-        for (const QByteArray &name : names) {
+        for (auto entry = theValues.cbegin(); entry != theValues.cend(); ++entry) {
+            const QByteArray &name = entry.key();
             mySaved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
                                                                  : std::nullopt);
-            qputenv(name, QFile::encodeName(theFile));
+            if (entry.value())
+                qputenv(name, *entry.value());
+            else
+                qunsetenv(name);
         }
     }
-    ~NoScratchSpace()
+    ~ChangedEnvironment()
     {
         for (auto entry = mySaved.cbegin(); entry != mySaved.cend(); ++entry) {
             if (entry.value())
@@ -56,11 +54,29 @@ public:
                 qunsetenv(entry.key());
         }
     }
-    NoScratchSpace(const NoScratchSpace &) = delete;
-    NoScratchSpace &operator=(const NoScratchSpace &) = delete;
+    ChangedEnvironment(const ChangedEnvironment &) = delete;
+    ChangedEnvironment &operator=(const ChangedEnvironment &) = delete;
 
 private:
     QMap<QByteArray, std::optional<QByteArray>> mySaved;
+};
+
+// No scratch folder can be made below a regular file, not even by root: while this lives, the
+// temporary folders that the environment names name one.
+class NoScratchSpace : public ChangedEnvironment
+{
+public:
+    explicit NoScratchSpace(const QString &theFile)
+#ifdef Q_OS_WIN
+        : ChangedEnvironment({{"TMP", QFile::encodeName(theFile)},
+                              { "TEMP",
+                                QFile::encodeName(theFile) }})
+#else
+        : ChangedEnvironment({{"TMPDIR", QFile::encodeName(theFile)},
+                              {"XDG_RUNTIME_DIR", QFile::encodeName(theFile)}})
+#endif
+    {
+    }
 };
 
 } // namespace
@@ -110,8 +126,9 @@ private slots:
     void adjustedValuesListTheAdjustedKeys();
     void adjustedValuesIncludeValuesMovedAfterTheLoad();
     void pendingChangesListWhatTheSaveChanges();
+    void pendingChangesSeeTheFileOnDisk_data();
     void pendingChangesSeeTheFileOnDisk();
-    void pendingChangesUnknownWithoutScratchSpace();
+    void unusableScratchFoldersArePassedOver();
     void loadNeedsNoScratchSpace();
     void misreadFileIsRefused_data();
     void misreadFileIsRefused();
@@ -135,6 +152,8 @@ private slots:
     void copyToANewFileIsWhole();
     void fullOrReadOnlyFileSystemIsReported_data();
     void fullOrReadOnlyFileSystemIsReported();
+    void fullScratchFolderIsRefused_data();
+    void fullScratchFolderIsRefused();
     void noticeTextsAreCut_data();
     void noticeTextsAreCut();
 
@@ -144,6 +163,32 @@ private:
         return myDir->filePath(theName);
     }
     QString Copy(const QString &theFixture) const;
+    // The folder of the program's own under theBase.
+    static QString OwnFolder(const QString &theBase)
+    {
+#ifdef Q_OS_UNIX
+        return theBase + QStringLiteral("/CelvariConfig-%1").arg(geteuid());
+#else
+        return theBase + QStringLiteral("/CelvariConfig");
+#endif
+    }
+    // A child's environment with a runtime folder of the test's own.
+    QProcessEnvironment WithRuntimeFolder() const
+    {
+        QDir().mkpath(Path("run"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", Path("run"));
+        return environment;
+    }
+    // A save's refusal when its copy in theBase's own folder cannot be written whole.
+    QByteArray NotWhole(const QString &theReason, const QString &theBase = QString()) const
+    {
+        return QStringLiteral("The temporary copy in %1 could not be written whole: %2. Nothing "
+                              "was written.")
+            .arg(QDir::toNativeSeparators(OwnFolder(theBase.isNull() ? Path("run") : theBase)),
+                 theReason)
+            .toUtf8();
+    }
     QString Write(const QString &theName, const QByteArray &theContent) const;
     static QStringList Texts(const QList<ConfigChange> &theChanges);
     // The permission bits of the owner, the group and the others, as the file states them.
@@ -209,7 +254,6 @@ void TestConfigFile::freshSaveWritesTheThirteenKeys()
         {"AudioVolume", "2"},    {"QNH_Pa", "101325"},     {"FreqGainRise", "2"},
         {"PitchGainRise", "2"}};
     QCOMPARE(KeyTexts(path), expected);
-    QVERIFY(config.File().ErrorString().isEmpty());
 }
 
 void TestConfigFile::roundTripKeepsEveryValue_data()
@@ -526,8 +570,9 @@ void TestConfigFile::keyInAnotherFormNeverReachesAParameter()
     QVERIFY(config.SaveToFile(path, withExpert));
 
     // A second save has nothing left to change.
-    const SavePreview secondSave = config.File().PreviewSave(path, withExpert).value();
-    for (const ConfigChange &change : secondSave.Changes) {
+    const FileOutcome<SavePreview> secondSave = config.File().PreviewSave(path, withExpert);
+    QVERIFY_OUTCOME(secondSave);
+    for (const ConfigChange &change : secondSave->Changes) {
         QVERIFY2(change.Key != key, qPrintable(change.Key));
     }
     const QString copy = Path("CVx00013.cfg"); // read afresh, not from what QSettings keeps
@@ -602,7 +647,7 @@ void TestConfigFile::unreadableFileChangesNothing()
     } else if (kind == "too large") {
         path = Write("CVx00006.cfg", "[General]\nQNH_Pa=102000\n");
         QFile file(path);
-        QVERIFY(file.resize(ConfigFile::MaxFileSize + 1)); // sparse: no time, no room
+        QVERIFY(file.resize(ConfigFileReader::MaxFileSize + 1)); // sparse: no time, no room
     } else if (kind == "not UTF-8") {
         const QByteArray name =
             QFile::encodeName(Path("CVx\u00E4.cfg")).replace("\xC3\xA4", "\xE4");
@@ -643,9 +688,9 @@ void TestConfigFile::unreadableFileChangesNothing()
     config.PilotName()->SetValue(QStringLiteral("Jane"));
     const QStringList before = Values(config);
 
-    QVERIFY(!config.LoadFromFile(path, true));
+    const FileOutcome<> loaded = config.LoadFromFile(path, true);
 
-    QCOMPARE(config.File().ErrorString(), error);
+    QCOMPARE(loaded.Reason(), error);
     QCOMPARE(Values(config), before);
 }
 
@@ -715,9 +760,9 @@ void TestConfigFile::unwritableTargetIsReported()
     CelvariConfig config;
     config.QNH_Pa()->SetValue(99000);
 
-    QVERIFY(!config.SaveToFile(path, true));
+    const FileOutcome<> saved = config.SaveToFile(path, true);
 
-    QCOMPARE(config.File().ErrorString(), error);
+    QCOMPARE(saved.Reason(), error);
     if (!untouched.isEmpty()) {
         QFile::setPermissions(untouched, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(ReadBytes(untouched), content);
@@ -736,7 +781,7 @@ void TestConfigFile::strayLineFileLoadsAndSaves()
     config.QNH_Pa()->SetValue(101000);
 
     // The parse error of the stray line must not be taken for a failed write.
-    QVERIFY2(config.SaveToFile(path, true), qPrintable(config.File().ErrorString()));
+    QVERIFY_OUTCOME(config.SaveToFile(path, true));
     const QMap<QString, QString> saved = KeyTexts(path);
     QCOMPARE(saved.value("QNH_Pa"), QStringLiteral("101000"));
     QCOMPARE(saved.value("GPSMinCNO"), QStringLiteral("12"));
@@ -749,17 +794,12 @@ void TestConfigFile::failedSaveLeavesTheOldFileWhole_data()
     QTest::addColumn<QByteArray>("firstLine");
     QTest::addColumn<int>("foreignKeys");
     QTest::addColumn<QString>("maxBytes");
-    QTest::addColumn<QByteArray>("error");
-    const QByteArray tooLarge = "The file could not be written: File too large.\n";
-    QTest::newRow("clean file") << QByteArray("[General]\n") << 2000 << "4096" << tooLarge;
+    QTest::newRow("clean file") << QByteArray("[General]\n") << 2000 << "4096";
     QTest::newRow("file with a stray line")
-        << QByteArray("# by hand\n[General]\n") << 2000 << "4096" << tooLarge;
+        << QByteArray("# by hand\n[General]\n") << 2000 << "4096";
     // The copy of the small file fits, the longer one QSettings writes does not; QSettings does
     // not notice that its write was cut short.
-    QTest::newRow("cut rewrite")
-        << QByteArray("[General]\n") << 0 << "64"
-        << QByteArray("The file could not be written: the temporary copy is incomplete (is the "
-                      "disk full?).\n");
+    QTest::newRow("cut rewrite") << QByteArray("[General]\n") << 0 << "64";
 }
 
 void TestConfigFile::failedSaveLeavesTheOldFileWhole()
@@ -767,19 +807,19 @@ void TestConfigFile::failedSaveLeavesTheOldFileWhole()
     QFETCH(QByteArray, firstLine);
     QFETCH(int, foreignKeys);
     QFETCH(QString, maxBytes);
-    QFETCH(QByteArray, error);
     QByteArray content = firstLine + "QNH_Pa=102000\n";
     for (int index = 0; index < foreignKeys; ++index) {
         content += "Foreign" + QByteArray::number(index) + "=kept value\n";
     }
     const QString path = Write("CVx0000F.cfg", content);
     QProcess helper;
+    helper.setProcessEnvironment(WithRuntimeFolder());
 
     // As on a full disk: no file may grow beyond maxBytes while the editor saves.
     helper.start(QStringLiteral(CONFIG_SAVE_HELPER), {path, "99000", maxBytes});
     QVERIFY(helper.waitForFinished(10000));
     QCOMPARE(helper.exitCode(), 2);
-    QCOMPARE(helper.readAllStandardError(), error);
+    QCOMPARE(helper.readAllStandardError(), NotWhole("File too large") + '\n');
     QCOMPARE(ReadBytes(path), content);
 
     // Without the limit the same save succeeds.
@@ -814,6 +854,7 @@ void TestConfigFile::copyCutAnywhereIsRefused()
     const QByteArray content = "[General]\nQNH_Pa=102000\nZeta=12345\n";
     const QString whole = Write("CVx00028.cfg", content);
     QProcess helper;
+    helper.setProcessEnvironment(WithRuntimeFolder());
     helper.start(QStringLiteral(CONFIG_SAVE_HELPER), {whole, "99000"});
     QVERIFY(helper.waitForFinished(10000));
     QCOMPARE(helper.exitCode(), 0);
@@ -825,9 +866,7 @@ void TestConfigFile::copyCutAnywhereIsRefused()
                  {path, "99000", QString::number(rewrite.size() - cutBytes)});
     QVERIFY(helper.waitForFinished(10000));
 
-    QCOMPARE(helper.readAllStandardError(),
-             QByteArray("The file could not be written: the temporary copy is incomplete (is the "
-                        "disk full?).\n"));
+    QCOMPARE(helper.readAllStandardError(), NotWhole("File too large") + '\n');
     QCOMPARE(helper.exitCode(), 2);
     QCOMPARE(ReadBytes(path), content);
 }
@@ -898,7 +937,9 @@ void TestConfigFile::pendingChangesListWhatTheSaveChanges()
     config.PilotName()->SetValue(QString());
     config.GPSMaxSVs()->SetValue(10);
 
-    const QList<ConfigChange> pending = config.File().PreviewSave(path, true).value().Changes;
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(preview);
+    const QList<ConfigChange> pending = preview->Changes;
 
     const QStringList expected{"GPSMaxSVs: (none) -> 10", "GPSMinCNO: 7 -> (removed)",
                                "PilotName: Jane -> ", "QNH_Pa: 101800 -> 102000"};
@@ -914,33 +955,97 @@ void TestConfigFile::pendingChangesListWhatTheSaveChanges()
         QCOMPARE(after.value(change.Key), change.After);
     }
     QCOMPARE(after.size(), before.size()); // one key added, one removed
-    QVERIFY(config.File().PreviewSave(path, true).value().Changes.isEmpty());
+    const FileOutcome<SavePreview> second = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(second);
+    QVERIFY(second->Changes.isEmpty());
 }
 
+void TestConfigFile::pendingChangesSeeTheFileOnDisk_data()
+{
+    QTest::addColumn<QString>("pilotKey");
+    QTest::addColumn<int>("pilotValue");
+    QTest::addColumn<bool>("keepTheirs");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QStringList>("conflicts");
+    QTest::addColumn<QString>("savedQnh");
+    QTest::newRow("pilot changed nothing")
+        << QString() << 0 << false << QStringList() << QStringList() << "99000";
+    QTest::newRow("pilot changed another key")
+        << "GPSMinCNO" << 12 << false << QStringList{"GPSMinCNO: (none) -> 12"} << QStringList()
+        << "99000";
+    QTest::newRow("both changed QNH_Pa, the pilot's value kept")
+        << "QNH_Pa" << 102000 << false << QStringList{"QNH_Pa: 99000 -> 102000"}
+        << QStringList{"QNH_Pa"} << "102000";
+    QTest::newRow("both changed QNH_Pa, the other program's value kept")
+        << "QNH_Pa" << 102000 << true << QStringList() << QStringList{"QNH_Pa"} << "99000";
+}
+
+// Another program changes the file after the load: a save writes the pilot's own changes onto
+// the file as it is then, and only a key that both changed needs a choice.
 void TestConfigFile::pendingChangesSeeTheFileOnDisk()
 {
+    QFETCH(QString, pilotKey);
+    QFETCH(int, pilotValue);
+    QFETCH(bool, keepTheirs);
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, conflicts);
+    QFETCH(QString, savedQnh);
     const QString path = Write("CVx00011.cfg", "[General]\nQNH_Pa=101800\n");
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
     QVERIFY(config.SaveToFile(path, true));
-    QVERIFY(config.File().PreviewSave(path, true).value().Changes.isEmpty());
-
-    // Another program changes the file after the load; its own key is no change of the save.
+    const FileOutcome<SavePreview> saved = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(saved);
+    QVERIFY(saved->Changes.isEmpty());
     QByteArray changed = ReadBytes(path);
     changed.replace("QNH_Pa=101800", "QNH_Pa=99000").replace("UnitAlt=0", "UnitAlt=1");
     QVERIFY(WriteBytes(path, changed + "[Contest]\nName=Rhoen 2024\n"));
+    if (!pilotKey.isEmpty())
+        Parameter(config, pilotKey)->SetValue(pilotValue);
+    const ConflictChoice choice =
+        keepTheirs ? ConflictChoice::KeepTheirs : ConflictChoice::KeepMine;
 
-    QCOMPARE(Texts(config.File().PreviewSave(path, true).value().Changes),
-             (QStringList{"QNH_Pa: 99000 -> 101800", "UnitAlt: 1 -> 0"}));
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true, choice);
+    QVERIFY_OUTCOME(preview);
+    QCOMPARE(Texts(preview->Changes), changes);
+    QCOMPARE(preview->Conflicts, conflicts);
+    QCOMPARE(Texts(preview->OutsideChanges),
+             (QStringList{"Contest/Name: (none) -> Rhoen 2024", "QNH_Pa: 101800 -> 99000",
+                          "UnitAlt: 0 -> 1"}));
+    QVERIFY_OUTCOME(config.SaveToFile(path, true, &*preview, choice));
+
+    const QMap<QString, QString> texts = KeyTexts(path);
+    QCOMPARE(texts.value("QNH_Pa"), savedQnh);
+    QCOMPARE(texts.value("UnitAlt"), QStringLiteral("1"));
+    QCOMPARE(texts.value("Contest/Name"), QStringLiteral("Rhoen 2024"));
+    // The editor shows what the file now holds, so the next save keeps it too.
+    QCOMPARE(config.QNH_Pa()->GetFileText(), savedQnh);
+    QCOMPARE(config.UnitAlt()->GetFileText(), QStringLiteral("1"));
+    const FileOutcome<SavePreview> next = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(next);
+    QVERIFY(!next->IsChangedOutside);
+    QCOMPARE(Texts(next->Changes), QStringList());
 }
 
-void TestConfigFile::pendingChangesUnknownWithoutScratchSpace()
+// A temporary folder that cannot be used is passed over for the next, and nothing lands in the
+// current folder or in "/".
+void TestConfigFile::unusableScratchFoldersArePassedOver()
 {
     const QString path = Write("CVx00012.cfg", "[General]\nQNH_Pa=101800\n");
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
+    const QStringList root = QDir::root().entryList(QDir::AllEntries | QDir::Hidden);
+    const QStringList current = QDir::current().entryList(QDir::AllEntries | QDir::Hidden);
     const NoScratchSpace noSpace(path);
-    QVERIFY(!config.File().PreviewSave(path, true).has_value());
+    config.QNH_Pa()->SetValue(99000);
+
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(preview);
+    QVERIFY_OUTCOME(config.SaveToFile(path, true, &*preview));
+
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+    QCOMPARE(QDir::root().entryList(QDir::AllEntries | QDir::Hidden), root);
+    QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden), current);
 }
 
 // Open only reads: a full or missing temporary folder does not stop it, nor its notice.
@@ -952,7 +1057,7 @@ void TestConfigFile::loadNeedsNoScratchSpace()
     CelvariConfig config;
     const NoScratchSpace noSpace(path);
 
-    QVERIFY2(config.LoadFromFile(path, true), qPrintable(config.File().ErrorString()));
+    QVERIFY_OUTCOME(config.LoadFromFile(path, true));
 
     QCOMPARE(config.GliderType()->GetValueString(), QStringLiteral("Zeno, 2"));
     QCOMPARE(config.GliderID()->GetValueString(), QStringLiteral("D-1,D-2"));
@@ -996,9 +1101,9 @@ void TestConfigFile::misreadFileIsRefused()
     config.QNH_Pa()->SetValue(102000);
     const QStringList before = Values(config);
 
-    QVERIFY(!config.LoadFromFile(path, true));
+    const FileOutcome<> loaded = config.LoadFromFile(path, true);
 
-    QCOMPARE(config.File().ErrorString(), error);
+    QCOMPARE(loaded.Reason(), error);
     QCOMPARE(Values(config), before);
     QCOMPARE(ReadBytes(path), content);
 }
@@ -1097,7 +1202,7 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay()
     const QString path = Write("CVx00021.cfg", content);
     CelvariConfig config;
 
-    QVERIFY2(config.LoadFromFile(path, true), qPrintable(config.File().ErrorString()));
+    QVERIFY_OUTCOME(config.LoadFromFile(path, true));
 
     QCOMPARE(Parameter(config, key)->GetFileText(), held);
     QCOMPARE(config.File().LoadNoticeLines(true), notice);
@@ -1109,22 +1214,26 @@ void TestConfigFile::previewNamesLinesTheSaveDropsOrRewrites()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
 
-    const SavePreview preview = config.File().PreviewSave(path, true).value();
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(preview);
 
-    QCOMPARE(preview.RewrittenLines,
+    QCOMPARE(preview->RewrittenLines,
              (QStringList{"Comment dropped: ; my note", "Line dropped: # by hand",
                           "Line rewritten: Foo Bar=1", "Line rewritten: At=@foo",
                           "Line rewritten: UnitAlt = 0", "Line rewritten: [Sub/Sec]",
                           "Line rewritten: Key=1"}));
-    QVERIFY(!preview.IsChangedOutside);
+    QVERIFY(!preview->IsChangedOutside);
     QVERIFY(config.SaveToFile(path, true));
-    QCOMPARE(config.File().PreviewSave(path, true).value().RewrittenLines, QStringList());
+    const FileOutcome<SavePreview> second = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(second);
+    QCOMPARE(second->RewrittenLines, QStringList());
 
     // A file that is not UTF-8 text keeps its letters, and the question says it becomes UTF-8.
     const QString latin1 = Copy("latin1.cfg");
     QVERIFY(config.LoadFromFile(latin1, true));
-    QCOMPARE(config.File().PreviewSave(latin1, true).value().RewrittenLines,
-             QStringList{ConfigNotice::Windows1252SaveLine()});
+    const FileOutcome<SavePreview> latin1Preview = config.File().PreviewSave(latin1, true);
+    QVERIFY_OUTCOME(latin1Preview);
+    QCOMPARE(latin1Preview->RewrittenLines, QStringList{ConfigNotice::Windows1252SaveLine()});
     QVERIFY(config.SaveToFile(latin1, true));
     QVERIFY(ReadBytes(latin1).contains("PilotName=M\xC3\xBCller" + WrittenLineEnd));
 }
@@ -1149,21 +1258,21 @@ void TestConfigFile::loadAndSaveSeeTheCurrentBytes()
     QCOMPARE(config.QNH_Pa()->GetValueUInt32(), 102900u);
 
     rewrite("[General]\nQNH_Pa=102900\nOther=bbb\n");
-    const SavePreview preview = config.File().PreviewSave(path, true).value();
-    QVERIFY(preview.IsChangedOutside);
-    QCOMPARE(Texts(preview.OutsideChanges), QStringList{"Other: aaa -> bbb"});
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(preview);
+    QVERIFY(preview->IsChangedOutside);
+    QCOMPARE(Texts(preview->OutsideChanges), QStringList{"Other: aaa -> bbb"});
     // Written only onto what the preview showed.
-    QVERIFY(!config.SaveToFile(path, true));
-    QVERIFY(config.File().WasChangedBeforeSave());
-    QVERIFY(config.SaveToFile(path, true, &preview));
+    QVERIFY(config.SaveToFile(path, true).IsChangedOutside());
+    QVERIFY(config.SaveToFile(path, true, &*preview));
     QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("bbb"));
-    QVERIFY(!config.File().PreviewSave(path, true).value().IsChangedOutside);
+    const FileOutcome<SavePreview> after = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(after);
+    QVERIFY(!after->IsChangedOutside);
 
-    // A preview of bytes that are no longer there allows no save.
-    const SavePreview earlier = config.File().PreviewSave(path, true).value();
+    // A file that changed again since its preview takes the save onto what it holds now.
     rewrite("[General]\nQNH_Pa=102900\nOther=ccc\n");
-    QVERIFY(!config.SaveToFile(path, true, &earlier));
-    QVERIFY(config.File().WasChangedBeforeSave());
+    QVERIFY_OUTCOME(config.SaveToFile(path, true, &*after));
     QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("ccc"));
 }
 
@@ -1241,9 +1350,9 @@ void TestConfigFile::saveRefusalNamesItsCause()
             QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     }
 
-    QVERIFY(!config.SaveToFile(path, true));
+    const FileOutcome<> saved = config.SaveToFile(path, true);
 
-    QCOMPARE(config.File().ErrorString(), error);
+    QCOMPARE(saved.Reason(), error);
     if (kind == "folder gone") {
         QVERIFY(!QFileInfo::exists(card));
     } else {
@@ -1283,7 +1392,9 @@ void TestConfigFile::saveKeepsOwnerAndGroup()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
     config.QNH_Pa()->SetValue(99000);
-    QVERIFY(config.File().PreviewSave(path, true).value().OwnerChange.isNull());
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(preview);
+    QVERIFY(preview->OwnerChange.isNull());
 
     QVERIFY(config.SaveToFile(path, true));
 
@@ -1315,10 +1426,11 @@ void TestConfigFile::ownerThatCannotBeKeptIsNamed()
     QVERIFY(seteuid(65534) == 0);
     const auto asRoot = qScopeGuard([] { QVERIFY(seteuid(0) == 0); });
 
-    const SavePreview preview = config.File().PreviewSave(path, true).value();
-    QVERIFY2(config.SaveToFile(path, true, &preview), qPrintable(config.File().ErrorString()));
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(preview);
+    QVERIFY_OUTCOME(config.SaveToFile(path, true, &*preview));
 
-    QCOMPARE(preview.OwnerChange,
+    QCOMPARE(preview->OwnerChange,
              QStringLiteral("The file belongs to root (group root); after this save it belongs "
                             "to you."));
     QCOMPARE(QFileInfo(path).ownerId(), uint(65534));
@@ -1354,9 +1466,13 @@ void TestConfigFile::fullOrReadOnlyFileSystemIsReported_data()
 {
     QTest::addColumn<QString>("remount");
     QTest::addColumn<QString>("error");
-    QTest::newRow("no space left") << QString() << "No space left on device";
-    QTest::newRow("read-only file system") << "remount,ro"
-                                           << "Read-only file system";
+    QTest::newRow("no space left")
+        << QString()
+        << "The file could not be written: No space left on device. Nothing was written.";
+    // Found before anything is written.
+    QTest::newRow("read-only file system")
+        << "remount,ro"
+        << "The file could not be written: Read-only file system.";
 }
 
 void TestConfigFile::fullOrReadOnlyFileSystemIsReported()
@@ -1386,11 +1502,68 @@ void TestConfigFile::fullOrReadOnlyFileSystemIsReported()
         QVERIFY(mount(remount));
     }
 
-    QVERIFY(!config.SaveToFile(path, true));
+    const FileOutcome<> saved = config.SaveToFile(path, true);
 
-    QCOMPARE(config.File().ErrorString(),
-             QStringLiteral("The file could not be written: %1.").arg(error));
+    QCOMPARE(saved.Reason(), error);
     QCOMPARE(ReadBytes(path), content);
+}
+
+void TestConfigFile::fullScratchFolderIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<int>("freeKiB");
+    QTest::addColumn<bool>("fits");
+    for (const char *variable : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+        // Too little room for the copy, for QSettings' rewrite of it, and for both at once.
+        for (const int freeKiB : {4, 12, 24, 40}) {
+            QTest::addRow("%s, %d KiB free", variable, freeKiB)
+                << QByteArray(variable) << freeKiB << false;
+        }
+        QTest::addRow("%s, room enough", variable) << QByteArray(variable) << 400 << true;
+    }
+}
+
+// The copies that a save works out in the scratch folder are cut short on a full one; what
+// replaces the device's file is checked there and then, as it reads.
+void TestConfigFile::fullScratchFolderIsRefused()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(int, freeKiB);
+    QFETCH(bool, fits);
+    const QString scratch = Path("scratch");
+    QVERIFY(QDir().mkpath(scratch));
+    constexpr int SizeKiB = 512;
+    if (QProcess::execute("mount",
+                          {"-t", "tmpfs", "-o", QStringLiteral("size=%1k,mode=700").arg(SizeKiB),
+                           "tmpfs", scratch}) != 0) {
+        QSKIP("no small file system can be mounted here (needs root and mount rights)");
+    }
+    const auto unmount = qScopeGuard([&scratch] { QProcess::execute("umount", {scratch}); });
+    QVERIFY(WriteBytes(scratch + "/filler", QByteArray((SizeKiB - freeKiB) * 1024, '\0')));
+    QByteArray content = "[General]\nQNH_Pa=101800\n";
+    for (int index = 0; index < 1000; ++index) {
+        content += "Foreign" + QByteArray::number(index) + "=kept value\n";
+    }
+    const QString path = Write("CVx0002F.cfg", content);
+    const ChangedEnvironment environment(
+        {{variable, QFile::encodeName(scratch)},
+         {variable == "TMPDIR" ? "XDG_RUNTIME_DIR" : "TMPDIR", std::nullopt}});
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+
+    const FileOutcome<> saved = config.SaveToFile(path, true);
+
+    if (fits) {
+        QVERIFY_OUTCOME(saved);
+        const QMap<QString, QString> texts = KeyTexts(path);
+        QCOMPARE(texts.value("QNH_Pa"), QStringLiteral("99000"));
+        QCOMPARE(texts.value("Foreign999"), QStringLiteral("kept value"));
+        QCOMPARE(texts.size(), 1013); // and the thirteen keys that every save writes
+    } else {
+        QCOMPARE(saved.Reason().toUtf8(), NotWhole("No space left on device", scratch));
+        QCOMPARE(ReadBytes(path), content);
+    }
 }
 
 void TestConfigFile::noticeTextsAreCut_data()
