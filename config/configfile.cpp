@@ -243,11 +243,11 @@ QList<ConfigChange> ConfigFile::AdjustedValues(bool withExpert) const
             const QString written = SavePlan::PlainWrittenText(parameter->GetValueString())
                                         .value_or(escapedWritten.value(key));
             return theLineText == written ||
-                   ConfigFileReader::Unquoted(theLineText) == ConfigFileReader::Unquoted(written);
+                   ConfigFileScan::Unquoted(theLineText) == ConfigFileScan::Unquoted(written);
         };
         const bool isHeld = parameter->GetType() == ConfigValue::TypeString
                                 ? isWritten(lineText)
-                                : parameter->HoldsFileText(ConfigFileReader::Unquoted(lineText));
+                                : parameter->HoldsFileText(ConfigFileScan::Unquoted(lineText));
         if (!isHeld) {
             adjusted.append({key, lineText.toString(), parameter->GetFileText()});
         }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
+#include <QStringTokenizer>
 
 #include <algorithm>
 
@@ -269,6 +270,46 @@ QStringView ConfigFileScan::TrimmedView(QStringView theText, bool isKey)
         --end;
     }
     return theText.sliced(start, end - start);
+}
+
+bool ConfigFileScan::ReadsAsStated(QStringView theLineText, const QVariant &theValue)
+{
+    qsizetype quotes = 0;
+    bool hasComma = false;
+    for (const QChar character : theLineText) {
+        if (character == QLatin1Char('\\') || character == QLatin1Char(';') ||
+            character == QLatin1Char('@')) {
+            return false;
+        }
+        quotes += character == QLatin1Char('"');
+        hasComma |= character == QLatin1Char(',');
+    }
+    if (quotes == 0 && hasComma) {
+        if (theValue.typeId() != QMetaType::QStringList) {
+            return false;
+        }
+        const QStringList elements = theValue.toStringList();
+        qsizetype index = 0;
+        for (const QStringView element : QStringTokenizer(theLineText, QLatin1Char(','))) {
+            if (index == elements.size() || elements.at(index++) != TrimmedView(element)) {
+                return false;
+            }
+        }
+        return index == elements.size();
+    }
+    const bool isWhollyQuoted = quotes == 2 && theLineText.startsWith(QLatin1Char('"')) &&
+                                theLineText.endsWith(QLatin1Char('"'));
+    return (quotes == 0 || isWhollyQuoted) && theValue.typeId() == QMetaType::QString &&
+           theValue.toString() == Unquoted(theLineText);
+}
+
+QStringView ConfigFileScan::Unquoted(QStringView theLineText)
+{
+    if (theLineText.size() >= 2 && theLineText.startsWith(QLatin1Char('"')) &&
+        theLineText.endsWith(QLatin1Char('"'))) {
+        return theLineText.sliced(1, theLineText.size() - 2);
+    }
+    return theLineText;
 }
 
 ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &theParameterKeys)

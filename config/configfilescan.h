@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVariant>
 
 // The lines of a configuration file as they stand, looked at before QSettings reads them: the
 // faults that would make QSettings misread the whole file, the text on each parameter's line,
@@ -42,6 +43,12 @@ public:
 
     // The name of the section that theTrimmedLine, a line starting with '[', opens.
     static QString SectionName(const QString &theTrimmedLine);
+    // Whether theValue is how QSettings reads theLineText (a LineText()) in the common forms:
+    // plain, a list of plain elements, or wholly quoted; false for the forms left to QSettings
+    // alone (escapes, comments, "@" forms, inner quotes).
+    static bool ReadsAsStated(QStringView theLineText, const QVariant &theValue);
+    // The text of a line's value without the double quotes around all of it.
+    static QStringView Unquoted(QStringView theLineText);
 
     // Why the file must not be read, one sentence naming the cause, or a null text.
     QString Problem() const { return myProblem; }
