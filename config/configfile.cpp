@@ -90,6 +90,7 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert)
     myLineTexts.fill(QStringView(), parameters.size());
     myLoadRemarks.clear();
     myNoNumberKeys.clear();
+    myRefusedTextKeys.clear();
     for (const qsizetype index : myConfig.UnitsFirst()) {
         ConfigValue *parameter = parameters.at(index);
         const QString &key = keys.at(index);
@@ -105,6 +106,13 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert)
             continue;
         }
         myLineTexts[index] = lineText;
+        if (const std::optional<char32_t> refused =
+                parameter->GetType() == ConfigValue::TypeString
+                    ? parameter->FitText(parameter->GetValueString()).Refused
+                    : std::nullopt) {
+            myLoadRemarks.append(ConfigNotice::RefusedCharacterLine(key, *refused));
+            myRefusedTextKeys.append(key);
+        }
         if (scan.IsWindows1252() &&
             std::any_of(lineText.cbegin(), lineText.cend(),
                         [](QChar theCharacter) { return theCharacter.unicode() > 0x7F; })) {
@@ -257,14 +265,21 @@ QList<ConfigChange> ConfigFile::AdjustedValues(bool withExpert) const
 
 QStringList ConfigFile::LoadNoticeLines(bool withExpert) const
 {
-    return ConfigNotice::ChangeLines(AdjustedValues(withExpert)) + myLoadRemarks;
+    // A text with a character that no text may hold is named for that alone.
+    QList<ConfigChange> adjusted = AdjustedValues(withExpert);
+    adjusted.removeIf([this](const ConfigChange &theChange) {
+        return myRefusedTextKeys.contains(theChange.Key);
+    });
+    return ConfigNotice::ChangeLines(adjusted) + myLoadRemarks;
 }
 
 QStringList ConfigFile::LoadNoticeKeys(bool withExpert) const
 {
-    QStringList keys = myNoNumberKeys;
+    QStringList keys = myNoNumberKeys + myRefusedTextKeys;
     for (const ConfigChange &change : AdjustedValues(withExpert)) {
-        keys.append(change.Key);
+        if (!keys.contains(change.Key)) {
+            keys.append(change.Key);
+        }
     }
     return keys;
 }

@@ -56,10 +56,11 @@ public:
     // line's own text and the held text.
     QList<ConfigChange> AdjustedValues(bool withExpert) const;
     // The lines of the notice after the last load: the adjusted values, then the values that are
-    // no number and the keys that stand twice or in another case.
+    // no number, the texts with a character that no text may hold, and the keys that stand twice
+    // or in another case.
     QStringList LoadNoticeLines(bool withExpert) const;
-    // The keys of the parameters that the notice after the last load names as adjusted or as
-    // no number.
+    // The keys of the parameters that the notice after the last load names as adjusted, as no
+    // number or as a text with a character that no text may hold.
     QStringList LoadNoticeKeys(bool withExpert) const;
 
 private:
@@ -98,6 +99,7 @@ private:
     QList<QStringView> myLineTexts;
     QStringList myLoadRemarks;
     QStringList myNoNumberKeys;
+    QStringList myRefusedTextKeys;
     mutable std::optional<SavePlan> myPlan;
 };
 

@@ -112,6 +112,24 @@ quint64 ConfigValue::AtWidth(ValueType theType, quint64 theValue)
     }
 }
 
+ConfigValue::TextFit ConfigValue::FitText(const QString &theText, int theMaxLength)
+{
+    TextFit fit;
+    // Both kinds lie in the basic plane.
+    const auto refused = std::find_if(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
+        return theCharacter.category() == QChar::Other_Control || theCharacter.unicode() == 0xFEFF;
+    });
+    if (refused != theText.cend()) {
+        fit.Refused = refused->unicode();
+    }
+    qsizetype length = std::min<qsizetype>(theText.size(), std::max(theMaxLength, 0));
+    if (length < theText.size() && length > 0 && theText.at(length - 1).isHighSurrogate()) {
+        --length; // never half of a character
+    }
+    fit.Text = theText.first(length);
+    return fit;
+}
+
 qint8 ConfigValue::GetValueInt8() const
 {
     return qint8(Value);
@@ -288,6 +306,9 @@ bool ConfigValue::SetFileText(const QString &theText, TextCheck theCheck)
 {
     switch (Type) {
     case TypeString:
+        if (theCheck == Strict && FitText(theText).Refused) {
+            return false;
+        }
         // An escape in the file can give half of a surrogate pair, which no file can hold: it
         // becomes the replacement character, as it would on the next save anyway.
         SetValue(std::any_of(theText.cbegin(), theText.cend(),
@@ -404,14 +425,7 @@ void ConfigValue::SetValue(double theValue)
 void ConfigValue::SetValue(QString theValue)
 {
     const bool isChange = theValue != StringValue;
-    if (theValue.size() > MaxLength) {
-        int length = MaxLength;
-        if (length > 0 && theValue.at(length - 1).isHighSurrogate()) {
-            --length; // never keep half of a character
-        }
-        theValue.truncate(length);
-    }
-    StringValue = theValue;
+    StringValue = theValue.size() > MaxLength ? FitText(theValue).Text : std::move(theValue);
     if (isChange) {
         emit ValueChanged(StringValue);
     }

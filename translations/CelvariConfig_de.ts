@@ -91,6 +91,10 @@
         <source>Cannot tell what a save of %1 would drop: %2</source>
         <translation>Es lässt sich nicht sagen, was ein Speichern von %1 verwerfen würde: %2</translation>
     </message>
+    <message>
+        <source>%1: the text holds %2; a text may hold no control character and no byte order mark</source>
+        <translation>%1: Der Text enthält %2; ein Text darf kein Steuerzeichen und keine Byte-Order-Mark enthalten</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFile</name>
@@ -201,6 +205,18 @@
     <message>
         <source>The file is not UTF-8 text: it was read as Windows-1252 and is written as UTF-8.</source>
         <translation>Die Datei ist kein UTF-8-Text: Sie wurde als Windows-1252 gelesen und wird als UTF-8 geschrieben.</translation>
+    </message>
+    <message>
+        <source>the byte order mark %1</source>
+        <translation>die Byte-Order-Mark %1</translation>
+    </message>
+    <message>
+        <source>the control character %1</source>
+        <translation>das Steuerzeichen %1</translation>
+    </message>
+    <message>
+        <source>%1: the text holds %2, which the instrument cannot be expected to read</source>
+        <translation>%1: Der Text enthält %2; solche Zeichen kann das Gerät womöglich nicht lesen</translation>
     </message>
 </context>
 <context>

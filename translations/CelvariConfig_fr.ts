@@ -91,6 +91,10 @@
         <source>Cannot tell what a save of %1 would drop: %2</source>
         <translation>Impossible de dire ce qu&apos;un enregistrement de %1 abandonnerait&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1: the text holds %2; a text may hold no control character and no byte order mark</source>
+        <translation>%1&#xa0;: le texte contient %2&#x202f;; un texte ne peut contenir ni caractère de contrôle ni indicateur d&apos;ordre des octets</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFile</name>
@@ -201,6 +205,18 @@
     <message>
         <source>The file is not UTF-8 text: it was read as Windows-1252 and is written as UTF-8.</source>
         <translation>Le fichier n&apos;est pas un texte UTF-8&#xa0;: il a été lu en Windows-1252 et sera écrit en UTF-8.</translation>
+    </message>
+    <message>
+        <source>the byte order mark %1</source>
+        <translation>l&apos;indicateur d&apos;ordre des octets %1</translation>
+    </message>
+    <message>
+        <source>the control character %1</source>
+        <translation>le caractère de contrôle %1</translation>
+    </message>
+    <message>
+        <source>%1: the text holds %2, which the instrument cannot be expected to read</source>
+        <translation>%1&#xa0;: le texte contient %2, que l&apos;appareil risque de ne pas pouvoir lire</translation>
     </message>
 </context>
 <context>

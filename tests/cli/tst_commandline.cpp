@@ -273,6 +273,13 @@ void TestCommandLine::check_data()
         << adjusted +
                "AudioFilters: \"10 ,300 ,6 ,4 ,8 ,11 ,13 ,14 \" → 10 ,255 ,6 ,4 ,8 ,11 ,13 ,14 \n" +
                noNumber + rewritten;
+    const QString refused = ", which the instrument cannot be expected to read\n";
+    QTest::newRow("control characters in texts")
+        << QStringList{"--check", FileArgument} << "CVxCTRL1.cfg" << 1
+        << "PilotName: the text holds the control character U+0009" + refused +
+               "GliderID: the text holds the control character U+0001" + refused +
+               "Line rewritten: PilotName=Doe\\x09Jane\n"
+               "Line rewritten: GliderID=\"D\\x1\"\n";
     // QSettings on Windows takes a key in any case for the same key; the device does not.
     QTest::newRow("key in another case")
         << QStringList{"--check", FileArgument} << "CVxCASE1.cfg" << 1
@@ -442,6 +449,16 @@ void TestCommandLine::errors_data()
     QTest::newRow("one bad among good ones")
         << QStringList{"--set", "QNH_Pa=99000", "--set", "Foo=1", FileArgument}
         << "Unknown key: Foo";
+    const QString noControl = "; a text may hold no control character and no byte order mark";
+    QTest::newRow("tab in a text")
+        << QStringList{"--set", "PilotName=Doe\tJane", FileArgument}
+        << "PilotName: the text holds the control character U+0009" + noControl;
+    QTest::newRow("control character in a text")
+        << QStringList{"--set", "GliderID=D\x01", FileArgument}
+        << "GliderID: the text holds the control character U+0001" + noControl;
+    QTest::newRow("byte order mark in a text")
+        << QStringList{"--set", "PilotName=" + QString(QChar(0xFEFF)) + "Jane", FileArgument}
+        << "PilotName: the text holds the byte order mark U+FEFF" + noControl;
     QTest::newRow("missing file") << QStringList{"--set", "QNH_Pa=99000", missing}
                                   << "Cannot load " + missing + ": The file does not exist.";
     QTest::newRow("folder") << QStringList{"--check", "."}
