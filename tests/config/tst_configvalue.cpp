@@ -260,6 +260,15 @@ void TestConfigValue::fileTextLenientAndStrict_data()
                                            << "99999999999999999999"
                                            << "110000"
                                            << "110000";
+    // Nineteen digits: beyond the quick reading of plain digits, which cannot hold them all.
+    QTest::newRow("19 digits beyond 64 bits") << "QNH_Pa"
+                                              << "9999999999999999999"
+                                              << "110000"
+                                              << "110000";
+    QTest::newRow("19 digits beyond 64 bits, negative") << "QNH_Pa"
+                                                        << "-9999999999999999999"
+                                                        << "95000"
+                                                        << "95000";
     QTest::newRow("no number") << "QNH_Pa"
                                << "high" << refused << refused;
     QTest::newRow("text") << "PilotName"
