@@ -4,6 +4,7 @@
 #include "configfilereader.h"
 #include "configfilescan.h"
 #include "confignotice.h"
+#include "configsnapshot.h"
 #include "filelock.h"
 #include "safecommit.h"
 #include "saveleftovers.h"
@@ -57,7 +58,7 @@ bool ConfigFile::IsLoadedFile(const QString &theFileName) const
 
 void ConfigFile::Remember(const QString &theFileName, const QByteArray &theContent)
 {
-    myBaseValues = myConfig.Values();
+    myBaseValues.emplace(myConfig);
     myFileContent = theContent;
     myFileName = QFileInfo(theFileName).absoluteFilePath();
     myFolderVolume = FolderVolume(theFileName);
@@ -121,7 +122,6 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert)
     }
     myLoadRemarks += scan.Remarks();
     Remember(theFileName, *content);
-    myBaseValues = myConfig.Values();
     myPlan.reset();
     return {};
 }
@@ -322,14 +322,13 @@ ConfigFile::OutsideMerge ConfigFile::MergeWith(const QString &theFileName,
     const QStringList &keys = myConfig.ParameterKeys();
     merge.Changes = SavePlan::Differences(SavePlan::KeyTexts(*myFileContent, keys),
                                           SavePlan::KeyTexts(*theCurrent, keys));
-    const QStringList values = myConfig.Values();
+    const ConfigSnapshot values(myConfig);
     for (const ConfigChange &change : std::as_const(merge.Changes)) {
         const qsizetype index = keys.indexOf(change.Key);
         if (index < 0 || !IsAdmitted(myConfig.Parameters().at(index), withExpert)) {
             continue; // kept anyway: the save writes onto the file as it is
         }
-        const bool isMine =
-            index < myBaseValues.size() && values.at(index) != myBaseValues.at(index);
+        const bool isMine = myBaseValues && !values.IsSame(*myBaseValues, int(index));
         if (isMine) {
             merge.Conflicts.append(change.Key);
         }

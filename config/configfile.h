@@ -2,6 +2,7 @@
 #define CONFIGFILE_H
 
 #include "configchange.h"
+#include "configsnapshot.h"
 #include "fileoutcome.h"
 #include "saveplan.h"
 #include "savepreview.h"
@@ -89,7 +90,7 @@ private:
     // The file's bytes as last loaded or saved, to tell another program's change.
     std::optional<QByteArray> myFileContent;
     // The parameters' values as last loaded or saved: what differs from them is the pilot's.
-    QStringList myBaseValues;
+    std::optional<ConfigSnapshot> myBaseValues;
     // The file last loaded or saved, and the file system that its folder lay on then.
     QString myFileName;
     QString myFolderVolume;

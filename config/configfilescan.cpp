@@ -8,6 +8,7 @@
 #include <QStringTokenizer>
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
@@ -28,21 +29,34 @@ bool IsUtf16(const QByteArray &theContent)
 // finds nothing to refuse, no blank around the key and no separator in it. -1 for any other line.
 qsizetype PlainEquals(QStringView theLine)
 {
-    const auto isKeyCharacter = [](QChar theCharacter) {
-        return (theCharacter >= QLatin1Char('a') && theCharacter <= QLatin1Char('z')) ||
-               (theCharacter >= QLatin1Char('A') && theCharacter <= QLatin1Char('Z')) ||
-               (theCharacter >= QLatin1Char('0') && theCharacter <= QLatin1Char('9')) ||
-               theCharacter == QLatin1Char('_');
-    };
-    const QChar *const begin = theLine.cbegin();
-    const QChar *const equals = std::find_if_not(begin, theLine.cend(), isKeyCharacter);
-    if (equals == begin || equals == theLine.cend() || *equals != QLatin1Char('=')) {
+    // Every line of every load passes here: a table, not a chain of comparisons.
+    static constexpr auto isKeyCharacter = [] {
+        std::array<bool, 128> table{};
+        for (char character = '0'; character <= '9'; ++character) {
+            table[uchar(character)] = true;
+        }
+        for (char character = 'A'; character <= 'Z'; ++character) {
+            table[uchar(character)] = true;
+            table[uchar(character - 'A' + 'a')] = true;
+        }
+        table['_'] = true;
+        return table;
+    }();
+    const char16_t *const begin = theLine.utf16();
+    const char16_t *const end = begin + theLine.size();
+    const char16_t *equals = begin;
+    while (equals != end && *equals < 128 && isKeyCharacter[*equals]) {
+        ++equals;
+    }
+    if (equals == begin || equals == end || *equals != u'=') {
         return -1;
     }
-    const bool isPlainValue = std::none_of(equals, theLine.cend(), [](QChar theCharacter) {
-        return theCharacter == QLatin1Char('"') || theCharacter == QLatin1Char('\\');
-    });
-    return isPlainValue ? equals - begin : -1;
+    for (const char16_t *character = equals + 1; character != end; ++character) {
+        if (*character == u'"' || *character == u'\\') {
+            return -1;
+        }
+    }
+    return equals - begin;
 }
 
 constexpr QChar ByteOrderMark(0xFEFF);
