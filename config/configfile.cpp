@@ -229,35 +229,44 @@ FileOutcome<SavePreview> ConfigFile::PreviewSave(const QString &theFileName, boo
 QList<ConfigChange> ConfigFile::AdjustedValues(bool withExpert) const
 {
     const QVector<ConfigValue *> &parameters = myConfig.Parameters();
-    QMap<QString, QString> escapedTexts; // their written form is left to QSettings
+    // How a save writes each text that a line gave: plainly, or as QSettings escapes it.
+    QList<QString> writtenTexts(parameters.size());
+    QMap<QString, QString> escapedTexts;
     for (qsizetype index = 0; index < myLineTexts.size(); ++index) {
         const ConfigValue *parameter = parameters.at(index);
-        if (parameter->GetType() == ConfigValue::TypeString && !myLineTexts.at(index).isNull() &&
-            !SavePlan::PlainWrittenText(parameter->GetValueString())) {
-            escapedTexts.insert(parameter->GetKey(), parameter->GetValueString());
+        if (parameter->GetType() != ConfigValue::TypeString || myLineTexts.at(index).isNull()) {
+            continue;
+        }
+        const QString text = parameter->GetValueString();
+        if (const std::optional<QString> written = SavePlan::PlainWrittenText(text)) {
+            writtenTexts[index] = *written;
+        } else {
+            escapedTexts.insert(parameter->GetKey(), text);
         }
     }
-    const QMap<QString, QString> escapedWritten =
-        escapedTexts.isEmpty() ? escapedTexts : SavePlan::WrittenTexts(escapedTexts);
+    if (!escapedTexts.isEmpty()) {
+        const QMap<QString, QString> escapedWritten = SavePlan::WrittenTexts(escapedTexts);
+        for (qsizetype index = 0; index < parameters.size(); ++index) {
+            const auto written = escapedWritten.constFind(parameters.at(index)->GetKey());
+            if (written != escapedWritten.cend()) {
+                writtenTexts[index] = *written;
+            }
+        }
+    }
     QList<ConfigChange> adjusted;
     for (qsizetype index = 0; index < myLineTexts.size(); ++index) {
         const ConfigValue *parameter = parameters.at(index);
-        const QString key = parameter->GetKey();
         const QStringView lineText = myLineTexts.at(index);
         if (!IsAdmitted(parameter, withExpert) || lineText.isNull()) {
             continue;
         }
-        const auto isWritten = [&escapedWritten, &key, parameter](QStringView theLineText) {
-            const QString written = SavePlan::PlainWrittenText(parameter->GetValueString())
-                                        .value_or(escapedWritten.value(key));
-            return theLineText == written ||
-                   ConfigFileScan::Unquoted(theLineText) == ConfigFileScan::Unquoted(written);
-        };
+        const QString &written = writtenTexts.at(index);
         const bool isHeld = parameter->GetType() == ConfigValue::TypeString
-                                ? isWritten(lineText)
+                                ? lineText == written || ConfigFileScan::Unquoted(lineText) ==
+                                                             ConfigFileScan::Unquoted(written)
                                 : parameter->HoldsFileText(ConfigFileScan::Unquoted(lineText));
         if (!isHeld) {
-            adjusted.append({key, lineText.toString(), parameter->GetFileText()});
+            adjusted.append({parameter->GetKey(), lineText.toString(), parameter->GetFileText()});
         }
     }
     return adjusted;

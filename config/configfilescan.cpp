@@ -313,8 +313,8 @@ bool ConfigFileScan::ReadsAsStated(QStringView theLineText, const QVariant &theV
     }
     const bool isWhollyQuoted = quotes == 2 && theLineText.startsWith(QLatin1Char('"')) &&
                                 theLineText.endsWith(QLatin1Char('"'));
-    return (quotes == 0 || isWhollyQuoted) && theValue.typeId() == QMetaType::QString &&
-           theValue.toString() == Unquoted(theLineText);
+    return (quotes == 0 || isWhollyQuoted) && theValue.metaType().id() == QMetaType::QString &&
+           *static_cast<const QString *>(theValue.constData()) == Unquoted(theLineText);
 }
 
 QStringView ConfigFileScan::Unquoted(QStringView theLineText)
