@@ -176,8 +176,11 @@ FileOutcome<> SafeCommit::CheckReplaceable(const QString &theFileName)
                 .arg(SaveFileSuffixLength));
     }
 #ifdef Q_OS_UNIX
-    // Asks what an open for writing would, without opening the device's file before the commit.
-    if (::access(QFile::encodeName(theFileName).constData(), W_OK) != 0) {
+    // Asks what an open for writing would, without opening the device's file before the commit;
+    // the new file beside it needs the folder too.
+    if (::access(QFile::encodeName(theFileName).constData(), W_OK) != 0 ||
+        ::access(QFile::encodeName(QFileInfo(info.canonicalFilePath()).absolutePath()).constData(),
+                 W_OK | X_OK) != 0) {
         return FileFailure::NotWritten(qt_error_string(errno));
     }
 #endif
@@ -223,9 +226,11 @@ QString SafeCommit::OtherNames(const QString &theFileName)
     if (links <= 1) {
         return QString();
     }
-    return tr("The file has %n other name(s) (hard links); they keep the old content, since a "
-              "save puts a new file in its place.",
-              nullptr, int(links - 1));
+    // Writing in place would keep the links, but a card pulled or a run killed meanwhile would
+    // leave a file that is neither the old one nor the new one.
+    return tr("The file has another name (a hard link), %1 in all; the other names keep the old "
+              "content, since a save puts a new file in the file's place.")
+        .arg(links - 1);
 }
 
 FileOutcome<> SafeCommit::Write(const QString &theFileName, const QByteArray &theContent,

@@ -19,7 +19,7 @@ namespace
 
 constexpr int RandomLength = 6;
 
-// theName is theFileName, a dot and six ASCII letters, as QSaveFile names its files.
+// theName is theFileName, a dot and six ASCII letters, as a save names its new file.
 bool IsSaveFileName(QByteArrayView theName, QByteArrayView theFileName)
 {
     const auto isLetter = [](char theCharacter) {
@@ -43,8 +43,7 @@ void SaveLeftovers::Remove(const QString &theFileName)
     }
     const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-StaleSeconds);
 #ifdef Q_OS_UNIX
-    // Every Open runs this: one listing of the folder's names, and a look at a file only where
-    // its name matches, costs a fraction of what QDirIterator's look at every entry does.
+    // One listing of the folder's names, and a look at a file only where its name matches.
     const QByteArray folder = QFile::encodeName(file.absolutePath());
     const QByteArray fileName = QFile::encodeName(name);
     DIR *entries = ::opendir(folder.constData());
