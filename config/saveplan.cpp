@@ -250,6 +250,13 @@ FileOutcome<SavePlan> SavePlan::Make(const CelvariConfig &theConfig, const QByte
     }
     plan.myAfter = isNormalizing ? AllKeyTexts(settings) : KeyTextsOf(settings, parameterKeys);
     plan.myExpected = InNormalForm(AllKeyTexts(settings));
+    // QSettings keeps the value of a key not in its normal form ("/Note" from a line "\\Note=")
+    // but cannot be asked for it: such a key must read back, with whatever text.
+    for (const QString &key : settings.allKeys()) {
+        if (!IsNormalForm(key) && plan.myExpected.contains(NormalForm(key))) {
+            plan.myAnyTextKeys.insert(NormalForm(key));
+        }
+    }
     settings.sync();
     // status() keeps only its first error, so after a parse error it cannot tell a failed
     // write: the commit reads what was written back in any case.
@@ -308,7 +315,14 @@ FileOutcome<> SavePlan::Verify(const QString &theWrittenFile) const
     if (!texts) {
         return texts.Failure();
     }
-    if (InNormalForm(*texts) == myExpected) {
+    QMap<QString, QString> readBack = InNormalForm(*texts);
+    const QMap<QString, QString> &expected = myExpected;
+    for (const QString &key : myAnyTextKeys) {
+        if (readBack.contains(key)) {
+            readBack.insert(key, expected.value(key));
+        }
+    }
+    if (readBack == expected) {
         return {};
     }
     // The copy that QSettings wrote lacks what it was given: it was cut short.

@@ -68,6 +68,7 @@ private:
     QMap<QString, QString> myAfter;
     // Every key's text that the saved bytes must read as, by the key's normal form.
     QMap<QString, QString> myExpected;
+    QSet<QString> myAnyTextKeys; // of myExpected, whose texts QSettings does not tell
 };
 
 #endif // SAVEPLAN_H

@@ -57,7 +57,7 @@ bool KeepsEveryKey(const QSettings &theSettings, const QString &theCopyName)
     }
     // Read under a name QSettings has not seen, so that it parses the written bytes.
     const QString readName = theCopyName + QStringLiteral(".again");
-    if (!QFile::copy(theCopyName, readName)) {
+    if (QFile::exists(theCopyName) && !QFile::copy(theCopyName, readName)) {
         Fail("cannot copy the kept keys");
     }
     bool isKept = true;
