@@ -27,11 +27,11 @@ bool IsAdmitted(const ConfigValue *theParameter, bool withExpert)
     return withExpert || !theParameter->IsExpert();
 }
 
-// The file system that theFileName's folder lies on, or a null text when the folder is gone. A
-// card's mount folder stays behind when the card is pulled, then on the computer's own disk.
-QString FolderVolume(const QString &theFileName)
+// The file system that theFile's folder lies on, or a null text when the folder is gone. A card's
+// mount folder stays behind when the card is pulled, then on the computer's own disk.
+QString FolderVolume(const QFileInfo &theFile)
 {
-    const QString folder = QFileInfo(theFileName).absolutePath();
+    const QString folder = theFile.absolutePath();
 #ifdef Q_OS_UNIX
     // Every Open asks this: the folder's device number names its file system at the cost of
     // one stat, where QStorageInfo reads the whole mount table.
@@ -60,8 +60,9 @@ void ConfigFile::Remember(const QString &theFileName, const QByteArray &theConte
 {
     myBaseValues.emplace(myConfig);
     myFileContent = theContent;
-    myFileName = QFileInfo(theFileName).absoluteFilePath();
-    myFolderVolume = FolderVolume(theFileName);
+    const QFileInfo file(theFileName);
+    myFileName = file.absoluteFilePath();
+    myFolderVolume = FolderVolume(file);
 }
 
 FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert)
@@ -295,7 +296,7 @@ QStringList ConfigFile::LoadNoticeKeys(bool withExpert) const
 
 FileOutcome<std::optional<QByteArray>> ConfigFile::Current(const QString &theFileName) const
 {
-    if (IsLoadedFile(theFileName) && FolderVolume(theFileName) != myFolderVolume) {
+    if (IsLoadedFile(theFileName) && FolderVolume(QFileInfo(theFileName)) != myFolderVolume) {
         return FileFailure(tr("The file is no longer there; the instrument may have been removed. "
                               "Nothing was written."));
     }

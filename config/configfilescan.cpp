@@ -145,7 +145,12 @@ LineParts ReadLine(QStringView theLine, bool isAfterMark)
             return parts;
         }
         if (trimmed.startsWith(QLatin1Char('['))) {
+            // The name ends at the first ']' of what QSettings takes of the line; "General" in
+            // any case is the top level.
+            QStringView name = ConfigFileScan::TrimmedView(theLine.first(end)).sliced(1);
+            const qsizetype close = name.indexOf(QLatin1Char(']'));
             parts.Use = ConfigFileScan::LineUse::Section;
+            parts.Key = ConfigFileScan::TrimmedView(close < 0 ? name : name.first(close), true);
             return parts;
         }
         if (equals < 0) {
@@ -251,18 +256,6 @@ bool IsTopLevel(const QString &theSectionName)
 }
 
 } // namespace
-
-QString ConfigFileScan::SectionName(const QString &theTrimmedLine)
-{
-    // QSettings ends the name at the first ']' or ';', and reads "General" in any case as the
-    // top level.
-    qsizetype end = 1;
-    while (end < theTrimmedLine.size() && theTrimmedLine.at(end) != QLatin1Char(']') &&
-           theTrimmedLine.at(end) != QLatin1Char(';')) {
-        ++end;
-    }
-    return Trimmed(theTrimmedLine.mid(1, end - 1), true);
-}
 
 QString ConfigFileScan::Trimmed(const QString &theText, bool isKey)
 {
@@ -426,18 +419,17 @@ void ConfigFileScan::ScanLines()
                 return false;
             }
             if (theParts.Use == LineUse::Section) {
-                const QStringView trimmed = TrimmedView(theLine);
-                const QString name = SectionName(trimmed.toString());
-                myHasKeysInOtherForms |= name.isEmpty() || HasSeparator(trimmed);
+                const QString name = theParts.Key.toString();
+                myHasKeysInOtherForms |= name.isEmpty() || HasSeparator(TrimmedView(theLine));
                 isGeneral = IsTopLevel(name);
                 return true;
             }
-            if (theParts.Use != LineUse::Read && theParts.Use != LineUse::Dropped) {
+            if (theParts.Use != LineUse::Read) {
                 return true;
             }
             // "[X]" and "=1" give "X/"
             myHasKeysInOtherForms |= theParts.Key.isEmpty() || theParts.HasSeparator;
-            if (!isGeneral || theParts.Use != LineUse::Read) {
+            if (!isGeneral) {
                 return true;
             }
             const bool isEscaped = theParts.HasSeparator && theParts.Key.contains(QLatin1Char('%'));
@@ -476,7 +468,7 @@ QList<ConfigFileScan::Line> ConfigFileScan::LineUses() const
                 [&](int theNumber, QStringView theLine, const LineParts &theParts) {
                     Line line{theLine.toString(), theNumber, theParts.Use, {}, {}};
                     if (theParts.Use == LineUse::Section) {
-                        const QString name = SectionName(TrimmedView(theLine).toString());
+                        const QString name = theParts.Key.toString();
                         section =
                             IsTopLevel(name) ? QString()
                             : name.compare(QLatin1String("%General"), Qt::CaseInsensitive) == 0

@@ -41,8 +41,6 @@ public:
     static QString Trimmed(const QString &theText, bool isKey = false);
     static QStringView TrimmedView(QStringView theText, bool isKey = false);
 
-    // The name of the section that theTrimmedLine, a line starting with '[', opens.
-    static QString SectionName(const QString &theTrimmedLine);
     // Whether theValue is how QSettings reads theLineText (a LineText()) in the common forms:
     // plain, a list of plain elements, or wholly quoted; false for the forms left to QSettings
     // alone (escapes, comments, "@" forms, inner quotes).
