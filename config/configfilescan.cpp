@@ -174,7 +174,10 @@ LineParts ReadLine(QStringView theLine, bool isAfterMark)
         parts.Value = theLine.sliced(equals + 1);
     }
     parts.Use = ConfigFileScan::LineUse::Read;
-    parts.Value = WithoutMark(ConfigFileScan::TrimmedView(parts.Value));
+    // Blanks are ' ' and '\t', both below '!': most values need no look for them.
+    const bool isTrimmed =
+        !parts.Value.isEmpty() && parts.Value.front() > u' ' && parts.Value.back() > u' ';
+    parts.Value = WithoutMark(isTrimmed ? parts.Value : ConfigFileScan::TrimmedView(parts.Value));
     return parts;
 }
 
@@ -284,12 +287,20 @@ bool ConfigFileScan::ReadsAsStated(QStringView theLineText, const QVariant &theV
     qsizetype quotes = 0;
     bool hasComma = false;
     for (const QChar character : theLineText) {
-        if (character == QLatin1Char('\\') || character == QLatin1Char(';') ||
-            character == QLatin1Char('@')) {
+        switch (character.unicode()) {
+        case u'\\':
+        case u';':
+        case u'@':
             return false;
+        case u'"':
+            ++quotes;
+            break;
+        case u',':
+            hasComma = true;
+            break;
+        default:
+            break;
         }
-        quotes += character == QLatin1Char('"');
-        hasComma |= character == QLatin1Char(',');
     }
     if (quotes == 0 && hasComma) {
         if (theValue.typeId() != QMetaType::QStringList) {
@@ -382,15 +393,29 @@ void ConfigFileScan::ScanLines()
     thread_local QStringList cachedKeys;
     thread_local QHash<QStringView, qsizetype> exactKeys;
     thread_local QHash<QString, qsizetype> lowerKeys;
+    // The keys' indexes in the order in which QSettings writes them, and each key's place there:
+    // in a file it wrote, each line holds the key after the last one found.
+    thread_local QList<qsizetype> sortedKeys;
+    thread_local QList<qsizetype> sortedPlaces;
     if (cachedKeys != myParameterKeys) {
         cachedKeys = myParameterKeys;
         exactKeys.clear();
         lowerKeys.clear();
+        sortedKeys.resize(cachedKeys.size());
+        sortedPlaces.resize(cachedKeys.size());
         for (qsizetype index = 0; index < cachedKeys.size(); ++index) {
             exactKeys.insert(cachedKeys.at(index), index);
             lowerKeys.insert(AsciiLower(cachedKeys.at(index)), index);
+            sortedKeys[index] = index;
+        }
+        std::sort(sortedKeys.begin(), sortedKeys.end(), [](qsizetype theLeft, qsizetype theRight) {
+            return cachedKeys.at(theLeft) < cachedKeys.at(theRight);
+        });
+        for (qsizetype place = 0; place < sortedKeys.size(); ++place) {
+            sortedPlaces[sortedKeys.at(place)] = place;
         }
     }
+    qsizetype nextPlace = 0;
     // The line numbers of each parameter's key that stands more than once.
     QHash<QString, QList<int>> parameterLines;
     const auto noteLine = [&](qsizetype theIndex, int theNumber, QStringView theValue) {
@@ -433,8 +458,14 @@ void ConfigFileScan::ScanLines()
                 return true;
             }
             const bool isEscaped = theParts.HasSeparator && theParts.Key.contains(QLatin1Char('%'));
+            if (!isEscaped && nextPlace < sortedKeys.size() &&
+                theParts.Key == myParameterKeys.at(sortedKeys.at(nextPlace))) {
+                noteLine(sortedKeys.at(nextPlace++), theNumber, theParts.Value);
+                return true;
+            }
             const auto exactKey = isEscaped ? exactKeys.cend() : exactKeys.constFind(theParts.Key);
             if (exactKey != exactKeys.cend()) {
+                nextPlace = sortedPlaces.at(*exactKey) + 1;
                 noteLine(*exactKey, theNumber, theParts.Value);
                 return true;
             }
