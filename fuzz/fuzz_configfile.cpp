@@ -40,19 +40,22 @@ bool IsPlain(const QString &theText)
 }
 
 // Whether QSettings writes every key of theSettings so that it reads back as it was read. A save
-// checks what it wrote and refuses a file with a key that QSettings cannot keep.
+// checks what it wrote and refuses a file with a key that QSettings cannot keep; of a key not in
+// its normal form ("a//b", "/b") QSettings cannot even tell the value.
 bool KeepsEveryKey(const QSettings &theSettings, const QString &theCopyName)
 {
     const auto isNormal = [](const QString &theKey) {
         return !theKey.isEmpty() && !theKey.startsWith('/') && !theKey.endsWith('/') &&
                !theKey.contains(QStringLiteral("//"));
     };
+    const QStringList keys = theSettings.allKeys();
+    if (!std::all_of(keys.cbegin(), keys.cend(), isNormal)) {
+        return false;
+    }
     {
         QSettings copy(theCopyName, QSettings::IniFormat);
-        for (const QString &key : theSettings.allKeys()) {
-            if (isNormal(key)) {
-                copy.setValue(key, theSettings.value(key));
-            }
+        for (const QString &key : keys) {
+            copy.setValue(key, theSettings.value(key));
         }
     }
     // Read under a name QSettings has not seen, so that it parses the written bytes.
@@ -63,9 +66,9 @@ bool KeepsEveryKey(const QSettings &theSettings, const QString &theCopyName)
     bool isKept = true;
     {
         const QSettings reread(readName, QSettings::IniFormat);
-        for (const QString &key : theSettings.allKeys()) {
-            isKept &= !isNormal(key) || ConfigValue::TextOf(reread.value(key)) ==
-                                            ConfigValue::TextOf(theSettings.value(key));
+        for (const QString &key : keys) {
+            isKept &= ConfigValue::TextOf(reread.value(key)) ==
+                      ConfigValue::TextOf(theSettings.value(key));
         }
     }
     QFile::remove(theCopyName);
