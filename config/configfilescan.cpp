@@ -1,5 +1,6 @@
 #include "configfilescan.h"
 
+#include "configfiletext.h"
 #include "confignotice.h"
 
 #include <QHash>
@@ -12,17 +13,6 @@
 
 namespace
 {
-
-// Notepad's "Unicode": a byte order mark, or ASCII text with a NUL byte beside every letter.
-bool IsUtf16(const QByteArray &theContent)
-{
-    if (theContent.startsWith("\xFF\xFE") || theContent.startsWith("\xFE\xFF")) {
-        return true;
-    }
-    const QByteArrayView head =
-        QByteArrayView(theContent).first(std::min<qsizetype>(theContent.size(), 4096));
-    return head.size() >= 2 && head.contains('\0') && head.count('\0') * 4 >= head.size();
-}
 
 // Where the '=' of a line "Key=value" stands whose key has only ASCII letters, digits and '_'
 // and whose value has no double quote or backslash: the common line, in which the full reading
@@ -216,26 +206,6 @@ QString AsciiLower(QString theText)
     return theText;
 }
 
-// The letters that Windows programs write in 0x80 to 0x9F; the five bytes Windows leaves unused
-// keep their control characters, as Windows reads them.
-const char16_t Windows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-// Qt Core's own codecs do not include Windows-1252 everywhere; beyond 0x9F it is Latin-1.
-QString FromWindows1252(const QByteArray &theContent)
-{
-    QString text(theContent.size(), Qt::Uninitialized);
-    QChar *letter = text.data();
-    for (const char byte : theContent) {
-        const uchar code = uchar(byte);
-        *letter++ = code >= 0x80 && code <= 0x9F ? QChar(Windows1252High[code - 0x80])
-                                                 : QChar(char16_t(code));
-    }
-    return text;
-}
-
 // Calls theVisit with each line's number (the first is 1), its text and how QSettings reads it,
 // up to the first line whose end makes QSettings read on into the next.
 template <typename Visit> void ForEachLine(const QString &theText, bool hasMark, Visit &&theVisit)
@@ -260,16 +230,11 @@ bool IsTopLevel(const QString &theSectionName)
 
 } // namespace
 
-QString ConfigFileScan::Trimmed(const QString &theText, bool isKey)
-{
-    return TrimmedView(theText, isKey).toString();
-}
-
 QStringView ConfigFileScan::TrimmedView(QStringView theText, bool isKey)
 {
     const auto isBlank = [isKey](QChar theCharacter) {
-        return theCharacter == QLatin1Char(' ') || theCharacter == QLatin1Char('\t') ||
-               (isKey && theCharacter >= QLatin1Char('\t') && theCharacter <= QLatin1Char('\r'));
+        return isKey ? IsKeyBlank(theCharacter)
+                     : theCharacter == QLatin1Char(' ') || theCharacter == QLatin1Char('\t');
     };
     qsizetype start = 0;
     qsizetype end = theText.size();
@@ -334,7 +299,7 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
     : myContent(theContent), myParameterKeys(theParameterKeys),
       myParameterLines(theParameterKeys.size())
 {
-    if (IsUtf16(theContent)) {
+    if (ConfigFileText::IsUtf16(theContent)) {
         myProblem = tr("The file is UTF-16 text; save it as UTF-8 text and load it again.");
         return;
     }
@@ -342,7 +307,7 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
     QString text = utf8(theContent);
     if (utf8.hasError()) {
         myIsWindows1252 = true;
-        text = FromWindows1252(theContent);
+        text = ConfigFileText::FromWindows1252(theContent);
     } else {
         myHasByteOrderMark = theContent.startsWith("\xEF\xBB\xBF");
     }
