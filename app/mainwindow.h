@@ -119,6 +119,7 @@ private:
     void ShowFirstPage();
     void ConnectCommands();
 
+    void StoreChangedSettings();
     void AskForLanguage();
     void SelectLanguageAction();
     void ShowRestartNotice();
@@ -155,7 +156,7 @@ private:
     QString myDirectory;
     QString myFileName;
     QString myLanguage;
-    // Directory and Language as the settings file gave them: written back only when changed.
+    // Directory and Language as the settings file gave them or this window last stored them.
     QString myStoredDirectory;
     QString myStoredLanguage;
     QTranslator myTranslator;

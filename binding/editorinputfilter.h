@@ -10,6 +10,8 @@ class QWidget;
 // scrolls. A spin box gets the SeparatorValidator, for the separators in whatever text reaches it.
 class EditorInputFilter : public QObject
 {
+    Q_OBJECT
+
 public:
     // Gives theEditor, a spin box or a list, the focus policy and this filter, and a spin box the
     // SeparatorValidator; any other widget is left as it is.

@@ -11,6 +11,8 @@ class QAbstractSpinBox;
 // locale; one of whole numbers refuses both, as it refuses a letter.
 class SeparatorValidator : public QValidator
 {
+    Q_OBJECT
+
 public:
     // Sets a SeparatorValidator on theEditor's line edit.
     static void Install(QAbstractSpinBox *theEditor);

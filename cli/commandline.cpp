@@ -1,7 +1,7 @@
 #include "cli/commandline.h"
 
-#include "app/appsettings.h"
-#include "app/languagecatalogues.h"
+#include "settings/appsettings.h"
+#include "settings/languagecatalogues.h"
 
 #include "celvariversion.h"
 #include "config/celvariconfig.h"
@@ -44,7 +44,7 @@ QStringList UnaskedRewrites(const SavePreview &thePreview, const QStringList &th
 
 } // namespace
 
-CommandLine::CommandLine() : myOut(stdout), myErr(stderr) {}
+CommandLine::CommandLine() : myOut(&myOutDevice), myErr(&myErrDevice) {}
 
 bool CommandLine::IsRequested(const QStringList &theArguments)
 {
@@ -291,5 +291,3 @@ int CommandLine::Fail(const QString &theMessage)
     myErr << theMessage << '\n';
     return Failure;
 }
-
-// Worded as the window's notice of adjusted values, for a file's value and for one given here.
