@@ -23,11 +23,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusFrame>
@@ -566,9 +568,26 @@ void MainWindow::WarnNotSaved(const QString &theFileName, const QString &theReas
                          tr("The file %1 could not be saved.\n\n%2").arg(theFileName, theReason));
 }
 
+FileOutcome<> MainWindow::WhenFree(const std::function<FileOutcome<>()> &theStep)
+{
+    // Another run's save takes milliseconds; one that takes longer hangs, and is named.
+    constexpr int WaitMilliseconds = 1000;
+    constexpr int PollMilliseconds = 20;
+    const QDeadlineTimer deadline(WaitMilliseconds);
+    FileOutcome<> outcome = theStep();
+    while (outcome.IsBusy() && !deadline.hasExpired()) {
+        QEventLoop pause;
+        QTimer::singleShot(PollMilliseconds, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+        outcome = theStep();
+    }
+    return outcome;
+}
+
 bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
 {
-    const FileOutcome<> savable = myConfig->File().CheckSavable(theFileName);
+    const FileOutcome<> savable =
+        WhenFree([this, &theFileName] { return myConfig->File().CheckSavable(theFileName); });
     if (!savable) {
         WarnNotSaved(theFileName, savable.Reason());
         return false;
@@ -592,8 +611,10 @@ bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
                 return false;
         }
         tookOtherValues = preview && !preview->OutsideChanges.isEmpty();
-        const FileOutcome<> saved =
-            myConfig->SaveToFile(theFileName, myExpertMode, preview ? &*preview : nullptr, choice);
+        const FileOutcome<> saved = WhenFree([&] {
+            return myConfig->SaveToFile(theFileName, myExpertMode, preview ? &*preview : nullptr,
+                                        choice);
+        });
         if (saved)
             break;
         if (!saved.IsChangedOutside()) {

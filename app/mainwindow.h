@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -143,6 +144,9 @@ private:
     // when such a key comes up while the question is open.
     bool WriteFile(const QString &theFileName, bool mayReplace);
     void WarnNotSaved(const QString &theFileName, const QString &theReason);
+    // Runs theStep again while another run of this program is writing the file, for a moment,
+    // without blocking the event loop.
+    static FileOutcome<> WhenFree(const std::function<FileOutcome<>()> &theStep);
     bool IsShownOnPages(const ConfigValue *theParameter) const;
     void SetTitleFileName(const QString &theFileName);
     void ReportAdjustedValues();

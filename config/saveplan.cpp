@@ -120,6 +120,28 @@ QMap<QString, QString> KeyTextsOf(const QSettings &theSettings, const QStringLis
 // a save needs, so that a folder that was too full for it is too full for the probe.
 constexpr qint64 ProbeMargin = 64 * 1024;
 
+// Whether QSettings reads theValue back as it writes it: a text or a list of texts of whole
+// characters without control characters or replaced bytes, not one of its "@" forms.
+bool IsPlainText(const QVariant &theValue)
+{
+    const auto isPlain = [](const QString &theText) {
+        // Half a surrogate pair does not survive the UTF-8 of the file.
+        return QString::fromUtf8(theText.toUtf8()) == theText &&
+               std::none_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
+                   return theCharacter.unicode() < 0x20 ||
+                          theCharacter == QChar::ReplacementCharacter;
+               });
+    };
+    if (theValue.typeId() == QMetaType::QString) {
+        return isPlain(theValue.toString());
+    }
+    if (theValue.typeId() == QMetaType::QStringList) {
+        const QStringList elements = theValue.toStringList();
+        return std::all_of(elements.cbegin(), elements.cend(), isPlain);
+    }
+    return false;
+}
+
 // theTexts by the keys' normal form, as a file read back names them; the empty key, which
 // QSettings cannot read, left out.
 QMap<QString, QString> InNormalForm(const QMap<QString, QString> &theTexts)
@@ -250,11 +272,13 @@ FileOutcome<SavePlan> SavePlan::Make(const CelvariConfig &theConfig, const QByte
     }
     plan.myAfter = isNormalizing ? AllKeyTexts(settings) : KeyTextsOf(settings, parameterKeys);
     plan.myExpected = InNormalForm(AllKeyTexts(settings));
-    // QSettings keeps the value of a key not in its normal form ("/Note" from a line "\\Note=")
-    // but cannot be asked for it: such a key must read back, with whatever text.
+    // Other programs' values that QSettings does not read back as it writes them are not
+    // compared, nor those of keys not in their normal form ("/Note" from a line "\\Note="),
+    // which QSettings keeps but cannot be asked for.
     for (const QString &key : settings.allKeys()) {
-        if (!IsNormalForm(key) && plan.myExpected.contains(NormalForm(key))) {
-            plan.myAnyTextKeys.insert(NormalForm(key));
+        if (!IsNormalForm(key) ||
+            (!parameterKeys.contains(key) && !IsPlainText(settings.value(key)))) {
+            plan.myUncomparedKeys.insert(NormalForm(key));
         }
     }
     settings.sync();
@@ -315,14 +339,23 @@ FileOutcome<> SavePlan::Verify(const QString &theWrittenFile) const
     if (!texts) {
         return texts.Failure();
     }
-    QMap<QString, QString> readBack = InNormalForm(*texts);
-    const QMap<QString, QString> &expected = myExpected;
-    for (const QString &key : myAnyTextKeys) {
-        if (readBack.contains(key)) {
-            readBack.insert(key, expected.value(key));
+    // A write cut short ends inside a line or lacks the lines after the cut. The values are
+    // compared too, but for other programs' values in forms that QSettings itself writes
+    // otherwise than it reads them.
+    const QMap<QString, QString> readBack = InNormalForm(*texts);
+    const bool endsWhole = mySavedContent.isEmpty() || mySavedContent.endsWith('\n');
+    const auto isAsPlanned = [this, &readBack] {
+        if (readBack.keys() != myExpected.keys()) {
+            return false;
         }
-    }
-    if (readBack == expected) {
+        for (auto entry = myExpected.cbegin(); entry != myExpected.cend(); ++entry) {
+            if (!myUncomparedKeys.contains(entry.key()) && readBack.value(entry.key()) != *entry) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (endsWhole && isAsPlanned()) {
         return {};
     }
     // The copy that QSettings wrote lacks what it was given: it was cut short.

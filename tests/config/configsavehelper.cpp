@@ -1,4 +1,5 @@
-// A child process for the save tests: loads FILE, sets QNH_Pa to QNH and saves FILE again.
+// A child process for the save tests: loads FILE, sets QNH_Pa to QNH (or KEY=VALUE) and saves
+// FILE again.
 // With MAXBYTES, no file of the process may grow beyond MAXBYTES bytes, as on a full disk.
 // With "hold" for QNH, it takes the lock of FILE as a save does, says "held" and keeps it until
 // it is ended.
@@ -43,7 +44,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(loaded.Reason()));
         return 1;
     }
-    config.QNH_Pa()->SetValue(arguments.at(2).toInt());
+    const QString assignment = arguments.at(2);
+    if (assignment.contains(QLatin1Char('='))) {
+        config.Find(assignment.section(QLatin1Char('='), 0, 0))
+            ->SetFileText(assignment.section(QLatin1Char('='), 1), ConfigValue::Strict);
+    } else {
+        config.QNH_Pa()->SetValue(assignment.toInt());
+    }
     if (arguments.size() > 3) {
         std::signal(SIGXFSZ, SIG_IGN); // a write beyond the limit fails instead of ending us
         const rlim_t maxBytes = arguments.at(3).toULongLong();

@@ -87,6 +87,7 @@ private slots:
 #ifdef Q_OS_UNIX
     // A child process holds the lock; Windows' LockFileEx is tried under Wine by hand.
     void stoppedWriterIsNamedAtOnce();
+    void saveGoesThroughAnotherProgramsLoop();
     // Hard links as POSIX makes them.
     void otherNameIsNamedInTheQuestion();
     // A small file system mounted for the test.
@@ -252,6 +253,45 @@ void TestFileSafety::hugeValueGivesAShortNotice()
         notice.contains("\n\nPilotName: " + QString(60, 'x') + "… → " + QString(32, 'x') + "\n\n"),
         qPrintable(notice.right(200)));
 }
+
+// Another program saves the file again and again, one key: every Save of the window goes
+// through, with the pilot's value and the other program's key as the file has it.
+#ifdef Q_OS_UNIX
+void TestFileSafety::saveGoesThroughAnotherProgramsLoop()
+{
+    QTemporaryDir dir;
+    const QString path = CopyFixture(dir.path());
+    MainWindow window;
+    LoadAndEdit(window, path);
+    QProcess loop;
+    const QString helper = QStringLiteral(CONFIG_SAVE_HELPER);
+    loop.start("sh",
+               {"-c", "while :; do \"$0\" \"$1\" GPSMinCNO=5; \"$0\" \"$1\" GPSMinCNO=6; done",
+                helper, path});
+    QVERIFY(loop.waitForStarted());
+    const auto endLoop = qScopeGuard([&loop] {
+        loop.kill();
+        loop.waitForFinished(10000);
+    });
+    auto *qnh = window.findChild<QDoubleSpinBox *>("edtQnh");
+    for (int press = 0; press < 20; ++press) {
+        const double hPa = 990.0 + press;
+        qnh->setValue(hPa);
+        QString text;
+        GuiTest::AnswerMessageBox(QMessageBox::Save, &text);
+        window.findChild<QPushButton *>("btnSave")->click();
+
+        QVERIFY2(text.startsWith("File exists"), qPrintable(text));
+        QVERIFY2(!window.isWindowModified(), qPrintable(QString::number(press)));
+        const QByteArray saved = ReadBytes(path);
+        QVERIFY2(saved.contains("\nQNH_Pa=" + QByteArray::number(int(hPa * 100)) + '\n'),
+                 saved.constData());
+        const QString cno =
+            QString::fromLatin1(saved).section("\nGPSMinCNO=", 1).section('\n', 0, 0);
+        QVERIFY2(cno == "5" || cno == "6", qPrintable(cno));
+    }
+}
+#endif
 
 // Another run that hangs while it writes the file: the window says so at once, before any
 // question, and answers the pilot meanwhile.
