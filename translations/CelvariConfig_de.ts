@@ -95,6 +95,26 @@
             <source>%1: the text holds %2; a text may hold no control character and no byte order mark</source>
             <translation>%1: Der Text enthält %2; ein Text darf kein Steuerzeichen und keine Byte-Order-Mark enthalten</translation>
         </message>
+        <message>
+            <source>Cannot tell what a save of %1 would drop.</source>
+            <translation>Es lässt sich nicht feststellen, was ein Speichern von %1 entfernen würde.</translation>
+        </message>
+        <message>
+            <source>Compares two files: prints each value that the instrument would read otherwise as KEY: first → second, then the keys only one file has; exit code 1 when there is one.</source>
+            <translation>Vergleicht zwei Dateien: gibt jeden Wert, den das Gerät anders lesen würde, als KEY: erste → zweite aus, dann die Schlüssel, die nur eine Datei hat; Rückgabewert 1, wenn es einen gibt.</translation>
+        </message>
+        <message>
+            <source>Give one of --dump, --check, --diff, --get and --set.</source>
+            <translation>Geben Sie eine der Optionen --dump, --check, --diff, --get und --set an.</translation>
+        </message>
+        <message>
+            <source>Give exactly two files to compare.</source>
+            <translation>Geben Sie genau zwei Dateien zum Vergleichen an.</translation>
+        </message>
+        <message>
+            <source>Cannot compare %1 and %2: %3</source>
+            <translation>%1 und %2 können nicht verglichen werden: %3</translation>
+        </message>
     </context>
     <context>
         <name>ConfigFile</name>
@@ -1269,6 +1289,22 @@ Welche Werte soll die Datei behalten?</translation>
             <source>Keep the Other Program's</source>
             <translation>Die des anderen Programms behalten</translation>
         </message>
+        <message>
+            <source>&amp;Take settings from another file...</source>
+            <translation>&amp;Einstellungen aus anderer Datei übernehmen...</translation>
+        </message>
+        <message>
+            <source>Take chosen pages of settings from another settings file, such as a friend's sound settings</source>
+            <translation>Ausgewählte Seiten von Einstellungen aus einer anderen Einstellungsdatei übernehmen, etwa die Toneinstellungen eines Freundes</translation>
+        </message>
+        <message>
+            <source>Take settings from another file</source>
+            <translation>Einstellungen aus anderer Datei übernehmen</translation>
+        </message>
+        <message>
+            <source>Take settings from %1</source>
+            <translation>Einstellungen aus %1 übernehmen</translation>
+        </message>
     </context>
     <context>
         <name>SafeCommit</name>
@@ -1703,6 +1739,60 @@ Welche Werte soll die Datei behalten?</translation>
         <message>
             <source>off</source>
             <translation>aus</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConfigDiff</name>
+        <message>
+            <source>not in the file</source>
+            <translation>nicht in der Datei</translation>
+        </message>
+        <message>
+            <source>%1 (not in the file)</source>
+            <translation>%1 (nicht in der Datei)</translation>
+        </message>
+        <message>
+            <source>%1: only in the first file, %2</source>
+            <translation>%1: nur in der ersten Datei, %2</translation>
+        </message>
+        <message>
+            <source>%1: only in the second file, %2</source>
+            <translation>%1: nur in der zweiten Datei, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TakeSettingsDialog</name>
+        <message>
+            <source>Take settings from another file</source>
+            <translation>Einstellungen aus anderer Datei übernehmen</translation>
+        </message>
+        <message>
+            <source>%1 – %2</source>
+            <translation>%1 – %2</translation>
+        </message>
+        <message>
+            <source>%1: %2 → %3</source>
+            <translation>%1: %2 → %3</translation>
+        </message>
+        <message>
+            <source>%1: %2, kept: not in the file</source>
+            <translation>%1: %2, bleibt: nicht in der Datei</translation>
+        </message>
+        <message>
+            <source>What the settings of %1 would change on the pages, in the units shown. The ticked groups are taken; the file is written only when you save.</source>
+            <translation>Was die Einstellungen aus %1 auf den Seiten ändern würden, in den angezeigten Einheiten. Die angekreuzten Gruppen werden übernommen; die Datei wird erst beim Speichern geschrieben.</translation>
+        </message>
+        <message>
+            <source>same</source>
+            <translation>gleich</translation>
+        </message>
+        <message>
+            <source>Not every line of the file is taken as it stands:</source>
+            <translation>Nicht jede Zeile der Datei wird so übernommen, wie sie dasteht:</translation>
+        </message>
+        <message>
+            <source>&amp;Take ticked settings</source>
+            <translation>Angekreuzte Einstellungen ü&amp;bernehmen</translation>
         </message>
     </context>
 </TS>

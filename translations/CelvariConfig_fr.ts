@@ -95,6 +95,26 @@
             <source>%1: the text holds %2; a text may hold no control character and no byte order mark</source>
             <translation>%1 : le texte contient %2 ; un texte ne peut contenir ni caractère de contrôle ni indicateur d'ordre des octets</translation>
         </message>
+        <message>
+            <source>Cannot tell what a save of %1 would drop.</source>
+            <translation>Impossible de savoir ce qu'un enregistrement de %1 supprimerait.</translation>
+        </message>
+        <message>
+            <source>Compares two files: prints each value that the instrument would read otherwise as KEY: first → second, then the keys only one file has; exit code 1 when there is one.</source>
+            <translation>Compare deux fichiers : affiche chaque valeur que l'instrument lirait autrement sous la forme KEY : premier → second, puis les clés qu'un seul fichier contient ; code de sortie 1 s'il y en a une.</translation>
+        </message>
+        <message>
+            <source>Give one of --dump, --check, --diff, --get and --set.</source>
+            <translation>Indiquez une des options --dump, --check, --diff, --get et --set.</translation>
+        </message>
+        <message>
+            <source>Give exactly two files to compare.</source>
+            <translation>Indiquez exactement deux fichiers à comparer.</translation>
+        </message>
+        <message>
+            <source>Cannot compare %1 and %2: %3</source>
+            <translation>Impossible de comparer %1 et %2 : %3</translation>
+        </message>
     </context>
     <context>
         <name>ConfigFile</name>
@@ -1269,6 +1289,22 @@ Quelles valeurs le fichier doit-il garder ?</translation>
             <source>Keep the Other Program's</source>
             <translation>Garder celles de l'autre programme</translation>
         </message>
+        <message>
+            <source>&amp;Take settings from another file...</source>
+            <translation>&amp;Reprendre des réglages d'un autre fichier...</translation>
+        </message>
+        <message>
+            <source>Take chosen pages of settings from another settings file, such as a friend's sound settings</source>
+            <translation>Reprendre certaines pages de réglages d'un autre fichier de réglages, par exemple les réglages sonores d'un ami</translation>
+        </message>
+        <message>
+            <source>Take settings from another file</source>
+            <translation>Reprendre des réglages d'un autre fichier</translation>
+        </message>
+        <message>
+            <source>Take settings from %1</source>
+            <translation>Reprise des réglages de %1</translation>
+        </message>
     </context>
     <context>
         <name>SafeCommit</name>
@@ -1703,6 +1739,60 @@ Quelles valeurs le fichier doit-il garder ?</translation>
         <message>
             <source>off</source>
             <translation>désactivé</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConfigDiff</name>
+        <message>
+            <source>not in the file</source>
+            <translation>absent du fichier</translation>
+        </message>
+        <message>
+            <source>%1 (not in the file)</source>
+            <translation>%1 (absent du fichier)</translation>
+        </message>
+        <message>
+            <source>%1: only in the first file, %2</source>
+            <translation>%1 : seulement dans le premier fichier, %2</translation>
+        </message>
+        <message>
+            <source>%1: only in the second file, %2</source>
+            <translation>%1 : seulement dans le second fichier, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TakeSettingsDialog</name>
+        <message>
+            <source>Take settings from another file</source>
+            <translation>Reprendre des réglages d'un autre fichier</translation>
+        </message>
+        <message>
+            <source>%1 – %2</source>
+            <translation>%1 – %2</translation>
+        </message>
+        <message>
+            <source>%1: %2 → %3</source>
+            <translation>%1 : %2 → %3</translation>
+        </message>
+        <message>
+            <source>%1: %2, kept: not in the file</source>
+            <translation>%1 : %2, conservé : absent du fichier</translation>
+        </message>
+        <message>
+            <source>What the settings of %1 would change on the pages, in the units shown. The ticked groups are taken; the file is written only when you save.</source>
+            <translation>Ce que les réglages de %1 changeraient sur les pages, dans les unités affichées. Les groupes cochés sont repris ; le fichier n'est écrit qu'à l'enregistrement.</translation>
+        </message>
+        <message>
+            <source>same</source>
+            <translation>identique</translation>
+        </message>
+        <message>
+            <source>Not every line of the file is taken as it stands:</source>
+            <translation>Toutes les lignes du fichier ne sont pas reprises telles quelles :</translation>
+        </message>
+        <message>
+            <source>&amp;Take ticked settings</source>
+            <translation>&amp;Reprendre les réglages cochés</translation>
         </message>
     </context>
 </TS>
