@@ -468,7 +468,7 @@ QList<ConfigFileScan::Line> ConfigFileScan::LineUses() const
                         section =
                             IsTopLevel(name) ? QString()
                             : name.compare(QLatin1String("%General"), Qt::CaseInsensitive) == 0
-                                ? QStringLiteral("General/")
+                                ? name.sliced(1) + QLatin1Char('/')
                                 : UnescapedKey(WithoutMark(name).toString()) + QLatin1Char('/');
                     } else if (theParts.Use == LineUse::Read) {
                         line.Key = section + UnescapedKey(theParts.Key.toString());

@@ -238,8 +238,9 @@ FileOutcome<QMap<QString, QString>> SavePlan::ReadKeyTexts(const QByteArray &the
                                                            const QStringList &theParameterKeys)
 {
     const ScratchCopy copy(ConfigFileScan(theContent, theParameterKeys).ContentForReading());
-    if (!copy.Error().isNull())
-        return FileFailure::NotRead(copy.Error());
+    if (!copy.Outcome()) {
+        return copy.Outcome().Failure();
+    }
     return AllKeyTexts(QSettings(copy.FileName(), QSettings::IniFormat));
 }
 

@@ -145,6 +145,7 @@ void TestConfigFileScan::linesReadAsQSettingsReadsThem_data()
         << QByteArray("[Log\";\"book]\nPilotName=Anna\n");
     QTest::newRow("escaped section name") << QByteArray("[%47eneral]\nPilotName=Anna\n");
     QTest::newRow("section named %General") << QByteArray("[%General]\nPilotName=Anna\n");
+    QTest::newRow("section named %general") << QByteArray("[%general]\nPilotName=Anna\n");
     QTest::newRow("escaped equals sign in the key") << QByteArray("QNH_Pa\\=x=1\n");
     QTest::newRow("equals sign in a quoted key") << QByteArray("\"QNH_Pa=\"=1\n");
     QTest::newRow("comment sign before the equals sign") << QByteArray("QNH_Pa;=1\n");
