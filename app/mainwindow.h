@@ -4,7 +4,9 @@
 #include "config/fileoutcome.h"
 #include "config/savepreview.h"
 
+#include <QByteArray>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -16,7 +18,10 @@
 class CelvariConfig;
 class ConfigValue;
 class EditHistory;
+class HelpWindow;
+class OutsideChangeWatch;
 class ParameterBinding;
+class RecentFiles;
 class QActionGroup;
 class Ui_MainWindow;
 struct SavePreview;
@@ -133,6 +138,17 @@ private:
     void MenuRestoreDefaultsActivated();
     void MenuTakeSettingsActivated();
 
+    // Help, About, the recent files, the watch on the open file, the window's geometry.
+    void ConnectDesktopCommands();
+    void StoreGeometry();
+    void ShowHelp();
+    // The file now open was loaded or saved: it is watched and heads the recent files.
+    void FollowOpenFile();
+    void FileChangedOutside();
+    // Loads theFileName without asking about unsaved changes; false, after saying why, when it
+    // cannot.
+    bool LoadFile(const QString &theFileName);
+
     bool ConfirmUnsavedChanges();
     // The replace question for theFileName; false when the pilot cancels.
     bool ConfirmReplace(const QString &theFileName, const FileOutcome<SavePreview> &thePreview);
@@ -173,6 +189,12 @@ private:
     QActionGroup *myLanguageGroup = nullptr;
     // The values as last loaded or saved; empty until the first load.
     QStringList mySavedValues;
+    RecentFiles *myRecentFiles = nullptr;
+    OutsideChangeWatch *myWatch = nullptr;
+    QPointer<HelpWindow> myHelp;
+    // The file's bytes when the pilot chose to keep editing over another program's change: that
+    // change is not asked about again.
+    QByteArray myKeptOverOutside;
 };
 
 #endif // MAINWINDOW_H

@@ -128,10 +128,23 @@ bool SyncFile(QFile &theFile)
 QString Rename(const QString &theFrom, const QString &theTo)
 {
 #ifdef Q_OS_WIN
-    if (!MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(theFrom).utf16()),
-                     reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(theTo).utf16()),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return qt_error_string(int(GetLastError()));
+    // A file that another process (a reader, a virus scanner, the indexer) holds open for a
+    // moment cannot be replaced until it lets go.
+    constexpr int Attempts = 20;
+    constexpr int PauseMilliseconds = 50;
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExW(
+                reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(theFrom).utf16()),
+                reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(theTo).utf16()),
+                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            break;
+        }
+        const DWORD error = GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) ||
+            attempt == Attempts) {
+            return qt_error_string(int(error));
+        }
+        Sleep(PauseMilliseconds);
     }
 #else
     if (::rename(QFile::encodeName(theFrom).constData(), QFile::encodeName(theTo).constData()) !=

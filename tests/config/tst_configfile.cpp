@@ -43,19 +43,21 @@ public:
             const QByteArray &name = entry.key();
             mySaved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
                                                                  : std::nullopt);
-            if (entry.value())
+            if (entry.value()) {
                 qputenv(name, *entry.value());
-            else
+            } else {
                 qunsetenv(name);
+            }
         }
     }
     ~ChangedEnvironment()
     {
         for (auto entry = mySaved.cbegin(); entry != mySaved.cend(); ++entry) {
-            if (entry.value())
+            if (entry.value()) {
                 qputenv(entry.key(), *entry.value());
-            else
+            } else {
                 qunsetenv(entry.key());
+            }
         }
     }
     ChangedEnvironment(const ChangedEnvironment &) = delete;
@@ -1011,8 +1013,9 @@ void TestConfigFile::pendingChangesSeeTheFileOnDisk()
     QByteArray changed = ReadBytes(path);
     changed.replace("QNH_Pa=101800", "QNH_Pa=99000").replace("UnitAlt=0", "UnitAlt=1");
     QVERIFY(WriteBytes(path, changed + "[Contest]\nName=Rhoen 2024\n"));
-    if (!pilotKey.isEmpty())
+    if (!pilotKey.isEmpty()) {
         Parameter(config, pilotKey)->SetValue(pilotValue);
+    }
     const ConflictChoice choice =
         keepTheirs ? ConflictChoice::KeepTheirs : ConflictChoice::KeepMine;
 
@@ -1516,8 +1519,9 @@ void TestConfigFile::lockNameIsOneForEveryNameOfAFile()
     if (name.contains("link", Qt::CaseInsensitive))
         QSKIP("QFile::link makes shortcuts on Windows, which the system does not follow");
 #endif
-    if (!QFile::link(path, Path("CVxLINK1.cfg")) || !QFile::link(Path("card"), Path("link")))
+    if (!QFile::link(path, Path("CVxLINK1.cfg")) || !QFile::link(Path("card"), Path("link"))) {
         QSKIP("no links can be made here");
+    }
     const FileOutcome<QString> expected = FileLock::LockFileName(path);
     QVERIFY_OUTCOME(expected);
 

@@ -99,8 +99,9 @@ private slots:
 void TestFileSafety::init()
 {
     QFile file(AppSettings::FilePath());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write("[Global]\nLanguage=en\n");
+    }
 }
 
 void TestFileSafety::removedCardIsRefused_data()
@@ -139,8 +140,9 @@ void TestFileSafety::removedCardIsRefused()
                 }
             }
         }
-        if (!cardVolume)
+        if (!cardVolume) {
             QSKIP("needs two writable folders on different file systems");
+        }
         card = dir.filePath("card");
         QVERIFY(QFile::link(cardVolume->path(), card));
         path = CopyFixture(card);
@@ -196,13 +198,16 @@ void TestFileSafety::readOnlyFileIsRefused()
 #ifdef Q_OS_UNIX
 void TestFileSafety::readOnlyFileIsRefusedForAnOrdinaryUser()
 {
-    if (qEnvironmentVariableIsSet(OrdinaryUserFolder))
+    if (qEnvironmentVariableIsSet(OrdinaryUserFolder)) {
         QSKIP("this is the child process");
-    if (geteuid() != 0)
+    }
+    if (geteuid() != 0) {
         QSKIP("the tests run as an ordinary user already: readOnlyFileIsRefused covers it");
+    }
     const QString setpriv = QStandardPaths::findExecutable("setpriv");
-    if (setpriv.isEmpty())
+    if (setpriv.isEmpty()) {
         QSKIP("no setpriv to run the child process as an ordinary user");
+    }
     QTemporaryDir dir;
     QVERIFY(chown(QFile::encodeName(dir.path()).constData(), OrdinaryUser, OrdinaryUser) == 0);
     QProcess child;
@@ -221,8 +226,9 @@ void TestFileSafety::readOnlyFileIsRefusedForAnOrdinaryUser()
                           QCoreApplication::applicationFilePath(), "readOnlyFileIsRefused"});
     QVERIFY(child.waitForFinished(60000));
     const QByteArray output = child.readAll();
-    if (output.contains("setpriv:"))
+    if (output.contains("setpriv:")) {
         QSKIP(qPrintable("cannot run as an ordinary user: " + QString::fromLocal8Bit(output)));
+    }
     QVERIFY2(child.exitCode() == 0, output.constData());
     QVERIFY2(output.contains("PASS   : TestFileSafety::readOnlyFileIsRefused()"),
              output.constData());
@@ -345,8 +351,9 @@ void TestFileSafety::fullScratchFolderIsNamed()
     const QString scratch = dir.filePath("scratch");
     QVERIFY(QDir().mkpath(scratch));
     if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k,mode=700", "tmpfs", scratch}) !=
-        0)
+        0) {
         QSKIP("no small file system can be mounted here (needs root and mount rights)");
+    }
     const auto unmount = qScopeGuard([&scratch] { QProcess::execute("umount", {scratch}); });
     {
         QFile filler(scratch + "/filler");
@@ -367,10 +374,11 @@ void TestFileSafety::fullScratchFolderIsNamed()
     const auto restore = qScopeGuard([&] {
         for (const auto &[name, value] :
              {std::pair(variable, saved), std::pair(other, savedOther)}) {
-            if (value)
+            if (value) {
                 qputenv(name, *value);
-            else
+            } else {
                 qunsetenv(name);
+            }
         }
     });
 
