@@ -16,7 +16,7 @@ class FileFailure
     Q_DECLARE_TR_FUNCTIONS(FileFailure)
 
 public:
-    enum class Cause { Error, ChangedOutside, AfterCommit, Busy };
+    enum class Cause { Error, ChangedOutside, AfterCommit, Busy, Unkeepable };
 
     explicit FileFailure(QString theReason, Cause theCause = Cause::Error)
         : myReason(std::move(theReason)), myCause(theCause)
@@ -28,6 +28,8 @@ public:
     bool IsAfterCommit() const { return myCause == Cause::AfterCommit; }
     // Another run of this program is writing the file now.
     bool IsBusy() const { return myCause == Cause::Busy; }
+    // QSettings cannot write one of the file's keys back as the file states it.
+    bool IsUnkeepable() const { return myCause == Cause::Unkeepable; }
 
     // The file could not be written, for theSystemReason as the system words it.
     static FileFailure NotWritten(const QString &theSystemReason);

@@ -354,21 +354,39 @@ FileOutcome<> SavePlan::Verify(const QString &theWrittenFile) const
     // otherwise than it reads them.
     const QMap<QString, QString> readBack = InNormalForm(*texts);
     const bool endsWhole = mySavedContent.isEmpty() || mySavedContent.endsWith('\n');
-    const auto isAsPlanned = [this, &readBack] {
-        if (readBack.keys() != myExpected.keys()) {
-            return false;
-        }
-        for (auto entry = myExpected.cbegin(); entry != myExpected.cend(); ++entry) {
-            if (!myUncomparedKeys.contains(entry.key()) && readBack.value(entry.key()) != *entry) {
-                return false;
-            }
-        }
-        return true;
-    };
-    if (endsWhole && isAsPlanned()) {
+    const QString otherKey = KeyReadOtherwise(readBack);
+    if (endsWhole && otherKey.isNull()) {
         return {};
     }
-    // The copy that QSettings wrote lacks what it was given: it was cut short.
-    return CopyProblem(4 * (myContent.size() + mySavedContent.size()) + ProbeMargin,
-                       tr("it reads back otherwise than planned"));
+    // QSettings does not say why its copy came out wrong; a copy of the size at stake tells
+    // whether the folder had room.
+    const ScratchCopy probe(
+        QByteArray(4 * (myContent.size() + mySavedContent.size()) + ProbeMargin, '\n'));
+    if (!probe.Outcome()) {
+        return probe.Outcome().Failure();
+    }
+    if (!endsWhole) {
+        return ScratchCopy::NotWhole(tr("it ends inside a line"));
+    }
+    // Whole, with room to spare: QSettings itself writes this key otherwise than it reads it.
+    return FileFailure(tr("The key %1 cannot be written back as the file states it, so the file "
+                          "cannot be saved as it stands. Nothing was written.")
+                           .arg(otherKey),
+                       FileFailure::Cause::Unkeepable);
+}
+
+QString SavePlan::KeyReadOtherwise(const QMap<QString, QString> &theReadBack) const
+{
+    QStringList keys = theReadBack.keys() + myExpected.keys();
+    keys.sort();
+    keys.removeDuplicates();
+    for (const QString &key : std::as_const(keys)) {
+        const auto read = theReadBack.constFind(key);
+        const auto expected = myExpected.constFind(key);
+        if (read == theReadBack.cend() || expected == myExpected.cend() ||
+            (!myUncomparedKeys.contains(key) && *read != *expected)) {
+            return key;
+        }
+    }
+    return {};
 }

@@ -59,6 +59,8 @@ public:
 
 private:
     SavePlan() = default;
+    // The first key that theReadBack holds otherwise than planned, or a null text.
+    QString KeyReadOtherwise(const QMap<QString, QString> &theReadBack) const;
 
     QByteArray myContent;
     QStringList myValues;

@@ -177,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
     if (!saved) {
         // Refused only for a key that QSettings cannot keep, and then nothing was written.
         const FileOutcome<QByteArray> after = ConfigFileReader::ReadBytes(fileName);
-        if (keepsEveryKey || !after || *after != content) {
+        if ((keepsEveryKey && !saved.Failure().IsUnkeepable()) || !after || *after != content) {
             Fail("save failed", saved.Reason());
         }
         QFile::remove(fileName);

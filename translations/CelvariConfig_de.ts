@@ -1542,8 +1542,12 @@ Welche Werte soll die Datei behalten?</translation>
         <translation>Die neue Datei %1 liest sich anders zurück, als sie geschrieben wurde.</translation>
     </message>
     <message>
-        <source>it reads back otherwise than planned</source>
-        <translation>sie liest sich anders zurück als geplant</translation>
+        <source>it ends inside a line</source>
+        <translation>sie endet mitten in einer Zeile</translation>
+    </message>
+    <message>
+        <source>The key %1 cannot be written back as the file states it, so the file cannot be saved as it stands. Nothing was written.</source>
+        <translation>Der Schlüssel %1 lässt sich nicht so zurückschreiben, wie die Datei ihn angibt; die Datei kann so, wie sie ist, nicht gespeichert werden. Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>

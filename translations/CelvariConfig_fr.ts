@@ -1542,8 +1542,12 @@ Quelles valeurs le fichier doit-il garder&#x202f;?</translation>
         <translation>Le nouveau fichier %1 ne se relit pas comme il a été écrit.</translation>
     </message>
     <message>
-        <source>it reads back otherwise than planned</source>
-        <translation>elle ne se relit pas comme prévu</translation>
+        <source>it ends inside a line</source>
+        <translation>elle se termine au milieu d&apos;une ligne</translation>
+    </message>
+    <message>
+        <source>The key %1 cannot be written back as the file states it, so the file cannot be saved as it stands. Nothing was written.</source>
+        <translation>La clé %1 ne peut pas être réécrite telle que le fichier l&apos;indique&#xa0;; le fichier ne peut donc pas être enregistré tel quel. Rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,7 @@ private slots:
     void loadSeesSameSizeAndTimeRewrite_data();
     void loadSeesSameSizeAndTimeRewrite();
     void saveRefusalNamesItsCause_data();
+    void keyQSettingsCannotKeepIsNamed();
     void saveRefusalNamesItsCause();
 #ifdef Q_OS_UNIX
     // Unix mode bits; Windows has the read-only attribute only, which the refusal tests cover.
@@ -1359,6 +1360,26 @@ void TestConfigFile::saveRefusalNamesItsCause()
         QCOMPARE(ReadBytes(path), content);
         QCOMPARE(Mode(path), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     }
+}
+
+// A section that QSettings reads as [General] but writes apart: the save would move the key, so it
+// is refused with the key named, not blamed on the scratch folder.
+void TestConfigFile::keyQSettingsCannotKeepIsNamed()
+{
+    const QByteArray content = "[%general]\nFoo=1\n[General]\nQNH_Pa=100000\n";
+    const QString path = Write("CVxKEEP1.cfg", content);
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.AudioVolume()->SetValue(3);
+
+    const FileOutcome<> saved = config.SaveToFile(path, true);
+
+    QVERIFY(!saved);
+    QCOMPARE(saved.Reason(),
+             QStringLiteral("The key General/Foo cannot be written back as the file "
+                            "states it, so the file cannot be saved as it stands. "
+                            "Nothing was written."));
+    QCOMPARE(ReadBytes(path), content);
 }
 
 #ifdef Q_OS_UNIX
