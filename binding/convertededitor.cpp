@@ -25,8 +25,8 @@ struct EditorRange {
 
 struct EditorRow {
     // One of the two editors is null: the altitude boxes are whole numbers.
-    QSpinBox *Ui_MainWindow::*IntEditor;
-    QDoubleSpinBox *Ui_MainWindow::*DoubleEditor;
+    WholeSpinBox *Ui_MainWindow::*IntEditor;
+    DecimalSpinBox *Ui_MainWindow::*DoubleEditor;
     QLabel *Ui_MainWindow::*Label;
     UnitConversion::Quantity Quantity;
     ConfigValue *(CelvariConfig::*Parameter)() const;

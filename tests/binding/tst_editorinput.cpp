@@ -105,8 +105,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void wheelTurnsOnlyAFocusedEditor();
     void wheelOverAnUnfocusedEditorScrollsThePage();
-    void bothSeparatorsAreTheDecimalPoint_data();
-    void bothSeparatorsAreTheDecimalPoint();
+    void typedNumbersEndAsThePilotMeansThem_data();
+    void typedNumbersEndAsThePilotMeansThem();
     void pastedAndDroppedTextFollowsTheTypedRule_data();
     void pastedAndDroppedTextFollowsTheTypedRule();
 };
@@ -161,34 +161,60 @@ void TestEditorInput::wheelOverAnUnfocusedEditorScrollsThePage()
     QCOMPARE(form.config.BFreqSink()->GetInt(), before);
 }
 
-void TestEditorInput::bothSeparatorsAreTheDecimalPoint_data()
+void TestEditorInput::typedNumbersEndAsThePilotMeansThem_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("editor");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<double>("shown");
+    // The field's text before the pilot leaves it, "." standing for the language's decimal
+    // point; then the value the field ends with.
+    QTest::addColumn<QString>("whileTyping");
+    QTest::addColumn<double>("ended");
+    const struct {
+        const char *editor;
+        const char *typed;
+        const char *whileTyping;
+        double ended;
+    } cases[] = {
+        {"edtQnh", "1013,25", "1013.25", 1013.25},
+        {"edtQnh", "1009.5", "1009.5", 1009.5},
+        // Beyond the range: the nearer limit, at once.
+        {"edtRaiseTreshold", "0.3", "0.20", 0.2},
+        {"edtLoggingIntervall", "5000", "3600", 3600},
+        {"edtRaiseBeep", "1500", "1400", 1400},
+        {"edtRaiseBeep", "14005", "1400", 1400},
+        {"edtSinkTreshold", "-25", "-20.00", -20},
+        {"edtPressureOffset", "-15", "-10.0", -10},
+        // Short of a limit nearer zero, more digits could still reach the range: the limit
+        // comes when the pilot leaves the field.
+        {"edtRaiseBeep", "1", "1", 600},
+        {"edtSinkTreshold", "-0.05", "-0.05", -0.1},
+        {"edtSinkTreshold", "-0.5", "-0.5", -0.5},
+        {"edtLoggingIntervall", "-5", "-5", 1},
+        // A separator in a whole number is its decimal point: rounded, never joined.
+        {"edtLoggingIntervall", "4,5", "4.5", 5},
+        {"edtLoggingIntervall", "4.4", "4.4", 4},
+        {"edtAltiStart", "1,000", "1.000", 30},
+        {"edtAltiStop", "2.5", "2.5", 3},
+        // Excess decimals round as the field shows values.
+        {"edtSinkAlarmThreshold", "-2,25", "-2.25", -2.3},
+        {"edtQnh", "1013.2", "1013.2", 1013.2},
+    };
     for (const char *locale : {"C", "en_US", "de_DE", "fr_FR"}) {
-        QTest::addRow("%s, comma in a decimal", locale) << locale << "edtQnh"
-                                                        << "1013,25" << 1013.25;
-        QTest::addRow("%s, point in a decimal", locale) << locale << "edtQnh"
-                                                        << "1009.5" << 1009.5;
-        // Refused as a letter is: the editor shows what the digits alone give.
-        QTest::addRow("%s, point in a whole number", locale) << locale << "edtAltiStop"
-                                                             << "2.5" << 25.0;
-        // A group separator in its place would be taken as one, silently.
-        QTest::addRow("%s, point grouping a whole number", locale) << locale << "edtAltiStart"
-                                                                   << "1.000" << 1000.0;
-        QTest::addRow("%s, comma grouping a whole number", locale) << locale << "edtAltiStart"
-                                                                   << "1,000" << 1000.0;
+        for (const auto &row : cases) {
+            QTest::addRow("%s, %s into %s", locale, row.typed, row.editor)
+                << locale << row.editor << row.typed << row.whileTyping << row.ended;
+        }
     }
 }
 
-void TestEditorInput::bothSeparatorsAreTheDecimalPoint()
+void TestEditorInput::typedNumbersEndAsThePilotMeansThem()
 {
     QFETCH(QString, locale);
     QFETCH(QString, editor);
     QFETCH(QString, typed);
-    QFETCH(double, shown);
+    QFETCH(QString, whileTyping);
+    QFETCH(double, ended);
     BoundForm form;
     form.window.setLocale(QLocale(locale));
     QVERIFY(GuiTest::ActivateWindow(&form.window));
@@ -200,13 +226,14 @@ void TestEditorInput::bothSeparatorsAreTheDecimalPoint()
 
     QTest::keyClicks(spinBox, typed);
 
-    // Each separator typed as the locale's decimal point, or not at all.
+    QCOMPARE(spinBox->text(), whileTyping.replace('.', spinBox->locale().decimalPoint()));
+    // Tab leaves the field, as the pilot does.
+    QTest::keyClick(spinBox, Qt::Key_Tab);
+    QTRY_VERIFY(!spinBox->hasFocus());
     const auto *doubleBox = qobject_cast<QDoubleSpinBox *>(spinBox);
-    const QString point = doubleBox ? spinBox->locale().decimalPoint() : QString();
-    QCOMPARE(spinBox->text(), QString(typed).replace(QRegularExpression("[.,]"), point));
-    QTest::keyClick(spinBox, Qt::Key_Return);
     // The editor's value is what the window hands over to the parameter.
-    QCOMPARE(doubleBox ? doubleBox->value() : static_cast<QSpinBox *>(spinBox)->value(), shown);
+    QCOMPARE(doubleBox ? doubleBox->value() : static_cast<QSpinBox *>(spinBox)->value(), ended);
+    QCOMPARE(spinBox->text(), doubleBox ? doubleBox->textFromValue(ended) : QString::number(ended));
 }
 
 void TestEditorInput::pastedAndDroppedTextFollowsTheTypedRule_data()
@@ -228,11 +255,16 @@ void TestEditorInput::pastedAndDroppedTextFollowsTheTypedRule_data()
         // Either separator could group the thousands: no reading is sure.
         {"edtQnh", "1.009,75", refused},
         {"edtQnh", "1,009.75", refused},
-        {"edtAltiStop", "2.5", refused},
-        {"edtAltiStart", "1.000", refused},
-        {"edtAltiStart", "1,000", refused},
+        // One separator is the decimal point, in a whole number too: never joined digits.
+        {"edtAltiStop", "2.5", 3},
+        {"edtLoggingIntervall", "4,5", 5},
+        {"edtAltiStart", "1,000", 30},
         {"edtAltiStart", "2a", refused},
         {"edtAltiStart", "500", 500},
+        // Beyond the range, the nearer limit; excess decimals rounded as shown.
+        {"edtRaiseTreshold", "0.3", 0.2},
+        {"edtLoggingIntervall", "5000", 3600},
+        {"edtSinkAlarmThreshold", "-2,25", -2.3},
     };
     for (const char *locale : {"C", "en_US", "de_DE", "fr_FR"}) {
         for (const char *route : {"Ctrl+V", "Shift+Insert", "context menu", "drop"}) {

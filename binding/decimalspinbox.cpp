@@ -1,0 +1,23 @@
+#include "binding/decimalspinbox.h"
+
+#include "binding/typednumber.h"
+
+QValidator::State DecimalSpinBox::validate(QString &theText, int &thePosition) const
+{
+    const TypedNumber typed(theText, locale(), {decimals(), minimum(), maximum()});
+    theText = typed.Text();
+    if (typed.Limit()) {
+        theText = textFromValue(*typed.Limit());
+        thePosition = int(theText.size());
+    }
+    if (typed.State() == QValidator::Acceptable)
+        return QDoubleSpinBox::validate(theText, thePosition);
+    return typed.State();
+}
+
+void DecimalSpinBox::fixup(QString &theText) const
+{
+    const TypedNumber typed(theText, locale(), {decimals(), minimum(), maximum()});
+    if (const std::optional<double> value = typed.Resolved())
+        theText = textFromValue(*value);
+}
