@@ -169,6 +169,8 @@ UnitConversion::Quantity ConvertedEditor::Quantity() const
 
 void ConvertedEditor::Show(int theDeviceValue)
 {
+    if (!myIsStoring)
+        myOrigin = theDeviceValue;
     const int unit = CurrentUnit();
     if (myWidenedFor && *myWidenedFor != theDeviceValue) {
         const EditorRange &range = RangeOf(myId, myQuantity, unit);
@@ -191,11 +193,20 @@ void ConvertedEditor::Show(int theDeviceValue)
 void ConvertedEditor::Store(double theShownValue)
 {
     const int unit = CurrentUnit();
-    const double shownNow =
-        UnitConversion::Shown(myQuantity, unit, myParameter->GetInt(), Decimals());
-    if (std::abs(theShownValue - shownNow) < 0.5 * std::pow(10.0, -Decimals()))
+    const auto isShownAs = [&](int theDeviceValue) {
+        const double shown = UnitConversion::Shown(myQuantity, unit, theDeviceValue, Decimals());
+        return std::abs(theShownValue - shown) < 0.5 * std::pow(10.0, -Decimals());
+    };
+    if (isShownAs(myParameter->GetInt()))
         return;
-    myParameter->SetValue(UnitConversion::ToDevice(myQuantity, unit, theShownValue));
+    // Back at what the value it started from shows as (Up, then Down): that value again, not
+    // the one the shown number converts to.
+    const int device = myOrigin && isShownAs(*myOrigin)
+                           ? *myOrigin
+                           : UnitConversion::ToDevice(myQuantity, unit, theShownValue);
+    myIsStoring = true;
+    myParameter->SetValue(device);
+    myIsStoring = false;
 }
 
 void ConvertedEditor::ApplyUnit(int theUnit)

@@ -114,6 +114,8 @@ private slots:
     void editsStoreConvertedValues_data();
     void editsStoreConvertedValues();
     void typingInACoarseUnitIsNotDisturbed();
+    void steppingBackStoresTheStartingValue_data();
+    void steppingBackStoresTheStartingValue();
     void valueTheEditorCannotShowTakesItsValue_data();
     void valueTheEditorCannotShowTakesItsValue();
     void everyShownValueSurvivesTheDevice_data();
@@ -474,6 +476,53 @@ void TestBinding::typingInACoarseUnitIsNotDisturbed()
     QTest::keyClicks(box, "295");
     QCOMPARE(box->value(), 295.0);
     QCOMPARE(window.Config()->FlightVarioFast()->GetValueUInt16(), quint16(150));
+}
+
+void TestBinding::steppingBackStoresTheStartingValue_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("unitList");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("firstKey");
+    // Each value shows in a unit it does not convert back from exactly: 3000 cm as 98 ft
+    // (2987 cm), 278 cm/s as 6.2 mph (277), 101325 Pa as 30.40 inHg (101333).
+    for (const int first : {int(Qt::Key_Up), int(Qt::Key_Down)}) {
+        const char *order = first == Qt::Key_Up ? "Up, Down" : "Down, Up";
+        // 98 ft is the least the editor offers.
+        if (first == Qt::Key_Up)
+            QTest::addRow("feet, %s", order) << "edtAltiStart"
+                                             << "cobAlti" << 1 << "FlightAltHDiff" << first;
+        QTest::addRow("mph, %s", order) << "edtSpeedStart"
+                                        << "cobSpeed" << 1 << "FlightSpeedFast" << first;
+        QTest::addRow("inHg, %s", order) << "edtQnh"
+                                         << "cobPressure" << 1 << "QNH_Pa" << first;
+    }
+}
+
+void TestBinding::steppingBackStoresTheStartingValue()
+{
+    QFETCH(QString, editor);
+    QFETCH(QString, unitList);
+    QFETCH(int, unit);
+    QFETCH(QString, key);
+    QFETCH(int, firstKey);
+    MainWindow window;
+    const DeviceFile file("");
+    window.OpenFile(file.Path());
+    window.show();
+    SelectUnit(window, unitList, unit);
+    const int before = Parameter(window, key)->GetInt();
+    const double shownBefore = Shown(window, editor);
+    auto *box = window.findChild<QAbstractSpinBox *>(editor);
+    box->setFocus();
+
+    QTest::keyClick(box, Qt::Key(firstKey));
+    QVERIFY(Parameter(window, key)->GetInt() != before);
+    QTest::keyClick(box, firstKey == Qt::Key_Up ? Qt::Key_Down : Qt::Key_Up);
+
+    QCOMPARE(Shown(window, editor), shownBefore);
+    QCOMPARE(Parameter(window, key)->GetInt(), before);
 }
 
 void TestBinding::valueTheEditorCannotShowTakesItsValue_data()
