@@ -7,6 +7,7 @@
 #include "app/windowsizing.h"
 #include "binding/edithistory.h"
 #include "binding/parameterbinding.h"
+#include "binding/unsavedstate.h"
 #include "celvariversion.h"
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
@@ -43,6 +44,9 @@
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QTimer>
+#include <QWindow>
+
+#include <utility>
 
 namespace
 {
@@ -76,7 +80,8 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui_MainWindow>()),
       myConfig(std::make_unique<CelvariConfig>()),
       myBinding(std::make_unique<ParameterBinding>(*ui, *myConfig)),
-      myHistory(std::make_unique<EditHistory>(*myConfig, *myBinding))
+      myHistory(std::make_unique<EditHistory>(*myConfig, *myBinding)),
+      myUnsaved(std::make_unique<UnsavedState>(*myConfig))
 {
     ReadAppSettings();
     InstallTranslator();
@@ -164,16 +169,6 @@ void MainWindow::StepPage(int theStep)
     // the page shown.
     if (wasOnButton)
         buttons.at(ui->toolBox->currentIndex())->setFocus(Qt::TabFocusReason);
-}
-
-bool MainWindow::HasUnsavedChanges() const
-{
-    return !mySavedValues.isEmpty() && mySavedValues != myConfig->Values();
-}
-
-void MainWindow::ShowModified()
-{
-    setWindowModified(HasUnsavedChanges());
 }
 
 void MainWindow::SelectLanguageAction()
@@ -351,7 +346,7 @@ void MainWindow::ConnectWorkflowCommands()
     connect(&stack, &QUndoStack::canUndoChanged, ui->action_Undo, &QAction::setEnabled);
     connect(&stack, &QUndoStack::canRedoChanged, ui->action_Redo, &QAction::setEnabled);
     FieldUndoKeys::Install(*this);
-    myConfig->ConnectValueChanges(this, &MainWindow::ShowModified);
+    connect(myUnsaved.get(), &UnsavedState::UnsavedChanged, this, &QWidget::setWindowModified);
     connect(&stack, &QUndoStack::undoTextChanged, this, [this](const QString &theStepName) {
         ui->action_Undo->setText(theStepName.isEmpty() ? tr("&Undo")
                                                        : tr("&Undo %1").arg(theStepName));
@@ -402,9 +397,25 @@ void MainWindow::OpenFileFromArguments(const QStringList &theArguments)
     for (const QString &argument : theArguments.mid(1)) {
         if (argument.startsWith(QLatin1Char('-')))
             continue;
-        QTimer::singleShot(0, this, [this, argument] { OpenFile(argument); });
+        // Its notice and questions open over the window: once the window system has placed it.
+        if (windowHandle() && !windowHandle()->isExposed()) {
+            myFileToOpen = argument;
+            windowHandle()->installEventFilter(this);
+        } else {
+            QTimer::singleShot(0, this, [this, argument] { OpenFile(argument); });
+        }
         return;
     }
+}
+
+bool MainWindow::eventFilter(QObject *theWatched, QEvent *theEvent)
+{
+    if (theWatched == windowHandle() && theEvent->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { OpenFile(std::exchange(myFileToOpen, QString())); });
+    }
+    return QMainWindow::eventFilter(theWatched, theEvent);
 }
 
 QString MainWindow::DeviceFilters()
@@ -427,7 +438,8 @@ void MainWindow::OpenFile(const QString &theFileName)
     if (!ConfirmUnsavedChanges())
         return;
     const QString fileName = NativeAbsolutePath(theFileName);
-    if (!myConfig->LoadFromFile(fileName, myExpertMode)) {
+    // As the device reads the file: what it lacks takes the default, not the last file's value.
+    if (!myConfig->LoadFromFile(fileName, myExpertMode, ConfigFile::OntoDefaults)) {
         QMessageBox::warning(this, tr("Load configuration"),
                              tr("The file %1 could not be loaded.\n\n%2")
                                  .arg(fileName, myConfig->File().ErrorString()));
@@ -444,8 +456,9 @@ void MainWindow::OpenFile(const QString &theFileName)
     ui->action_RestoreDefaults->setEnabled(true);
     ui->action_NextPage->setEnabled(true);
     ui->action_PreviousPage->setEnabled(true);
-    mySavedValues = myConfig->Values();
-    ShowModified();
+    // Compared after the editors took the values: a value an editor clamped counts too. What
+    // the load adjusted is not in the file yet.
+    myUnsaved->MarkSaved(myConfig->File().LoadNoticeKeys(myExpertMode));
     myHistory->Restart();
     ReportAdjustedValues();
 }
@@ -548,15 +561,14 @@ bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
     }
     myFileName = theFileName;
     SetTitleFileName(theFileName);
-    mySavedValues = myConfig->Values();
-    ShowModified();
+    myUnsaved->MarkSaved();
     myHistory->MarkSaved();
     return true;
 }
 
 bool MainWindow::ConfirmUnsavedChanges()
 {
-    if (!HasUnsavedChanges())
+    if (!myUnsaved->IsUnsaved())
         return true;
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, tr("Unsaved changes"),

@@ -115,9 +115,10 @@ CelvariConfig::~CelvariConfig()
     qDeleteAll(myParameters);
 }
 
-bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
+bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert,
+                                 ConfigFile::LoadBase theBase)
 {
-    return myFile->Load(theFileName, withExpert);
+    return myFile->Load(theFileName, withExpert, theBase);
 }
 
 bool CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert,

@@ -23,7 +23,8 @@ public:
 
     // Read the file into the parameters, or write them into it, through File(): false, with the
     // reason in File().ErrorString(), when that fails.
-    bool LoadFromFile(const QString &theFileName, bool withExpert);
+    bool LoadFromFile(const QString &theFileName, bool withExpert,
+                      ConfigFile::LoadBase theBase = ConfigFile::OntoValues);
     bool SaveToFile(const QString &theFileName, bool withExpert,
                     const SavePreview *theAgreedPreview = nullptr);
     // The reader and writer of the configuration file, with what it found there last.

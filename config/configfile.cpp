@@ -594,7 +594,7 @@ void ConfigFile::Remember(const QString &theFileName, const QByteArray &theConte
     myFolderVolume = FolderVolume(theFileName);
 }
 
-bool ConfigFile::Load(const QString &theFileName, bool withExpert)
+bool ConfigFile::Load(const QString &theFileName, bool withExpert, LoadBase theBase)
 {
 #ifdef Q_OS_WIN
     // Windows refuses to replace a file that another process holds open, and keeps the new file
@@ -647,11 +647,19 @@ bool ConfigFile::Load(const QString &theFileName, bool withExpert)
         ConfigValue *parameter = parameters.at(index);
         const QString &key = keys.at(index);
         const QVariant &value = values->at(index);
-        if (!IsAdmitted(parameter, withExpert) || !value.isValid()) {
+        if (!IsAdmitted(parameter, withExpert)) {
             continue;
         }
         const QStringView lineText = scan.LineText(index);
-        if (!parameter->LoadFromSettings(value, lineText)) {
+        const bool isTaken = value.isValid() && parameter->LoadFromSettings(value, lineText);
+        // The device takes its default for a key the file lacks or states no number for.
+        if (!isTaken && theBase == OntoDefaults) {
+            parameter->ResetToDefault();
+        }
+        if (!value.isValid()) {
+            continue;
+        }
+        if (!isTaken) {
             myLoadRemarks.append(
                 ConfigNotice::NoNumberLine(key, lineText.toString(), parameter->GetFileText()));
             myNoNumberKeys.append(key);

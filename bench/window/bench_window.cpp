@@ -25,6 +25,7 @@ private slots:
     void loadWithForeignKeys_data();
     void loadWithForeignKeys();
     void openAgainstOneLoad();
+    void openChangingEveryValueAgainstNone();
     void unitSwitch_data();
     void unitSwitch();
 
@@ -155,6 +156,45 @@ void BenchWindow::openAgainstOneLoad()
     }
     qInfo("Open %.3f ms, LoadFromFile %.3f ms, ratio %.2f", openTime / 1e6 / rounds,
           loadTime / 1e6 / rounds, double(openTime) / double(loadTime));
+}
+
+// Open of a file that changes every shown value against Open of the same file again, which
+// changes none, timed in turns in one run; prints both and their ratio.
+void BenchWindow::openChangingEveryValueAgainstNone()
+{
+    const QString pilotPath = myDir.filePath("CVxTURN1.cfg");
+    const QString defaultsPath = myDir.filePath("CVxTURN2.cfg");
+    QVERIFY(QFile::copy(DEVICE_FILE, pilotPath));
+    {
+        const CelvariConfig defaults;
+        QSettings file(defaultsPath, QSettings::IniFormat);
+        for (const ConfigValue *parameter : defaults.Parameters())
+            file.setValue(parameter->GetKey(), parameter->GetFileText());
+    }
+    // Grown by a line before every read, so that QSettings never answers from its cache.
+    const auto grow = [](const QString &thePath) {
+        QFile file(thePath);
+        return file.open(QIODevice::Append) && file.write("\n") == 1;
+    };
+    MainWindow window;
+    const int rounds = 200;
+    qint64 changingTime = 0;
+    qint64 unchangedTime = 0;
+    QElapsedTimer clock;
+    for (int round = 0; round < rounds; ++round) {
+        const QString &path = round % 2 ? pilotPath : defaultsPath;
+        QVERIFY(grow(path));
+        clock.start();
+        window.OpenFile(path);
+        changingTime += clock.nsecsElapsed();
+        QVERIFY(grow(path));
+        clock.start();
+        window.OpenFile(path);
+        unchangedTime += clock.nsecsElapsed();
+    }
+    qInfo("Open changing every value %.3f ms, changing none %.3f ms, ratio %.2f",
+          changingTime / 1e6 / rounds, unchangedTime / 1e6 / rounds,
+          double(changingTime) / double(unchangedTime));
 }
 
 void BenchWindow::unitSwitch_data()

@@ -103,7 +103,7 @@ private slots:
     void loadShowsFileAndEnablesPages();
     void cancelledLoadChangesNothing();
     void dialogStartsWhereTheLastFileWas();
-    void secondLoadReplacesTitle();
+    void secondLoadShowsOnlyTheSecondFile();
     void saveWithoutEditsKeepsEveryValue();
     void editedValuesAreWritten();
     void replaceQuestionCancelWritesNothing();
@@ -186,7 +186,7 @@ void TestLoadSave::dialogStartsWhereTheLastFileWas()
     QCOMPARE(startDir, file.Folder());
 }
 
-void TestLoadSave::secondLoadReplacesTitle()
+void TestLoadSave::secondLoadShowsOnlyTheSecondFile()
 {
     DeviceFile first("CVxPILOT.cfg");
     DeviceFile second("CVxSMALL.cfg");
@@ -194,8 +194,16 @@ void TestLoadSave::secondLoadReplacesTitle()
     LoadThroughDialog(window, first.Path());
     LoadThroughDialog(window, second.Path());
     QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01 <CVxSMALL.cfg>"));
-    // Keys the second file lacks keep the values of the first.
-    QCOMPARE(window.Config()->CrewMember()->GetValueString(), QStringLiteral("John Roe"));
+    // As the device reads the second file: what it lacks is the default, not the first file's.
+    CelvariConfig device;
+    QVERIFY(device.LoadFromFile(second.Path(), false));
+    QCOMPARE(ParameterValues(window), device.Values());
+    QCOMPARE(window.findChild<QLineEdit *>("edtName2")->text(), QString());
+
+    SaveAnswering(window, QMessageBox::Save);
+    const QStringList keys = second.Keys();
+    for (const char *key : {"CrewMember", "GliderID", "MinLogLength", "BFreqRise"})
+        QVERIFY2(!keys.contains(key), key);
 }
 
 void TestLoadSave::saveWithoutEditsKeepsEveryValue()
@@ -575,6 +583,17 @@ void TestLoadSave::adjustedValuesAreReported()
     sortedShown.sort();
     expected.sort();
     QCOMPARE(sortedShown, expected);
+
+    // Not in the file yet: unsaved, so closing asks, until a save writes them.
+    window.show();
+    QVERIFY2(GuiTest::ShownTitle(window).endsWith("*"), qPrintable(GuiTest::ShownTitle(window)));
+    QString question;
+    GuiTest::AnswerMessageBox(QMessageBox::Cancel, &question);
+    window.close();
+    QVERIFY2(question.startsWith("Unsaved changes"), qPrintable(question));
+    QVERIFY(window.isVisible());
+    SaveAnswering(window, QMessageBox::Save);
+    QVERIFY2(!GuiTest::ShownTitle(window).endsWith("*"), qPrintable(GuiTest::ShownTitle(window)));
 }
 
 void TestLoadSave::cleanFileGivesNoNotice()
