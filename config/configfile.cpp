@@ -696,7 +696,7 @@ bool ConfigFile::Save(const QString &theFileName, bool withExpert,
     const bool isLoadedFile = IsLoadedFile(theFileName);
     if (myErrorString.isNull() && isLoadedFile && FolderVolume(theFileName) != myFolderVolume) {
         myErrorString = tr("The file is no longer there; the instrument may have been removed. "
-                           "Nothing was written.");
+                           "Nothing was written: Save As keeps your changes in another file.");
     }
     // An unreadable file would be rewritten without the keys of other programs; a file that
     // can be written but not read is named as unreadable.
