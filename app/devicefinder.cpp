@@ -61,16 +61,24 @@ bool IsBootMount(const QString &theRootPath)
                        });
 }
 
+// The volume's label, or for a volume without one its root as the system writes paths ("E:\\",
+// where Qt's own display name would say "E:/").
+QString ShownName(const QStorageInfo &theVolume)
+{
+    return theVolume.name().isEmpty() ? QDir::toNativeSeparators(theVolume.rootPath())
+                                      : theVolume.name();
+}
+
 QList<Place> NamedPlaces(const QStringList &theFolders)
 {
     QList<Place> places;
     for (const QString &folder : theFolders) {
         const QString path = QDir(folder).absolutePath();
         const QStorageInfo volume(path);
-        if (volume.isValid() && !volume.displayName().isEmpty())
-            places.append({path, volume.displayName(), volume.rootPath()});
+        if (volume.isValid())
+            places.append({path, ShownName(volume), volume.rootPath()});
         else
-            places.append({path, QFileInfo(path).fileName(), path});
+            places.append({path, QDir::toNativeSeparators(path), path});
     }
     return places;
 }
@@ -80,7 +88,7 @@ QList<Place> VolumePlaces()
     QList<Place> places;
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
         if (DeviceFinder::CanBeInstrument(volume))
-            places.append({volume.rootPath(), volume.displayName(), volume.rootPath()});
+            places.append({volume.rootPath(), ShownName(volume), volume.rootPath()});
     }
     return places;
 }

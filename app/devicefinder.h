@@ -13,8 +13,8 @@ class DeviceFinder
 public:
     // A found file with what a list to choose from shows beside it.
     struct DeviceFile {
-        QString FilePath; // absolute
-        QString VolumeName;
+        QString FilePath;   // absolute
+        QString VolumeName; // the label, or the root in native separators
         QString VolumeRoot;
     };
 

@@ -10,6 +10,8 @@ class QWidget;
 // take the keys and do nothing, right where the pilot is after typing and Tab.
 class FieldUndoKeys : public QObject
 {
+    Q_OBJECT
+
 public:
     // Watches every text and number field of theWindow; belongs to theWindow.
     static void Install(QWidget &theWindow);

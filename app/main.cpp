@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "cli/commandline.h"
 #include "config/scratchcopy.h"
+#include "settings/appsettings.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     // stays, instead of the process being killed mid save.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    QCoreApplication::setApplicationName(AppSettings::ApplicationName());
     // Checking and batch changes run without a display, over SSH or from a script.
     if (CommandLine::IsRequested(arguments)) {
         QCoreApplication app(argc, argv);

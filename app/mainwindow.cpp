@@ -1,9 +1,8 @@
 #include "app/mainwindow.h"
 
-#include "app/appsettings.h"
 #include "app/devicefinder.h"
 #include "app/fieldundokeys.h"
-#include "app/languagecatalogues.h"
+#include "app/windowfolders.h"
 #include "app/windowsizing.h"
 #include "binding/edithistory.h"
 #include "binding/parameterbinding.h"
@@ -15,6 +14,8 @@
 #include "config/configsnapshot.h"
 #include "config/configvalue.h"
 #include "config/savepreview.h"
+#include "settings/appsettings.h"
+#include "settings/languagecatalogues.h"
 #include "ui_mainwindow.h"
 
 #include <QAbstractButton>
@@ -53,18 +54,6 @@ namespace
 
 const int AdvancedPageIdx = 7;
 
-QString NativeAbsolutePath(const QString &theFileName)
-{
-    return QDir::toNativeSeparators(QFileInfo(theFileName).absoluteFilePath());
-}
-
-// The file's folder as the replace question and the open dialog's start show it: native
-// separators and one at the end.
-QString NativeFolder(const QString &theFileName)
-{
-    return QDir::toNativeSeparators(QFileInfo(theFileName).absolutePath()) + QDir::separator();
-}
-
 // The one local file of a drag, or an empty text.
 QString DraggedFile(const QMimeData *theMimeData)
 {
@@ -94,6 +83,7 @@ MainWindow::MainWindow(QWidget *parent)
     ConnectCommands();
     ConnectWorkflowCommands();
     setAcceptDrops(true);
+    StoreChangedSettings();
     myInitializing = false;
 }
 
@@ -363,16 +353,26 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (myDirectory != myStoredDirectory || myLanguage != myStoredLanguage ||
-        myStoredDirectory.isNull() || myStoredLanguage.isNull()) {
-        QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
-        settings.beginGroup(QStringLiteral("Global"));
-        settings.setValue(QStringLiteral("Directory"), myDirectory);
-        settings.setValue(QStringLiteral("Language"), myLanguage);
-        settings.endGroup();
-        settings.sync();
-    }
+    StoreChangedSettings();
     event->accept();
+}
+
+// Each setting as soon as it changes, and only what this window changed: another window of the
+// program, started before or after this one, reads the pilot's latest choice and keeps it.
+void MainWindow::StoreChangedSettings()
+{
+    if (myDirectory == myStoredDirectory && myLanguage == myStoredLanguage)
+        return;
+    QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("Global"));
+    if (myDirectory != myStoredDirectory)
+        settings.setValue(QStringLiteral("Directory"), myDirectory);
+    if (myLanguage != myStoredLanguage)
+        settings.setValue(QStringLiteral("Language"), myLanguage);
+    settings.endGroup();
+    settings.sync();
+    myStoredDirectory = myDirectory;
+    myStoredLanguage = myLanguage;
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -426,8 +426,9 @@ QString MainWindow::DeviceFilters()
 
 void MainWindow::MenuLoadActivated()
 {
-    const QString fileName = QFileDialog::getOpenFileName(
-        this, tr("load configuration"), QFileInfo(myDirectory).absoluteFilePath(), DeviceFilters());
+    const QString fileName =
+        QFileDialog::getOpenFileName(this, tr("load configuration"),
+                                     WindowFolders::LoadDialogStart(myDirectory), DeviceFilters());
     if (fileName.isEmpty())
         return;
     OpenFile(fileName);
@@ -437,16 +438,19 @@ void MainWindow::OpenFile(const QString &theFileName)
 {
     if (!ConfirmUnsavedChanges())
         return;
-    const QString fileName = NativeAbsolutePath(theFileName);
+    const QString fileName = WindowFolders::NativeFile(theFileName);
     // As the device reads the file: what it lacks takes the default, not the last file's value.
-    if (!myConfig->LoadFromFile(fileName, myExpertMode, ConfigFile::OntoDefaults)) {
-        QMessageBox::warning(this, tr("Load configuration"),
-                             tr("The file %1 could not be loaded.\n\n%2")
-                                 .arg(fileName, myConfig->File().ErrorString()));
+    const FileOutcome<> loaded =
+        myConfig->LoadFromFile(fileName, myExpertMode, ConfigFile::OntoDefaults);
+    if (!loaded) {
+        QMessageBox::warning(
+            this, tr("Load configuration"),
+            tr("The file %1 could not be loaded.\n\n%2").arg(fileName, loaded.Reason()));
         return;
     }
     myFileName = fileName;
     myDirectory = fileName;
+    StoreChangedSettings();
     SetTitleFileName(fileName);
     ui->toolBox->setEnabled(true);
     ui->stackedWidget->setEnabled(true);
@@ -477,7 +481,8 @@ void MainWindow::ReportAdjustedValues()
 
 void MainWindow::MenuSaveActivated()
 {
-    myDirectory = NativeFolder(myFileName);
+    myDirectory = WindowFolders::NativeFolder(myFileName);
+    StoreChangedSettings();
     WriteFile(myFileName, false);
 }
 
@@ -490,13 +495,15 @@ void MainWindow::MenuSaveAsActivated()
         QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return;
-    const QString fileName = NativeAbsolutePath(chosen);
-    if (WriteFile(fileName, false))
-        myDirectory = NativeFolder(fileName);
+    const QString fileName = WindowFolders::NativeFile(chosen);
+    if (WriteFile(fileName, false)) {
+        myDirectory = WindowFolders::NativeFolder(fileName);
+        StoreChangedSettings();
+    }
 }
 
 bool MainWindow::ConfirmReplace(const QString &theFileName,
-                                const std::optional<SavePreview> &thePreview)
+                                const FileOutcome<SavePreview> &thePreview)
 {
     const bool isDeleted = thePreview && thePreview->IsDeleted;
     QString text = isDeleted
@@ -504,7 +511,7 @@ bool MainWindow::ConfirmReplace(const QString &theFileName,
                             "was opened.\n\nwrite it again, as it was opened, with your changes?")
                        : tr("A file with the name %1 already exists in folder\n%2"
                             "\n\nreplace it?");
-    text = text.arg(QFileInfo(theFileName).fileName(), NativeFolder(theFileName));
+    text = text.arg(QFileInfo(theFileName).fileName(), WindowFolders::NativeFolder(theFileName));
     if (thePreview && thePreview->IsChangedOutside && !isDeleted)
         text.prepend(tr("The file was changed by another program since it was "
                         "opened.") +
@@ -542,19 +549,21 @@ QString MainWindow::SaveDetails(const SavePreview &thePreview)
 bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
 {
     for (;;) {
-        const std::optional<SavePreview> preview =
+        const FileOutcome<SavePreview> preview =
             myConfig->File().PreviewSave(theFileName, myExpertMode);
         const bool exists =
             preview ? preview->FileContent.has_value() : QFileInfo::exists(theFileName);
         const bool mustAsk = (exists && !mayReplace) || (preview && preview->IsChangedOutside);
         if (mustAsk && !ConfirmReplace(theFileName, preview))
             return false;
-        if (myConfig->SaveToFile(theFileName, myExpertMode, preview ? &*preview : nullptr))
+        const FileOutcome<> saved =
+            myConfig->SaveToFile(theFileName, myExpertMode, preview ? &*preview : nullptr);
+        if (saved)
             break;
-        if (!myConfig->File().WasChangedBeforeSave()) {
-            QMessageBox::warning(this, tr("Save configuration"),
-                                 tr("The file %1 could not be saved.\n\n%2")
-                                     .arg(theFileName, myConfig->File().ErrorString()));
+        if (!saved.IsChangedOutside()) {
+            QMessageBox::warning(
+                this, tr("Save configuration"),
+                tr("The file %1 could not be saved.\n\n%2").arg(theFileName, saved.Reason()));
             return false;
         }
         mayReplace = false; // the file changed meanwhile: asked again, with what changed
@@ -731,6 +740,7 @@ void MainWindow::GermanSelected()
 {
     myLanguage = QStringLiteral("de");
     ui->action_Deutsch->setChecked(true);
+    StoreChangedSettings();
     ShowRestartNotice();
 }
 
@@ -738,6 +748,7 @@ void MainWindow::EnglishSelected()
 {
     myLanguage = QStringLiteral("en");
     ui->action_English->setChecked(true);
+    StoreChangedSettings();
     ShowRestartNotice();
 }
 
@@ -745,6 +756,7 @@ void MainWindow::FrenchSelected()
 {
     myLanguage = QStringLiteral("fr");
     ui->action_Francais->setChecked(true);
+    StoreChangedSettings();
     ShowRestartNotice();
 }
 

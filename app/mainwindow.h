@@ -1,6 +1,8 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "config/fileoutcome.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -115,6 +117,7 @@ private:
     void ShowFirstPage();
     void ConnectCommands();
 
+    void StoreChangedSettings();
     void AskForLanguage();
     void SelectLanguageAction();
     void ShowRestartNotice();
@@ -127,7 +130,7 @@ private:
 
     bool ConfirmUnsavedChanges();
     // The replace question for theFileName; false when the pilot cancels.
-    bool ConfirmReplace(const QString &theFileName, const std::optional<SavePreview> &thePreview);
+    bool ConfirmReplace(const QString &theFileName, const FileOutcome<SavePreview> &thePreview);
     // Saves to theFileName, which then is the open file; warns and changes nothing on failure.
     // Asks first when the file exists (unless mayReplace) or another program changed or deleted
     // it, and again when it changes while the question is open.
@@ -147,7 +150,7 @@ private:
     QString myDirectory;
     QString myFileName;
     QString myLanguage;
-    // Directory and Language as the settings file gave them: written back only when changed.
+    // Directory and Language as the settings file gave them or this window last stored them.
     QString myStoredDirectory;
     QString myStoredLanguage;
     QTranslator myTranslator;

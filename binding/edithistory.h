@@ -16,6 +16,8 @@ class QWidget;
 // exactly through the parameters' setters, whatever the editors show.
 class EditHistory : public QObject
 {
+    Q_OBJECT
+
 public:
     // Watches every parameter of theConfig; theBinding names the steps after their editors.
     EditHistory(CelvariConfig &theConfig, const ParameterBinding &theBinding);

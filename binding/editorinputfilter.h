@@ -10,6 +10,8 @@ class QWidget;
 // scrolls.
 class EditorInputFilter : public QObject
 {
+    Q_OBJECT
+
 public:
     // Gives theEditor, a spin box or a list, the focus policy and this filter; any other widget
     // is left as it is.

@@ -15,6 +15,8 @@ class QComboBox;
 // another one.
 class ListBinding : public QObject
 {
+    Q_OBJECT
+
 public:
     // Belongs to theList; theCodes, when given, holds one device value per item. theUnlistedText
     // (a text of this class with %1 for the value) names a value the list does not offer.

@@ -25,6 +25,8 @@ class Ui_MainWindow;
 // connects itself; the others reach it through the window's slots.
 class ParameterBinding : public QObject
 {
+    Q_OBJECT
+
 public:
     // Keeps both; the form may still be unbuilt.
     ParameterBinding(Ui_MainWindow &theUi, CelvariConfig &theConfig);

@@ -1,7 +1,7 @@
 #include "cli/commandline.h"
 
-#include "app/appsettings.h"
-#include "app/languagecatalogues.h"
+#include "settings/appsettings.h"
+#include "settings/languagecatalogues.h"
 
 #include "celvariversion.h"
 #include "config/celvariconfig.h"
@@ -15,7 +15,6 @@
 #include <QSettings>
 
 #include <algorithm>
-#include <optional>
 
 namespace
 {
@@ -45,7 +44,7 @@ QStringList UnaskedRewrites(const SavePreview &thePreview, const QStringList &th
 
 } // namespace
 
-CommandLine::CommandLine() : myOut(stdout), myErr(stderr) {}
+CommandLine::CommandLine() : myOut(&myOutDevice), myErr(&myErrDevice) {}
 
 bool CommandLine::IsRequested(const QStringList &theArguments)
 {
@@ -165,7 +164,7 @@ int CommandLine::Check(const QString &theFileName)
     if (!Load(config, theFileName)) {
         return Failure;
     }
-    const std::optional<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
     if (!preview) {
         return Fail(tr("Cannot tell what a save of %1 would drop.").arg(theFileName));
     }
@@ -232,13 +231,15 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
             adjustments.append(ConfigNotice::ChangeLine({key, text, parameter->GetFileText()}));
         }
     }
-    const std::optional<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
     if (preview) {
         adjustments += UnaskedRewrites(*preview, keys);
     }
     // Writes only what the lines above report.
-    if (!config.SaveToFile(theFileName, myExpert, preview ? &*preview : nullptr)) {
-        return Fail(tr("Cannot save %1: %2").arg(theFileName, config.File().ErrorString()));
+    const FileOutcome<> saved =
+        config.SaveToFile(theFileName, myExpert, preview ? &*preview : nullptr);
+    if (!saved) {
+        return Fail(tr("Cannot save %1: %2").arg(theFileName, saved.Reason()));
     }
     for (const QString &line : std::as_const(adjustments)) {
         myErr << line << '\n';
@@ -248,10 +249,11 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
 
 bool CommandLine::Load(CelvariConfig &theConfig, const QString &theFileName)
 {
-    if (theConfig.LoadFromFile(theFileName, myExpert)) {
+    const FileOutcome<> loaded = theConfig.LoadFromFile(theFileName, myExpert);
+    if (loaded) {
         return true;
     }
-    Fail(tr("Cannot load %1: %2").arg(theFileName, theConfig.File().ErrorString()));
+    Fail(tr("Cannot load %1: %2").arg(theFileName, loaded.Reason()));
     return false;
 }
 
@@ -274,5 +276,3 @@ int CommandLine::Fail(const QString &theMessage)
     myErr << theMessage << '\n';
     return Failure;
 }
-
-// Worded as the window's notice of adjusted values, for a file's value and for one given here.

@@ -1,6 +1,8 @@
 #ifndef COMMANDLINE_H
 #define COMMANDLINE_H
 
+#include "cli/consoleoutput.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -48,6 +50,8 @@ private:
     ConfigValue *AdmittedParameter(const CelvariConfig &theConfig, const QString &theKey);
     int Fail(const QString &theMessage);
 
+    ConsoleOutput myOutDevice{stdout};
+    ConsoleOutput myErrDevice{stderr};
     QTextStream myOut;
     QTextStream myErr;
     QTranslator myTranslator;

@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 #include "config/scratchcopy.h"
+#include "settings/appsettings.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +13,8 @@ int main(int argc, char **argv)
     // stays, instead of the process being killed mid save.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    // The window's name, whose settings folder this program reads.
+    QCoreApplication::setApplicationName(AppSettings::ApplicationName());
     QCoreApplication app(argc, argv);
     ScratchCopy::RemoveStaleFolders();
     return CommandLine().Run(QCoreApplication::arguments());

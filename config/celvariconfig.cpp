@@ -21,8 +21,8 @@ struct CatalogueEntry {
     CatalogueNumber Minimum;
     CatalogueNumber Maximum;
     int OmitIfDefault;
-    bool IsExpert = false;
-    int MaxLength = 0; // texts only: their maximum number of characters
+    bool IsExpert;
+    int MaxLength; // texts only: their maximum number of characters
 };
 
 constexpr ConfigValue::ValueType Int16 = ConfigValue::TypeInt16;
@@ -34,52 +34,12 @@ constexpr ConfigValue::ValueType UInt64 = ConfigValue::TypeUInt64;
 constexpr ConfigValue::ValueType Text = ConfigValue::TypeString;
 constexpr bool Expert = true;
 
-// The device's parameters in the order of the accessors, in the device's own units.
-// clang-format off
-const CatalogueEntry Catalogue[] = {
-    // Key              Type    Default             Minimum   Maximum             Omit Expert  Length
-    {"GPSIniFix3D",     UInt8,  0,                  0,        1,                  1},
-    {"GPSMinCNO",       UInt8,  7,                  0,        30,                 1},
-    {"GPSMaxSVs",       UInt8,  16,                 5,        16,                 1},
-    {"GPSMinSVs",       UInt8,  3,                  3,        5,                  1},
-    {"GPSStaticHoldTr", UInt8,  0,                  0,        130,                1},
-    {"GPSMinElevation", UInt8,  5,                  1,        60,                 1},
-    {"LoggerInterval",  UInt16, 1,                  1,        3600,               0},
-    {"LoggerStartType", UInt8,  0,                  0,        2,                  0},
-    {"GPSDynModel",     UInt8,  0,                  0,        8,                  1},
-    {"PressFiltType",   UInt8,  1,                  0,        3,                  1},
-    {"PressOffset",     Int32,  0,                  -1000000, 1000000,            0},
-    {"PilotName",       Text,   0,                  0,        0,                  1,   false,  32},
-    {"CrewMember",      Text,   0,                  0,        0,                  1,   false,  32},
-    {"GliderType",      Text,   0,                  0,        0,                  1,   false,  16},
-    {"GliderID",        Text,   0,                  0,        0,                  1,   false,  16},
-    {"FlightSpeedFast", UInt16, 278,                28,       1389,               1},
-    {"FlightSpeedSlow", UInt16, 278,                28,       1389,               1},
-    {"FlightVarioFast", UInt16, 150,                0,        900,                1},
-    {"FlightVarioSlow", UInt16, 10,                 0,        900,                1},
-    {"FlightAltHDiff",  UInt32, 3000,               0,        100000,             1},
-    {"FlightAltLDiff",  UInt32, 300,                0,        100000,             1},
-    {"UnitAlt",         UInt8,  0,                  0,        1,                  0},
-    {"UnitVario",       UInt8,  0,                  0,        1,                  0},
-    {"UnitPressure",    UInt8,  0,                  0,        1,                  0},
-    {"UnitTime",        UInt8,  0,                  0,        1,                  0},
-    {"UnitSpeed",       UInt8,  0,                  0,        3,                  0},
-    {"TimeUTCOffset",   Int32,  0,                  -43200,   50400,              0},
-    {"AudioVolume",     UInt8,  2,                  0,        4,                  0},
-    {"QNH_Pa",          UInt32, 101325,             95000,    110000,             0},
-    {"AudioFilters",    UInt64, 0x0A080604080B0D0E, 0,        0xEFFFFFFFFFFFFFFF, 1,   Expert},
-    {"BFreqRise",       UInt16, 800,                600,      1400,               1},
-    {"BFreqSink",       UInt16, 600,                300,      1400,               1},
-    {"AudioRiseThr",    Int16,  10,                 0,        20,                 1},
-    {"AudioSinkThr",    Int16,  -50,                -2000,    -10,                1},
-    {"SinkAlarmThr",    Int16,  -1000,              -9990,    -10,                1},
-    {"FreqGainRise",    UInt8,  2,                  0,        4,                  0},
-    {"PitchGainRise",   UInt8,  2,                  1,        5,                  0},
-    {"PreThermThr",     Int16,  -50,                -100,     0,                  1},
-    {"MinLogLength",    UInt16, 0,                  0,        3600,               1},
-    {"AudioVarioFlags", UInt8,  15,                 0,        255,                1},
-};
-// clang-format on
+constexpr bool Normal = false;
+
+#define CELVARI_ENTRY(Key, Type, Default, Minimum, Maximum, Omit, Mode, Length)                    \
+    {#Key, Type, Default, Minimum, Maximum, Omit, Mode, Length},
+const CatalogueEntry Catalogue[] = {CELVARI_PARAMETERS(CELVARI_ENTRY)};
+#undef CELVARI_ENTRY
 
 const char *const UnitKeys[] = {"UnitAlt", "UnitVario", "UnitPressure", "UnitTime", "UnitSpeed"};
 
@@ -99,6 +59,7 @@ CelvariConfig::CelvariConfig() : myFile(std::make_unique<ConfigFile>(*this))
                 ConfigValue::AtWidth(entry.Type, entry.Minimum.Bits),
                 ConfigValue::AtWidth(entry.Type, entry.Maximum.Bits), entry.IsExpert));
         }
+        myParameters.last()->setParent(this);
         myParameterKeys.append(key);
     }
     for (const bool isUnit : {true, false}) {
@@ -110,19 +71,16 @@ CelvariConfig::CelvariConfig() : myFile(std::make_unique<ConfigFile>(*this))
     }
 }
 
-CelvariConfig::~CelvariConfig()
-{
-    qDeleteAll(myParameters);
-}
+CelvariConfig::~CelvariConfig() = default;
 
-bool CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert,
-                                 ConfigFile::LoadBase theBase)
+FileOutcome<> CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert,
+                                          ConfigFile::LoadBase theBase)
 {
     return myFile->Load(theFileName, withExpert, theBase);
 }
 
-bool CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert,
-                               const SavePreview *theAgreedPreview)
+FileOutcome<> CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert,
+                                        const SavePreview *theAgreedPreview)
 {
     return myFile->Save(theFileName, withExpert, theAgreedPreview);
 }

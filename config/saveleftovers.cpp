@@ -43,8 +43,8 @@ void SaveLeftovers::Remove(const QString &theFileName)
     }
     const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-StaleSeconds);
 #ifdef Q_OS_UNIX
-    // Every Open runs this: one listing of the folder's names, and a look at a file only where
-    // its name matches, costs a fraction of what QDirIterator's look at every entry does.
+    // The folder's names alone, and a look only at a file whose name matches: QDirIterator looks
+    // at every entry of a card full of flight logs.
     const QByteArray folder = QFile::encodeName(file.absolutePath());
     const QByteArray fileName = QFile::encodeName(name);
     DIR *entries = ::opendir(folder.constData());

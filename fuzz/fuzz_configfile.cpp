@@ -61,11 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
     }
 
     CelvariConfig config;
-    if (!config.LoadFromFile(fileName, true)) {
+    const FileOutcome<> loaded = config.LoadFromFile(fileName, true);
+    if (!loaded) {
         // Refused: only for what the checks before reading name, and then nothing changed.
-        if (config.File().ErrorString().startsWith(QStringLiteral("The file cannot be read")) ||
+        if (loaded.Reason().startsWith(QStringLiteral("The file cannot be read")) ||
             config.Values() != CelvariConfig().Values()) {
-            Fail("load failed", config.File().ErrorString());
+            Fail("load failed", loaded.Reason());
         }
         QFile::remove(fileName);
         return 0;
@@ -108,12 +109,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
         Fail("no preview of a save", fileName);
     }
 
-    if (!config.SaveToFile(fileName, true)) {
-        Fail("save failed", config.File().ErrorString());
+    const FileOutcome<> saved = config.SaveToFile(fileName, true);
+    if (!saved) {
+        Fail("save failed", saved.Reason());
     }
     // A second save changes no parameter. (QSettings may still rewrite a foreign key that it
     // cannot read back, such as a list with a NUL character.)
-    const std::optional<SavePreview> preview = config.File().PreviewSave(fileName, true);
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(fileName, true);
     if (!preview) {
         Fail("no preview of a second save", fileName);
     }
@@ -131,8 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
         Fail("cannot copy the saved file");
     }
     CelvariConfig reloaded;
-    if (!reloaded.LoadFromFile(copyName, true)) {
-        Fail("reload failed", reloaded.File().ErrorString());
+    const FileOutcome<> reloadedOutcome = reloaded.LoadFromFile(copyName, true);
+    if (!reloadedOutcome) {
+        Fail("reload failed", reloadedOutcome.Reason());
     }
     if (reloaded.Values() != config.Values()) {
         Fail("save and load changed values",

@@ -3,7 +3,7 @@
 # logging page at the top, the units and acoustics pages, and those two pages in German and French.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/build.sh
+CELVARI_TOOLS=ON scripts/build.sh
 cmake --build build --target celvari_screenshots
 export QT_QPA_PLATFORM=offscreen
 device=tests/gui/data/CVxPILOT.cfg

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what building CelvariConfig needs on Debian/Ubuntu (Qt 6 >= 6.4, CMake, a compiler),
 # a font (the headless tests measure texts), Qt's own catalogues, the desktop's checkers of the
-# desktop entry, store description and file type, dpkg-dev and lintian for the Debian package,
+# desktop entry, store description and file type, dpkg-dev, lintian and mandoc for the Debian package,
 # clang with its sanitizer runtime and clang-format for the CI, and strace for the test of what a
 # save flushes.
 #   setup-deps.sh windows   adds the Windows cross build's: the MinGW-w64 compilers, Ninja, NSIS,
@@ -10,7 +10,7 @@ set -eu
 
 packages="cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
           libgl-dev libegl-dev libvulkan-dev libxkbcommon-dev fontconfig fonts-dejavu-core
-          qt6-translations-l10n desktop-file-utils appstream shared-mime-info dpkg-dev file lintian
+          qt6-translations-l10n desktop-file-utils appstream shared-mime-info dpkg-dev file lintian mandoc
           clang clang-format libclang-rt-14-dev strace"
 if [ "${1:-}" = windows ]; then
     packages="$packages g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build nsis

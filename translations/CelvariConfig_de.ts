@@ -95,6 +95,17 @@
 <context>
     <name>ConfigFile</name>
     <message>
+        <source>The file is no longer there; the instrument may have been removed. Nothing was written.</source>
+        <translation>Die Datei ist nicht mehr da; das Gerät wurde vielleicht entfernt. Es wurde nichts geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFileReader</name>
+    <message>
+        <source>The file name is not valid UTF-8 text, so the file cannot be found under it; rename the file.</source>
+        <translation>Der Dateiname ist kein gültiger UTF-8-Text, daher ist die Datei unter ihm nicht zu finden; benennen Sie die Datei um.</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>Die Datei existiert nicht.</translation>
     </message>
@@ -107,60 +118,12 @@
         <translation>Der Pfad ist keine reguläre Datei.</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
-    </message>
-    <message>
-        <source>The folder of the file is gone; the device may have been removed. Nothing was written.</source>
-        <translation>Der Ordner der Datei ist nicht mehr vorhanden; das Gerät wurde vielleicht abgezogen. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Die Datei ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1.</source>
-        <translation>Die Datei konnte nicht geschrieben werden: %1.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>Die Datei kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Die Datei konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>The file could not be written: the temporary copy is incomplete (is the disk full?).</source>
-        <translation>Die Datei konnte nicht geschrieben werden: Die temporäre Kopie ist unvollständig (ist der Datenträger voll?).</translation>
-    </message>
-    <message>
-        <source>The file name is not valid UTF-8 text, so the file cannot be found under it; rename the file.</source>
-        <translation>Der Dateiname ist kein gültiger UTF-8-Text, daher ist die Datei unter ihm nicht zu finden; benennen Sie die Datei um.</translation>
-    </message>
-    <message>
         <source>The file is %1 bytes long, far more than any settings file of the instrument (at most %2 MiB are read); it was not read.</source>
         <translation>Die Datei ist %1 Bytes lang, weit mehr als jede Einstellungsdatei des Instruments (gelesen werden höchstens %2 MiB); sie wurde nicht gelesen.</translation>
     </message>
     <message>
-        <source>The file could not be written: %1. A save writes a temporary file beside it whose name is %2 bytes longer; give the file a shorter name.</source>
-        <translation>Die Datei konnte nicht geschrieben werden: %1. Beim Speichern entsteht neben ihr eine temporäre Datei, deren Name %2 Bytes länger ist; geben Sie der Datei einen kürzeren Namen.</translation>
-    </message>
-    <message>
-        <source>Another program changed or deleted the file since it was read. Nothing was written.</source>
-        <translation>Ein anderes Programm hat die Datei geändert oder gelöscht, seit sie gelesen wurde. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>The file is no longer there; the instrument may have been removed. Nothing was written.</source>
-        <translation>Die Datei ist nicht mehr da; das Gerät wurde vielleicht entfernt. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>The file may not have reached the storage: %1.</source>
-        <translation>Die Datei hat den Speicher vielleicht nicht erreicht: %1.</translation>
-    </message>
-    <message>
-        <source>The file belongs to %1 (group %2); after this save it belongs to you.</source>
-        <translation>Die Datei gehört %1 (Gruppe %2); nach diesem Speichern gehört sie Ihnen.</translation>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -238,6 +201,21 @@
     <message>
         <source>The file is not UTF-8 text: it was read as Windows-1252 and is written as UTF-8.</source>
         <translation>Die Datei ist kein UTF-8-Text: Sie wurde als Windows-1252 gelesen und wird als UTF-8 geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>The file could not be written: %1.</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Another program changed or deleted the file since it was read. Nothing was written.</source>
+        <translation>Ein anderes Programm hat die Datei geändert oder gelöscht, seit sie gelesen wurde. Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1224,52 @@ Sie wieder schreiben, wie sie geöffnet wurde, mit Ihren Änderungen?</translati
     <message>
         <source>File deleted</source>
         <translation>Datei gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>SafeCommit</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The folder of the file is gone; the device may have been removed. Nothing was written.</source>
+        <translation>Der Ordner der Datei ist nicht mehr vorhanden; das Gerät wurde vielleicht abgezogen. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The path is a folder, not a file.</source>
+        <translation>Der Pfad ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The path is not a regular file.</source>
+        <translation>Der Pfad ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1. A save writes a temporary file beside it whose name is %2 bytes longer; give the file a shorter name.</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1. Beim Speichern entsteht neben ihr eine temporäre Datei, deren Name %2 Bytes länger ist; geben Sie der Datei einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>The file belongs to %1 (group %2); after this save it belongs to you.</source>
+        <translation>Die Datei gehört %1 (Gruppe %2); nach diesem Speichern gehört sie Ihnen.</translation>
+    </message>
+    <message>
+        <source>The file may not have reached the storage: %1.</source>
+        <translation>Die Datei hat den Speicher vielleicht nicht erreicht: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SavePlan</name>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: the temporary copy is incomplete (is the disk full?).</source>
+        <translation>Die Datei konnte nicht geschrieben werden: Die temporäre Kopie ist unvollständig (ist der Datenträger voll?).</translation>
     </message>
 </context>
 <context>

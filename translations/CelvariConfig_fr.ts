@@ -95,6 +95,17 @@
 <context>
     <name>ConfigFile</name>
     <message>
+        <source>The file is no longer there; the instrument may have been removed. Nothing was written.</source>
+        <translation>Le fichier n&apos;est plus là&#x202f;; l&apos;appareil a peut-être été retiré. Rien n&apos;a été écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFileReader</name>
+    <message>
+        <source>The file name is not valid UTF-8 text, so the file cannot be found under it; rename the file.</source>
+        <translation>Le nom du fichier n&apos;est pas un texte UTF-8 valide, le fichier est donc introuvable sous ce nom&#x202f;; renommez le fichier.</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>Le fichier n&apos;existe pas.</translation>
     </message>
@@ -107,60 +118,12 @@
         <translation>Le chemin n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Le fichier ne peut pas être lu&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The folder of the file is gone; the device may have been removed. Nothing was written.</source>
-        <translation>Le dossier du fichier a disparu&#x202f;; l&apos;appareil a peut-être été débranché. Rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>The file is read-only.</source>
-        <translation>Le fichier est en lecture seule.</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>Le fichier ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
-    </message>
-    <message>
-        <source>The file could not be written: the temporary copy is incomplete (is the disk full?).</source>
-        <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: la copie temporaire est incomplète (le disque est-il plein&#x202f;?).</translation>
-    </message>
-    <message>
-        <source>The file name is not valid UTF-8 text, so the file cannot be found under it; rename the file.</source>
-        <translation>Le nom du fichier n&apos;est pas un texte UTF-8 valide, le fichier est donc introuvable sous ce nom&#x202f;; renommez le fichier.</translation>
-    </message>
-    <message>
         <source>The file is %1 bytes long, far more than any settings file of the instrument (at most %2 MiB are read); it was not read.</source>
         <translation>Le fichier fait %1 octets, bien plus que tout fichier de réglages de l&apos;instrument (au plus %2 Mio sont lus)&#x202f;; il n&apos;a pas été lu.</translation>
     </message>
     <message>
-        <source>The file could not be written: %1. A save writes a temporary file beside it whose name is %2 bytes longer; give the file a shorter name.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: %1. L&apos;enregistrement écrit à côté un fichier temporaire dont le nom a %2 octets de plus&#x202f;; donnez au fichier un nom plus court.</translation>
-    </message>
-    <message>
-        <source>Another program changed or deleted the file since it was read. Nothing was written.</source>
-        <translation>Un autre programme a modifié ou supprimé le fichier depuis sa lecture. Rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>The file is no longer there; the instrument may have been removed. Nothing was written.</source>
-        <translation>Le fichier n&apos;est plus là&#x202f;; l&apos;appareil a peut-être été retiré. Rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>The file may not have reached the storage: %1.</source>
-        <translation>Le fichier n&apos;a peut-être pas atteint la mémoire&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The file belongs to %1 (group %2); after this save it belongs to you.</source>
-        <translation>Le fichier appartient à %1 (groupe %2)&#x202f;; après cet enregistrement, il vous appartiendra.</translation>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -238,6 +201,21 @@
     <message>
         <source>The file is not UTF-8 text: it was read as Windows-1252 and is written as UTF-8.</source>
         <translation>Le fichier n&apos;est pas un texte UTF-8&#xa0;: il a été lu en Windows-1252 et sera écrit en UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>The file could not be written: %1.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Another program changed or deleted the file since it was read. Nothing was written.</source>
+        <translation>Un autre programme a modifié ou supprimé le fichier depuis sa lecture. Rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1224,52 @@ L&apos;écrire à nouveau, tel qu&apos;il a été ouvert, avec vos modifications
     <message>
         <source>File deleted</source>
         <translation>Fichier supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>SafeCommit</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The folder of the file is gone; the device may have been removed. Nothing was written.</source>
+        <translation>Le dossier du fichier a disparu&#x202f;; l&apos;appareil a peut-être été débranché. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The path is a folder, not a file.</source>
+        <translation>Le chemin est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The path is not a regular file.</source>
+        <translation>Le chemin n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1. A save writes a temporary file beside it whose name is %2 bytes longer; give the file a shorter name.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: %1. L&apos;enregistrement écrit à côté un fichier temporaire dont le nom a %2 octets de plus&#x202f;; donnez au fichier un nom plus court.</translation>
+    </message>
+    <message>
+        <source>The file belongs to %1 (group %2); after this save it belongs to you.</source>
+        <translation>Le fichier appartient à %1 (groupe %2)&#x202f;; après cet enregistrement, il vous appartiendra.</translation>
+    </message>
+    <message>
+        <source>The file may not have reached the storage: %1.</source>
+        <translation>Le fichier n&apos;a peut-être pas atteint la mémoire&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SavePlan</name>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: the temporary copy is incomplete (is the disk full?).</source>
+        <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: la copie temporaire est incomplète (le disque est-il plein&#x202f;?).</translation>
     </message>
 </context>
 <context>

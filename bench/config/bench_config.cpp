@@ -23,8 +23,11 @@ constexpr int SaveClickForeignKeys = 1'000;
 void SaveClick(CelvariConfig &theConfig, const QString &thePath, int theQnh)
 {
     theConfig.QNH_Pa()->SetValue(theQnh);
-    if (!theConfig.File().PreviewSave(thePath, true) || !theConfig.SaveToFile(thePath, true)) {
-        qFatal("save failed: %s", qPrintable(theConfig.File().ErrorString()));
+    const FileOutcome<SavePreview> preview = theConfig.File().PreviewSave(thePath, true);
+    const FileOutcome<> saved =
+        preview ? theConfig.SaveToFile(thePath, true) : FileOutcome<>(preview.Failure());
+    if (!saved) {
+        qFatal("save failed: %s", qPrintable(saved.Reason()));
     }
 }
 
@@ -120,7 +123,7 @@ void BenchConfig::load()
         // as on the first load of a file.
         time = time.addSecs(1);
         touch.setFileTime(time, QFileDevice::FileModificationTime);
-        config.LoadFromFile(path, true);
+        QVERIFY(config.LoadFromFile(path, true));
     }
 }
 
@@ -134,7 +137,7 @@ void BenchConfig::save()
     config.QNH_Pa()->SetValue(102000);
     QBENCHMARK
     {
-        config.SaveToFile(path, true);
+        QVERIFY(config.SaveToFile(path, true));
     }
 }
 
@@ -229,8 +232,9 @@ void BenchConfig::openAgainstQSettingsRead()
         openFile.setFileTime(time, QFileDevice::FileModificationTime);
         readFile.setFileTime(time, QFileDevice::FileModificationTime);
         clock.start();
-        if (!config.LoadFromFile(openPath, true)) {
-            qFatal("load failed: %s", qPrintable(config.File().ErrorString()));
+        const FileOutcome<> loaded = config.LoadFromFile(openPath, true);
+        if (!loaded) {
+            qFatal("load failed: %s", qPrintable(loaded.Reason()));
         }
         config.File().LoadNoticeLines(true);
         openTimes.push_back(clock.nsecsElapsed());

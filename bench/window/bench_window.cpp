@@ -84,12 +84,12 @@ void BenchWindow::loadThroughWindow()
 void BenchWindow::save()
 {
     MainWindow window;
-    window.Config()->LoadFromFile(DEVICE_FILE, true);
+    QVERIFY(window.Config()->LoadFromFile(DEVICE_FILE, true));
     const QString path = myDir.filePath("CVxBENCH.cfg");
     QFile::copy(DEVICE_FILE, path);
     QBENCHMARK
     {
-        window.Config()->SaveToFile(path, true);
+        QVERIFY(window.Config()->SaveToFile(path, true));
     }
 }
 
@@ -151,7 +151,7 @@ void BenchWindow::openAgainstOneLoad()
         window.OpenFile(openPath);
         openTime += clock.nsecsElapsed();
         clock.start();
-        config.LoadFromFile(loadPath, true);
+        QVERIFY(config.LoadFromFile(loadPath, true));
         loadTime += clock.nsecsElapsed();
     }
     qInfo("Open %.3f ms, LoadFromFile %.3f ms, ratio %.2f", openTime / 1e6 / rounds,
@@ -212,7 +212,7 @@ void BenchWindow::unitSwitch()
     QFETCH(QString, list);
     QFETCH(int, other);
     MainWindow window;
-    window.Config()->LoadFromFile(DEVICE_FILE, true);
+    QVERIFY(window.Config()->LoadFromFile(DEVICE_FILE, true));
     auto *units = window.findChild<QComboBox *>(list);
     // One iteration is two switches: to the other unit and back.
     QBENCHMARK

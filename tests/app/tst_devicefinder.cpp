@@ -145,15 +145,17 @@ void TestDeviceFinder::findsInRootAndFirstLevel()
 
     QCOMPARE(FoundPaths(), found);
     const QStorageInfo volume(myBase->path());
-    // Where the system names no volume for the folder (in a chroot, say), the folder stands for it.
-    const bool isNamed = volume.isValid() && !volume.displayName().isEmpty();
+    // Where the system names no volume for the folder (in a chroot, say), the folder stands for it;
+    // a volume without a label shows its root as the system writes it.
     for (const DeviceFinder::DeviceFile &file : DeviceFinder::Find()) {
-        if (isNamed) {
-            QCOMPARE(file.VolumeName, volume.displayName());
+        if (volume.isValid()) {
+            QCOMPARE(file.VolumeName, volume.name().isEmpty()
+                                          ? QDir::toNativeSeparators(volume.rootPath())
+                                          : volume.name());
             QCOMPARE(file.VolumeRoot, volume.rootPath());
         } else {
             QVERIFY(file.FilePath.startsWith(file.VolumeRoot + '/'));
-            QCOMPARE(file.VolumeName, QFileInfo(file.VolumeRoot).fileName());
+            QCOMPARE(file.VolumeName, QDir::toNativeSeparators(file.VolumeRoot));
         }
     }
 }
@@ -259,15 +261,22 @@ void TestDeviceFinder::findsOnRemovableDrive()
     }
 
     QStringList found;
+    QStringList names;
     for (const DeviceFinder::DeviceFile &file : DeviceFinder::Find()) {
-        if (file.VolumeRoot == root || file.VolumeRoot == share)
+        if (file.VolumeRoot == root || file.VolumeRoot == share) {
             found.append(file.FilePath);
+            names.append(file.VolumeName);
+        }
     }
 
     for (const QString &path : files)
         QFile::remove(path);
     QDir(root).rmdir("FLIGHTS");
     QCOMPARE(found, files.mid(0, 2));
+    // A drive without a label is shown as Explorer writes it, never "E:/".
+    const QString label = QStorageInfo(root).name();
+    const QString shown = label.isEmpty() ? removable.toUpper() + '\\' : label;
+    QCOMPARE(names, QStringList(2, shown));
 }
 #endif
 

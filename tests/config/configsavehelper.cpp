@@ -24,8 +24,9 @@ int main(int argc, char *argv[])
     // Taken before any limit is set, as a load-modify-write of this program takes it.
     const FileLock lock(fileName);
     CelvariConfig config;
-    if (!config.LoadFromFile(fileName, true)) {
-        std::fprintf(stderr, "%s\n", qPrintable(config.File().ErrorString()));
+    const FileOutcome<> loaded = config.LoadFromFile(fileName, true);
+    if (!loaded) {
+        std::fprintf(stderr, "%s\n", qPrintable(loaded.Reason()));
         return 1;
     }
     config.QNH_Pa()->SetValue(arguments.at(2).toInt());
@@ -35,8 +36,9 @@ int main(int argc, char *argv[])
         const rlimit limit{maxBytes, maxBytes};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    if (!config.SaveToFile(fileName, true)) {
-        std::fprintf(stderr, "%s\n", qPrintable(config.File().ErrorString()));
+    const FileOutcome<> saved = config.SaveToFile(fileName, true);
+    if (!saved) {
+        std::fprintf(stderr, "%s\n", qPrintable(saved.Reason()));
         return 2;
     }
     return 0;

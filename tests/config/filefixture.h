@@ -7,6 +7,14 @@
 #include <QMap>
 #include <QSettings>
 #include <QStringList>
+#include <QTest>
+
+// Fails the test with the reason of theOutcome when it is a failure.
+#define QVERIFY_OUTCOME(theOutcome)                                                                \
+    do {                                                                                           \
+        const auto &outcome_ = (theOutcome);                                                       \
+        QVERIFY2(bool(outcome_), qPrintable(outcome_.Reason()));                                   \
+    } while (false)
 
 // Small helpers for tests that read and write configuration files.
 namespace FileFixture

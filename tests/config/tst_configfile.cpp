@@ -1,5 +1,6 @@
 #include "filefixture.h"
 
+#include "config/configfilereader.h"
 #include "config/confignotice.h"
 
 #include <QDateTime>
@@ -209,7 +210,6 @@ void TestConfigFile::freshSaveWritesTheThirteenKeys()
         {"AudioVolume", "2"},    {"QNH_Pa", "101325"},     {"FreqGainRise", "2"},
         {"PitchGainRise", "2"}};
     QCOMPARE(KeyTexts(path), expected);
-    QVERIFY(config.File().ErrorString().isEmpty());
 }
 
 void TestConfigFile::roundTripKeepsEveryValue_data()
@@ -526,8 +526,9 @@ void TestConfigFile::keyInAnotherFormNeverReachesAParameter()
     QVERIFY(config.SaveToFile(path, withExpert));
 
     // A second save has nothing left to change.
-    const SavePreview secondSave = config.File().PreviewSave(path, withExpert).value();
-    for (const ConfigChange &change : secondSave.Changes) {
+    const FileOutcome<SavePreview> secondSave = config.File().PreviewSave(path, withExpert);
+    QVERIFY_OUTCOME(secondSave);
+    for (const ConfigChange &change : secondSave->Changes) {
         QVERIFY2(change.Key != key, qPrintable(change.Key));
     }
     const QString copy = Path("CVx00013.cfg"); // read afresh, not from what QSettings keeps
@@ -602,7 +603,7 @@ void TestConfigFile::unreadableFileChangesNothing()
     } else if (kind == "too large") {
         path = Write("CVx00006.cfg", "[General]\nQNH_Pa=102000\n");
         QFile file(path);
-        QVERIFY(file.resize(ConfigFile::MaxFileSize + 1)); // sparse: no time, no room
+        QVERIFY(file.resize(ConfigFileReader::MaxFileSize + 1)); // sparse: no time, no room
     } else if (kind == "not UTF-8") {
         const QByteArray name =
             QFile::encodeName(Path("CVx\u00E4.cfg")).replace("\xC3\xA4", "\xE4");
@@ -643,9 +644,9 @@ void TestConfigFile::unreadableFileChangesNothing()
     config.PilotName()->SetValue(QStringLiteral("Jane"));
     const QStringList before = Values(config);
 
-    QVERIFY(!config.LoadFromFile(path, true));
+    const FileOutcome<> loaded = config.LoadFromFile(path, true);
 
-    QCOMPARE(config.File().ErrorString(), error);
+    QCOMPARE(loaded.Reason(), error);
     QCOMPARE(Values(config), before);
 }
 
@@ -715,9 +716,9 @@ void TestConfigFile::unwritableTargetIsReported()
     CelvariConfig config;
     config.QNH_Pa()->SetValue(99000);
 
-    QVERIFY(!config.SaveToFile(path, true));
+    const FileOutcome<> saved = config.SaveToFile(path, true);
 
-    QCOMPARE(config.File().ErrorString(), error);
+    QCOMPARE(saved.Reason(), error);
     if (!untouched.isEmpty()) {
         QFile::setPermissions(untouched, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(ReadBytes(untouched), content);
@@ -736,7 +737,7 @@ void TestConfigFile::strayLineFileLoadsAndSaves()
     config.QNH_Pa()->SetValue(101000);
 
     // The parse error of the stray line must not be taken for a failed write.
-    QVERIFY2(config.SaveToFile(path, true), qPrintable(config.File().ErrorString()));
+    QVERIFY_OUTCOME(config.SaveToFile(path, true));
     const QMap<QString, QString> saved = KeyTexts(path);
     QCOMPARE(saved.value("QNH_Pa"), QStringLiteral("101000"));
     QCOMPARE(saved.value("GPSMinCNO"), QStringLiteral("12"));
@@ -898,7 +899,9 @@ void TestConfigFile::pendingChangesListWhatTheSaveChanges()
     config.PilotName()->SetValue(QString());
     config.GPSMaxSVs()->SetValue(10);
 
-    const QList<ConfigChange> pending = config.File().PreviewSave(path, true).value().Changes;
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(preview);
+    const QList<ConfigChange> pending = preview->Changes;
 
     const QStringList expected{"GPSMaxSVs: (none) -> 10", "GPSMinCNO: 7 -> (removed)",
                                "PilotName: Jane -> ", "QNH_Pa: 101800 -> 102000"};
@@ -914,7 +917,9 @@ void TestConfigFile::pendingChangesListWhatTheSaveChanges()
         QCOMPARE(after.value(change.Key), change.After);
     }
     QCOMPARE(after.size(), before.size()); // one key added, one removed
-    QVERIFY(config.File().PreviewSave(path, true).value().Changes.isEmpty());
+    const FileOutcome<SavePreview> second = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(second);
+    QVERIFY(second->Changes.isEmpty());
 }
 
 void TestConfigFile::pendingChangesSeeTheFileOnDisk()
@@ -923,15 +928,18 @@ void TestConfigFile::pendingChangesSeeTheFileOnDisk()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
     QVERIFY(config.SaveToFile(path, true));
-    QVERIFY(config.File().PreviewSave(path, true).value().Changes.isEmpty());
+    const FileOutcome<SavePreview> saved = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(saved);
+    QVERIFY(saved->Changes.isEmpty());
 
     // Another program changes the file after the load; its own key is no change of the save.
     QByteArray changed = ReadBytes(path);
     changed.replace("QNH_Pa=101800", "QNH_Pa=99000").replace("UnitAlt=0", "UnitAlt=1");
     QVERIFY(WriteBytes(path, changed + "[Contest]\nName=Rhoen 2024\n"));
 
-    QCOMPARE(Texts(config.File().PreviewSave(path, true).value().Changes),
-             (QStringList{"QNH_Pa: 99000 -> 101800", "UnitAlt: 1 -> 0"}));
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(preview);
+    QCOMPARE(Texts(preview->Changes), (QStringList{"QNH_Pa: 99000 -> 101800", "UnitAlt: 1 -> 0"}));
 }
 
 void TestConfigFile::pendingChangesUnknownWithoutScratchSpace()
@@ -940,7 +948,7 @@ void TestConfigFile::pendingChangesUnknownWithoutScratchSpace()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
     const NoScratchSpace noSpace(path);
-    QVERIFY(!config.File().PreviewSave(path, true).has_value());
+    QVERIFY(!config.File().PreviewSave(path, true));
 }
 
 // Open only reads: a full or missing temporary folder does not stop it, nor its notice.
@@ -952,7 +960,7 @@ void TestConfigFile::loadNeedsNoScratchSpace()
     CelvariConfig config;
     const NoScratchSpace noSpace(path);
 
-    QVERIFY2(config.LoadFromFile(path, true), qPrintable(config.File().ErrorString()));
+    QVERIFY_OUTCOME(config.LoadFromFile(path, true));
 
     QCOMPARE(config.GliderType()->GetValueString(), QStringLiteral("Zeno, 2"));
     QCOMPARE(config.GliderID()->GetValueString(), QStringLiteral("D-1,D-2"));
@@ -996,9 +1004,9 @@ void TestConfigFile::misreadFileIsRefused()
     config.QNH_Pa()->SetValue(102000);
     const QStringList before = Values(config);
 
-    QVERIFY(!config.LoadFromFile(path, true));
+    const FileOutcome<> loaded = config.LoadFromFile(path, true);
 
-    QCOMPARE(config.File().ErrorString(), error);
+    QCOMPARE(loaded.Reason(), error);
     QCOMPARE(Values(config), before);
     QCOMPARE(ReadBytes(path), content);
 }
@@ -1097,7 +1105,7 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay()
     const QString path = Write("CVx00021.cfg", content);
     CelvariConfig config;
 
-    QVERIFY2(config.LoadFromFile(path, true), qPrintable(config.File().ErrorString()));
+    QVERIFY_OUTCOME(config.LoadFromFile(path, true));
 
     QCOMPARE(Parameter(config, key)->GetFileText(), held);
     QCOMPARE(config.File().LoadNoticeLines(true), notice);
@@ -1109,22 +1117,26 @@ void TestConfigFile::previewNamesLinesTheSaveDropsOrRewrites()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
 
-    const SavePreview preview = config.File().PreviewSave(path, true).value();
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(preview);
 
-    QCOMPARE(preview.RewrittenLines,
+    QCOMPARE(preview->RewrittenLines,
              (QStringList{"Comment dropped: ; my note", "Line dropped: # by hand",
                           "Line rewritten: Foo Bar=1", "Line rewritten: At=@foo",
                           "Line rewritten: UnitAlt = 0", "Line rewritten: [Sub/Sec]",
                           "Line rewritten: Key=1"}));
-    QVERIFY(!preview.IsChangedOutside);
+    QVERIFY(!preview->IsChangedOutside);
     QVERIFY(config.SaveToFile(path, true));
-    QCOMPARE(config.File().PreviewSave(path, true).value().RewrittenLines, QStringList());
+    const FileOutcome<SavePreview> second = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(second);
+    QCOMPARE(second->RewrittenLines, QStringList());
 
     // A file that is not UTF-8 text keeps its letters, and the question says it becomes UTF-8.
     const QString latin1 = Copy("latin1.cfg");
     QVERIFY(config.LoadFromFile(latin1, true));
-    QCOMPARE(config.File().PreviewSave(latin1, true).value().RewrittenLines,
-             QStringList{ConfigNotice::Windows1252SaveLine()});
+    const FileOutcome<SavePreview> latin1Preview = config.File().PreviewSave(latin1, true);
+    QVERIFY_OUTCOME(latin1Preview);
+    QCOMPARE(latin1Preview->RewrittenLines, QStringList{ConfigNotice::Windows1252SaveLine()});
     QVERIFY(config.SaveToFile(latin1, true));
     QVERIFY(ReadBytes(latin1).contains("PilotName=M\xC3\xBCller" + WrittenLineEnd));
 }
@@ -1149,21 +1161,21 @@ void TestConfigFile::loadAndSaveSeeTheCurrentBytes()
     QCOMPARE(config.QNH_Pa()->GetValueUInt32(), 102900u);
 
     rewrite("[General]\nQNH_Pa=102900\nOther=bbb\n");
-    const SavePreview preview = config.File().PreviewSave(path, true).value();
-    QVERIFY(preview.IsChangedOutside);
-    QCOMPARE(Texts(preview.OutsideChanges), QStringList{"Other: aaa -> bbb"});
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(preview);
+    QVERIFY(preview->IsChangedOutside);
+    QCOMPARE(Texts(preview->OutsideChanges), QStringList{"Other: aaa -> bbb"});
     // Written only onto what the preview showed.
-    QVERIFY(!config.SaveToFile(path, true));
-    QVERIFY(config.File().WasChangedBeforeSave());
-    QVERIFY(config.SaveToFile(path, true, &preview));
+    QVERIFY(config.SaveToFile(path, true).IsChangedOutside());
+    QVERIFY(config.SaveToFile(path, true, &*preview));
     QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("bbb"));
-    QVERIFY(!config.File().PreviewSave(path, true).value().IsChangedOutside);
+    const FileOutcome<SavePreview> after = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(after);
+    QVERIFY(!after->IsChangedOutside);
 
     // A preview of bytes that are no longer there allows no save.
-    const SavePreview earlier = config.File().PreviewSave(path, true).value();
     rewrite("[General]\nQNH_Pa=102900\nOther=ccc\n");
-    QVERIFY(!config.SaveToFile(path, true, &earlier));
-    QVERIFY(config.File().WasChangedBeforeSave());
+    QVERIFY(config.SaveToFile(path, true, &*after).IsChangedOutside());
     QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("ccc"));
 }
 
@@ -1242,9 +1254,9 @@ void TestConfigFile::saveRefusalNamesItsCause()
             QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     }
 
-    QVERIFY(!config.SaveToFile(path, true));
+    const FileOutcome<> saved = config.SaveToFile(path, true);
 
-    QCOMPARE(config.File().ErrorString(), error);
+    QCOMPARE(saved.Reason(), error);
     if (kind == "folder gone") {
         QVERIFY(!QFileInfo::exists(card));
     } else {
@@ -1284,7 +1296,9 @@ void TestConfigFile::saveKeepsOwnerAndGroup()
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
     config.QNH_Pa()->SetValue(99000);
-    QVERIFY(config.File().PreviewSave(path, true).value().OwnerChange.isNull());
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(preview);
+    QVERIFY(preview->OwnerChange.isNull());
 
     QVERIFY(config.SaveToFile(path, true));
 
@@ -1316,10 +1330,11 @@ void TestConfigFile::ownerThatCannotBeKeptIsNamed()
     QVERIFY(seteuid(65534) == 0);
     const auto asRoot = qScopeGuard([] { QVERIFY(seteuid(0) == 0); });
 
-    const SavePreview preview = config.File().PreviewSave(path, true).value();
-    QVERIFY2(config.SaveToFile(path, true, &preview), qPrintable(config.File().ErrorString()));
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(preview);
+    QVERIFY_OUTCOME(config.SaveToFile(path, true, &*preview));
 
-    QCOMPARE(preview.OwnerChange,
+    QCOMPARE(preview->OwnerChange,
              QStringLiteral("The file belongs to root (group root); after this save it belongs "
                             "to you."));
     QCOMPARE(QFileInfo(path).ownerId(), uint(65534));
@@ -1387,10 +1402,9 @@ void TestConfigFile::fullOrReadOnlyFileSystemIsReported()
         QVERIFY(mount(remount));
     }
 
-    QVERIFY(!config.SaveToFile(path, true));
+    const FileOutcome<> saved = config.SaveToFile(path, true);
 
-    QCOMPARE(config.File().ErrorString(),
-             QStringLiteral("The file could not be written: %1.").arg(error));
+    QCOMPARE(saved.Reason(), QStringLiteral("The file could not be written: %1.").arg(error));
     QCOMPARE(ReadBytes(path), content);
 }
 

@@ -83,7 +83,7 @@ void TestConfigRobustness::oddFileLoadsQuickly()
     QElapsedTimer clock;
     clock.start();
 
-    QCOMPARE(config.LoadFromFile(path, true), loads);
+    QCOMPARE(bool(config.LoadFromFile(path, true)), loads);
 
     QVERIFY2(clock.elapsed() < FreezeLimitMs, qPrintable(QString::number(clock.elapsed()) + " ms"));
     for (const ConfigValue *parameter : config.Parameters()) {

@@ -1,9 +1,9 @@
 // Files on real storage through the window: a removed card, a read-only file, a huge value.
-#include "app/appsettings.h"
 #include "app/mainwindow.h"
 #include "config/celvariconfig.h"
 #include "freezelimit.h"
 #include "guitest.h"
+#include "settings/appsettings.h"
 
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>

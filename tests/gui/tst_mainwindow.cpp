@@ -1,7 +1,7 @@
 // The window frame right after start, and the editor's own settings file.
-#include "app/appsettings.h"
 #include "app/mainwindow.h"
 #include "guitest.h"
+#include "settings/appsettings.h"
 
 #include <QAction>
 #include <QLabel>

@@ -320,10 +320,10 @@ void TestWorkflow::editsOfOneEditorMergeWhileItHasTheFocus()
     QTRY_VERIFY(name->hasFocus());
     name->selectAll();
     QTest::keyClicks(name, "Ann");
-    QTest::qWait(20);
-    QTest::keyClicks(name, " Air");
     // As between any two keystrokes of a pilot, the event loop runs.
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(name, " Air");
+    QCoreApplication::processEvents();
     glider->setFocus();
     QTRY_VERIFY(glider->hasFocus());
     QTest::keyClicks(glider, "X");

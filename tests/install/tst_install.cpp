@@ -1,5 +1,6 @@
-// The installed program: its files in their places, and a headless start that finds its catalogues.
-#include "app/languagecatalogues.h"
+// The installed programs: their files in their places, and a start that finds the catalogues and
+// the settings file the two programs share.
+#include "settings/languagecatalogues.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,9 +17,11 @@
 
 #include <shellapi.h>
 
-const char *const ProgramName = "CelvariConfig.exe";
+const char *const WindowProgram = "CelvariConfig.exe";
+const char *const ConsoleProgram = "celvariconfig-cli.exe";
 #else
-const char *const ProgramName = "CelvariConfig";
+const char *const WindowProgram = "CelvariConfig";
+const char *const ConsoleProgram = "celvariconfig-cli";
 #endif
 
 const QString AppId = QStringLiteral("io.github.celvari.CelvariConfig");
@@ -39,7 +42,7 @@ private slots:
     void deviceFilesHaveTheirType_data();
     void deviceFilesHaveTheirType();
 #endif
-    void startsHeadless();
+    void programsShareTheirSettings();
 #ifdef Q_OS_WIN
     // From the .rc file: what Explorer shows for the program and the window's icon.
     void programHasIconAndVersion();
@@ -50,19 +53,21 @@ void TestInstall::filesInTheirPlaces_data()
 {
     QTest::addColumn<QString>("path");
     const QString bin = QStringLiteral(INSTALLED_BIN_DIR);
-    const QString data = QStringLiteral(INSTALLED_DATA_DIR);
-    QTest::newRow("program") << bin + "/" + ProgramName;
-    QTest::newRow("German catalogue") << data + "/celvariconfig/translations/CelvariConfig_de.qm";
-    QTest::newRow("French catalogue") << data + "/celvariconfig/translations/CelvariConfig_fr.qm";
+    const QString catalogues = QStringLiteral(INSTALLED_CATALOGUE_DIR);
+    QTest::newRow("program") << bin + "/" + WindowProgram;
+    QTest::newRow("console program") << bin + "/" + ConsoleProgram;
+    QTest::newRow("German catalogue") << catalogues + "/CelvariConfig_de.qm";
+    QTest::newRow("French catalogue") << catalogues + "/CelvariConfig_fr.qm";
 #ifdef Q_OS_WIN
-    // What Windows has nowhere else: the DLLs and plugins beside the program, Qt's catalogues.
+    // What Windows has nowhere else: the DLLs and plugins beside the program, Qt's catalogues;
+    // and what a pilot opening the folder reads first.
     for (const char *file :
          {"Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "libstdc++-6.dll", "libgcc_s_seh-1.dll",
-          "libwinpthread-1.dll", "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll"})
+          "libwinpthread-1.dll", "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll",
+          "qtbase_de.qm", "qtbase_fr.qm", "README.txt", "LICENSE.txt"})
         QTest::newRow(file) << bin + "/" + file;
-    QTest::newRow("Qt's German catalogue") << data + "/celvariconfig/translations/qtbase_de.qm";
-    QTest::newRow("Qt's French catalogue") << data + "/celvariconfig/translations/qtbase_fr.qm";
 #else
+    const QString data = QStringLiteral(INSTALLED_DATA_DIR);
     QTest::newRow("desktop entry") << data + "/applications/" + AppId + ".desktop";
     QTest::newRow("store description") << data + "/metainfo/" + AppId + ".metainfo.xml";
     QTest::newRow("file type") << data + "/mime/packages/" + AppId + ".xml";
@@ -98,11 +103,16 @@ void TestInstall::cataloguesFoundFromProgram()
 {
     QFETCH(QString, language);
     QFETCH(QString, file);
-    // Nothing beside the installed program: the second folder the program looks in has them.
-    const QStringList folders = LanguageCatalogues::ProgramFolders(INSTALLED_BIN_DIR);
-    QVERIFY(!QFile::exists(folders.first() + "/CelvariConfig_" + language + ".qm"));
+    // The first of the program's folders that has the catalogue is where the installation put it.
+    QString found;
     QTranslator translator;
-    QVERIFY(translator.load("CelvariConfig_" + language, folders.at(1)));
+    for (const QString &folder : LanguageCatalogues::ProgramFolders(INSTALLED_BIN_DIR)) {
+        if (translator.load("CelvariConfig_" + language, folder)) {
+            found = folder;
+            break;
+        }
+    }
+    QCOMPARE(QDir(found).canonicalPath(), QDir(INSTALLED_CATALOGUE_DIR).canonicalPath());
     QCOMPARE(translator.translate("MainWindow", "&File"), file);
 }
 
@@ -138,33 +148,60 @@ void TestInstall::deviceFilesHaveTheirType()
 }
 #endif
 
-void TestInstall::startsHeadless()
+// Both installed programs keep one settings file: the window stores its start-up settings in the
+// file that holds the chosen language, and the console program speaks that language. On Linux the
+// file is in the user's configuration folder, never beside the installed programs; the Windows
+// tree is the portable folder, which keeps it beside them.
+void TestInstall::programsShareTheirSettings()
 {
     const QString bin = QStringLiteral(INSTALLED_BIN_DIR);
-    QSettings settings(bin + "/CelvariConfig.ini", QSettings::IniFormat);
-    settings.setValue("Global/Language", "de");
-    settings.sync();
-
-    QProcess program;
+    QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
     // Under Wine only Windows' own platform opens windows; on Windows there always is a desktop.
+    const QString settingsFile = bin + "/CelvariConfig.ini";
+#else
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    const QString settingsFile = home.filePath("config/CelvariConfig/CelvariConfig.ini");
 #endif
-    program.setProcessEnvironment(environment);
-    program.start(bin + "/" + ProgramName);
-    QVERIFY(program.waitForStarted());
-    QVERIFY2(!program.waitForFinished(1500), program.readAllStandardError().constData());
-    program.kill();
-    program.waitForFinished();
-    QFile::remove(bin + "/CelvariConfig.ini");
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFile).absolutePath()));
+    {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        settings.setValue("Global/Language", "de");
+    }
+
+    QProcess window;
+    window.setProcessEnvironment(environment);
+    window.start(bin + "/" + WindowProgram);
+    QVERIFY(window.waitForStarted());
+    const auto stored = [&settingsFile] {
+        return QSettings(settingsFile, QSettings::IniFormat).contains("Global/Directory");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(stored() || window.state() == QProcess::NotRunning, 20000);
+    const QByteArray errors = window.readAllStandardError();
+    QVERIFY2(window.state() == QProcess::Running, errors.constData());
+    window.kill();
+    window.waitForFinished();
+    QVERIFY(stored());
+
+    QProcess console;
+    console.setProcessEnvironment(environment);
+    console.start(bin + "/" + ConsoleProgram, {"--help"});
+    QVERIFY(console.waitForFinished(30000));
+    QVERIFY2(console.readAllStandardOutput().contains("Zeigt diese Hilfe"),
+             console.readAllStandardError().constData());
+#ifndef Q_OS_WIN
+    QVERIFY(!QFile::exists(bin + "/CelvariConfig.ini"));
+#endif
+    QFile::remove(settingsFile);
 }
 
 #ifdef Q_OS_WIN
 void TestInstall::programHasIconAndVersion()
 {
     const std::wstring path =
-        QDir::toNativeSeparators(QStringLiteral(INSTALLED_BIN_DIR "/") + ProgramName)
+        QDir::toNativeSeparators(QStringLiteral(INSTALLED_BIN_DIR "/") + WindowProgram)
             .toStdWString();
     QVERIFY(ExtractIconExW(path.c_str(), -1, nullptr, nullptr, 0) > 0);
     DWORD ignored = 0;
@@ -183,7 +220,7 @@ void TestInstall::programHasIconAndVersion()
     };
     QCOMPARE(text(L"ProductName"), QStringLiteral("CelvariConfig"));
     QCOMPARE(text(L"ProductVersion"), QStringLiteral("1.01"));
-    QCOMPARE(text(L"OriginalFilename"), QString::fromLatin1(ProgramName));
+    QCOMPARE(text(L"OriginalFilename"), QString::fromLatin1(WindowProgram));
     VS_FIXEDFILEINFO *fixed = nullptr;
     UINT length = 0;
     QVERIFY(VerQueryValueW(information.data(), L"\\", reinterpret_cast<void **>(&fixed), &length));

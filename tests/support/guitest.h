@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,22 +33,26 @@ inline void UseQtFileDialogs()
 }
 Q_COREAPP_STARTUP_FUNCTION(UseQtFileDialogs)
 
-// Active, so that keys reach it: the application's active window, which shortcuts go by, not only
-// the system's focus window, which under Wine comes a moment earlier. A window that loses the
-// activation on the way (a closing dialog's window passes it on) is asked again.
+// Active, so that keys reach it: the application's active window, which shortcuts go by, and the
+// system's focus window, which under Wine comes a moment earlier; the keyboard focus within it,
+// where the window has a focus widget, is settled as well. A window that loses the activation on
+// the way (a closing dialog's window passes it on) is asked again.
 inline bool ActivateWindow(QWidget *theWindow)
 {
+    QWidget *window = theWindow->window();
+    const auto active = [window] {
+        const QWidget *focus = window->focusWidget();
+        return QApplication::activeWindow() == window && window->windowHandle() &&
+               QGuiApplication::focusWindow() == window->windowHandle() &&
+               (!focus || QApplication::focusWidget() == focus);
+    };
     for (int attempt = 0; attempt < 5; ++attempt) {
-        if (QApplication::activeWindow() == theWindow->window())
+        if (active())
             return true;
-        theWindow->raise();
-        theWindow->activateWindow();
-        // Wine may pass the activation on once more right after: it must hold for a moment.
-        if (QTest::qWaitForWindowActive(theWindow, 2000)) {
-            QTest::qWait(200);
-            if (QApplication::activeWindow() == theWindow->window())
-                return true;
-        }
+        window->raise();
+        window->activateWindow();
+        if (QTest::qWaitFor(active, 2000))
+            return true;
     }
     return false;
 }

@@ -1,4 +1,6 @@
-#include "appsettings.h"
+#include "settings/appsettings.h"
+
+#include "settings/languagecatalogues.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,11 +54,16 @@ bool IsSystemFolder(const QString &theDir)
 #endif
 }
 
+bool IsInstalledWithData(const QString &theProgramDir)
+{
+    return QFileInfo(LanguageCatalogues::InstalledFolder(theProgramDir)).isDir();
+}
+
 // Whether the settings are kept beside the program in theProgramDir: tried with a file where
 // mayTry, else judged from the permissions.
 bool IsKeptBesideProgram(const QString &theProgramDir, bool mayTry)
 {
-    if (IsSystemFolder(theProgramDir))
+    if (IsSystemFolder(theProgramDir) || IsInstalledWithData(theProgramDir))
         return false;
     const QString besideProgram = theProgramDir + QLatin1Char('/') + SettingsFileName;
     if (QFileInfo::exists(besideProgram))
@@ -71,6 +78,11 @@ QString UserFolder()
 }
 
 } // namespace
+
+QString AppSettings::ApplicationName()
+{
+    return QStringLiteral("CelvariConfig");
+}
 
 QString AppSettings::FilePath()
 {

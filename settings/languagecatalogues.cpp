@@ -1,4 +1,4 @@
-#include "app/languagecatalogues.h"
+#include "settings/languagecatalogues.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -19,7 +19,12 @@ bool LoadFromFirst(QTranslator &theCatalogue, const QString &theName, const QStr
 
 QStringList LanguageCatalogues::ProgramFolders(const QString &theProgramDir)
 {
-    return {theProgramDir, theProgramDir + QStringLiteral("/../share/celvariconfig/translations")};
+    return {theProgramDir, InstalledFolder(theProgramDir)};
+}
+
+QString LanguageCatalogues::InstalledFolder(const QString &theProgramDir)
+{
+    return theProgramDir + QStringLiteral("/../share/celvariconfig/translations");
 }
 
 QStringList LanguageCatalogues::QtFolders(const QString &theProgramDir)

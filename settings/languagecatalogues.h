@@ -15,6 +15,8 @@ public:
     // The program's catalogues: beside the program (portable folder, Windows, build tree), then
     // where a Linux package puts them.
     static QStringList ProgramFolders(const QString &theProgramDir);
+    // Where a Linux package or a prefix install keeps them, beside bin/.
+    static QString InstalledFolder(const QString &theProgramDir);
     // Qt's catalogues: where Qt keeps them, then the program's folders.
     static QStringList QtFolders(const QString &theProgramDir);
 

@@ -1,0 +1,233 @@
+#include "configfilereader.h"
+
+#include "configfilescan.h"
+#include "scratchcopy.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringTokenizer>
+
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace
+{
+
+// Whether theValue is how QSettings reads theLineText in the common forms: plain, a list of plain
+// elements, or wholly quoted; false for the forms left to QSettings alone (escapes, comments, "@"
+// forms, inner quotes).
+bool ReadsPlainly(QStringView theLineText, const QVariant &theValue)
+{
+    qsizetype quotes = 0;
+    bool hasComma = false;
+    for (const QChar character : theLineText) {
+        if (character == QLatin1Char('\\') || character == QLatin1Char(';') ||
+            character == QLatin1Char('@')) {
+            return false;
+        }
+        quotes += character == QLatin1Char('"');
+        hasComma |= character == QLatin1Char(',');
+    }
+    if (quotes == 0 && hasComma) {
+        if (theValue.typeId() != QMetaType::QStringList) {
+            return false;
+        }
+        const QStringList elements = theValue.toStringList();
+        qsizetype index = 0;
+        for (const QStringView element : QStringTokenizer(theLineText, QLatin1Char(','))) {
+            if (index == elements.size() ||
+                elements.at(index++) != ConfigFileScan::TrimmedView(element)) {
+                return false;
+            }
+        }
+        return index == elements.size();
+    }
+    const bool isWhollyQuoted = quotes == 2 && theLineText.startsWith(QLatin1Char('"')) &&
+                                theLineText.endsWith(QLatin1Char('"'));
+    return (quotes == 0 || isWhollyQuoted) && theValue.typeId() == QMetaType::QString &&
+           theValue.toString() == ConfigFileReader::Unquoted(theLineText);
+}
+
+// The value that theSettings read for each of theKeys, in their order, invalid for a key they
+// lack.
+QVariantList ValuesOf(const QSettings &theSettings, const QStringList &theKeys)
+{
+    QVariantList values;
+    values.reserve(theKeys.size());
+    for (const QString &key : theKeys) {
+        values.append(theSettings.value(key));
+    }
+    return values;
+}
+
+// Whether theValues of the scan's keys hold for every parameter what the lines of the scanned
+// bytes state: then they are what QSettings reads of those bytes, whatever it read of the path
+// before.
+bool ReadsAsLines(const QVariantList &theValues, const ConfigFileScan &theScan)
+{
+    for (qsizetype index = 0; index < theValues.size(); ++index) {
+        const QStringView lineText = theScan.LineText(index);
+        const QVariant &value = theValues.at(index);
+        if (lineText.isNull() || !value.isValid()) {
+            if (!lineText.isNull() || value.isValid()) {
+                return false;
+            }
+            continue;
+        }
+        if (!ReadsPlainly(lineText, value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The bytes of theFileName up to theLimit, asked for theFirst at first, and the file's size when
+// the limit is reached; the system's reason when that fails, or a null text.
+QString ReadUpTo(const QString &theFileName, qint64 theFirst, qint64 theLimit,
+                 QByteArray &theContent, qint64 &theSize)
+{
+#ifdef Q_OS_UNIX
+    // Every Open reads the file: the system's own calls, since QFile asks the system about the
+    // opened file twice more, each call as costly as the read itself.
+    int handle = -1;
+    do {
+        handle = ::open(QFile::encodeName(theFileName).constData(), O_RDONLY | O_CLOEXEC);
+    } while (handle < 0 && errno == EINTR);
+    if (handle < 0) {
+        return qt_error_string(errno);
+    }
+    theContent.resize(theFirst);
+    qint64 done = 0;
+    ssize_t count = 0;
+    do {
+        if (done == theContent.size()) {
+            theContent.resize(theLimit);
+        }
+        count = ::read(handle, theContent.data() + done, size_t(theContent.size() - done));
+        done += std::max<ssize_t>(count, 0);
+    } while ((count < 0 && errno == EINTR) || (count > 0 && done < theLimit));
+    const QString error = count < 0 ? qt_error_string(errno) : QString();
+    struct stat status = {};
+    theSize = done == theLimit && ::fstat(handle, &status) == 0 ? qint64(status.st_size) : done;
+    ::close(handle);
+    theContent.resize(done);
+    return error;
+#else
+    QFile file(theFileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        return file.errorString();
+    }
+    theContent = file.read(theFirst);
+    if (theContent.size() == theFirst && file.error() == QFileDevice::NoError) {
+        theContent += file.read(theLimit - theContent.size());
+    }
+    theSize = file.size();
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+#endif
+}
+
+// The bytes of theFileName, or none when it is missing and mayBeMissing.
+FileOutcome<std::optional<QByteArray>> Read(const QString &theFileName, bool mayBeMissing)
+{
+    const QFileInfo info(theFileName);
+    // isFile() first: its one look at the file also answers exists(), which alone looks again.
+    const bool isFile = info.isFile();
+    if (!isFile && !info.exists()) {
+        // The system's names that are no UTF-8 text reach the program with their bytes replaced.
+        if (theFileName.contains(QChar::ReplacementCharacter)) {
+            return FileFailure(
+                ConfigFileReader::tr("The file name is not valid UTF-8 text, so the file cannot "
+                                     "be found under it; rename the file."));
+        }
+        if (mayBeMissing && !theFileName.isEmpty()) {
+            return std::optional<QByteArray>();
+        }
+        return FileFailure(ConfigFileReader::tr("The file does not exist."));
+    }
+    if (info.isDir()) {
+        return FileFailure(ConfigFileReader::tr("The path is a folder, not a file."));
+    }
+    if (!isFile) {
+        return FileFailure(ConfigFileReader::tr("The path is not a regular file."));
+    }
+    const auto tooLarge = [](qint64 theSize) {
+        return FileFailure(
+            ConfigFileReader::tr(
+                "The file is %1 bytes long, far more than any settings file of the instrument "
+                "(at most %2 MiB are read); it was not read.")
+                .arg(theSize)
+                .arg(ConfigFileReader::MaxFileSize / (1024 * 1024)));
+    };
+    if (info.size() > ConfigFileReader::MaxFileSize) {
+        return tooLarge(info.size());
+    }
+    // One byte more than its size tells a file that grew since it was looked at; it is read on
+    // up to one byte beyond the limit.
+    QByteArray content;
+    qint64 size = 0;
+    const QString error =
+        ReadUpTo(theFileName, info.size() + 1, ConfigFileReader::MaxFileSize + 1, content, size);
+    if (!error.isNull()) {
+        return FileFailure::NotRead(error);
+    }
+    if (content.size() > ConfigFileReader::MaxFileSize) {
+        return tooLarge(size);
+    }
+    return std::optional(content);
+}
+
+} // namespace
+
+FileOutcome<QByteArray> ConfigFileReader::ReadBytes(const QString &theFileName)
+{
+    FileOutcome<std::optional<QByteArray>> read = Read(theFileName, false);
+    if (!read) {
+        return read.Failure();
+    }
+    return std::move(**read);
+}
+
+FileOutcome<std::optional<QByteArray>> ConfigFileReader::ReadBytesIfAny(const QString &theFileName)
+{
+    return Read(theFileName, true);
+}
+
+FileOutcome<QVariantList> ConfigFileReader::ReadValues(const QString &theFileName,
+                                                       const ConfigFileScan &theScan,
+                                                       const QStringList &theKeys)
+{
+    // QSettings reads the file itself where what it read can be checked against the bytes of its
+    // lines: it may answer from what it read of the path before. Else it reads a copy of the
+    // bytes under a name it has never seen.
+    if (!theScan.IsWindows1252()) {
+        const QSettings settings(theFileName, QSettings::IniFormat);
+        QVariantList values = ValuesOf(settings, theKeys);
+        if (settings.status() != QSettings::AccessError && ReadsAsLines(values, theScan)) {
+            return values;
+        }
+    }
+    const ScratchCopy copy(theScan.ContentForReading());
+    if (!copy.Error().isNull()) {
+        return FileFailure::NotRead(copy.Error());
+    }
+    const QSettings settings(copy.FileName(), QSettings::IniFormat);
+    if (settings.status() == QSettings::AccessError) {
+        return FileFailure(tr("The file cannot be read."));
+    }
+    return ValuesOf(settings, theKeys);
+}
+
+QStringView ConfigFileReader::Unquoted(QStringView theLineText)
+{
+    if (theLineText.size() >= 2 && theLineText.startsWith(QLatin1Char('"')) &&
+        theLineText.endsWith(QLatin1Char('"'))) {
+        return theLineText.sliced(1, theLineText.size() - 2);
+    }
+    return theLineText;
+}

@@ -1,0 +1,43 @@
+#ifndef CONFIGFILEREADER_H
+#define CONFIGFILEREADER_H
+
+#include "fileoutcome.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QVariantList>
+
+#include <optional>
+
+class ConfigFileScan;
+
+// Reads a configuration file as the load takes it: its bytes as they are now, and the values
+// that QSettings reads of those bytes, never what it read of the path before.
+class ConfigFileReader
+{
+    Q_DECLARE_TR_FUNCTIONS(ConfigFileReader)
+
+public:
+    // A device's file holds about a kilobyte; a larger file than this is refused unread, so that
+    // a stray large file neither blocks the program nor exhausts its memory.
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+
+    // The bytes of theFileName.
+    static FileOutcome<QByteArray> ReadBytes(const QString &theFileName);
+    // The same, with none for a file that does not exist.
+    static FileOutcome<std::optional<QByteArray>> ReadBytesIfAny(const QString &theFileName);
+
+    // The value that QSettings reads of the scanned bytes for each of theKeys, in their order,
+    // invalid for a key they lack. theFileName holds those bytes.
+    static FileOutcome<QVariantList> ReadValues(const QString &theFileName,
+                                                const ConfigFileScan &theScan,
+                                                const QStringList &theKeys);
+
+    // The text of a line's value without the double quotes around all of it.
+    static QStringView Unquoted(QStringView theLineText);
+};
+
+#endif // CONFIGFILEREADER_H

@@ -1,0 +1,63 @@
+#ifndef SAVEPLAN_H
+#define SAVEPLAN_H
+
+#include "configchange.h"
+#include "fileoutcome.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class CelvariConfig;
+
+// A save worked out on a scratch copy of the file's bytes: the bytes that the save writes, and
+// what it does to every key and line, for the question before it.
+class SavePlan
+{
+    Q_DECLARE_TR_FUNCTIONS(SavePlan)
+
+public:
+    // The save of theConfig's admitted parameters onto theContent.
+    static FileOutcome<SavePlan> Make(const CelvariConfig &theConfig, const QByteArray &theContent,
+                                      bool withExpert);
+    // Whether Make would give this plan now.
+    bool IsFor(const CelvariConfig &theConfig, const QByteArray &theContent, bool withExpert) const;
+
+    // The bytes that the save writes.
+    const QByteArray &SavedContent() const { return mySavedContent; }
+    // Every key that the save adds, changes or removes, sorted by key.
+    QList<ConfigChange> Changes() const;
+    // The lines that the save drops or rewrites although their values do not change.
+    QStringList RewrittenLines() const;
+
+    // The texts of theParameterKeys and of every other key that theContent holds.
+    static QMap<QString, QString> KeyTexts(const QByteArray &theContent,
+                                           const QStringList &theParameterKeys);
+    // The keys whose texts differ between theBefore and theAfter, sorted by key.
+    static QList<ConfigChange> Differences(const QMap<QString, QString> &theBefore,
+                                           const QMap<QString, QString> &theAfter);
+    // The value text that QSettings writes for theText where no character needs an escape: the
+    // text itself, in double quotes where a separator or a blank at either end needs them.
+    static std::optional<QString> PlainWrittenText(const QString &theText);
+    // The value text that QSettings writes for each text, to compare with the lines of a file.
+    static QMap<QString, QString> WrittenTexts(const QMap<QString, QString> &theTexts);
+
+private:
+    SavePlan() = default;
+
+    QByteArray myContent;
+    QStringList myValues;
+    bool myWithExpert = false;
+    QByteArray mySavedContent;
+    QStringList myLines; // of myContent
+    bool myIsWindows1252 = false;
+    QMap<QString, QString> myBefore;
+    QMap<QString, QString> myAfter;
+};
+
+#endif // SAVEPLAN_H
