@@ -95,8 +95,8 @@
 <context>
     <name>ConfigFile</name>
     <message>
-        <source>The file is no longer there; the instrument may have been removed. Nothing was written.</source>
-        <translation>Die Datei ist nicht mehr da; das Gerät wurde vielleicht entfernt. Es wurde nichts geschrieben.</translation>
+        <source>The file is no longer there; the instrument may have been removed. Nothing was written: Save As keeps your changes in another file.</source>
+        <translation>Die Datei ist nicht mehr da; das Gerät wurde vielleicht entfernt. Es wurde nichts geschrieben: „Speichern unter“ bewahrt Ihre Änderungen in einer anderen Datei.</translation>
     </message>
 </context>
 <context>

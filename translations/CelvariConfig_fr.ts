@@ -95,8 +95,8 @@
 <context>
     <name>ConfigFile</name>
     <message>
-        <source>The file is no longer there; the instrument may have been removed. Nothing was written.</source>
-        <translation>Le fichier n&apos;est plus là&#x202f;; l&apos;appareil a peut-être été retiré. Rien n&apos;a été écrit.</translation>
+        <source>The file is no longer there; the instrument may have been removed. Nothing was written: Save As keeps your changes in another file.</source>
+        <translation>Le fichier n&apos;est plus là&#x202f;; l&apos;appareil a peut-être été retiré. Rien n&apos;a été écrit&#x202f;: «&#x202f;Enregistrer sous&#x202f;» conserve vos modifications dans un autre fichier.</translation>
     </message>
 </context>
 <context>
