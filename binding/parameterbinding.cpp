@@ -2,6 +2,7 @@
 
 #include "binding/convertededitor.h"
 #include "binding/listbinding.h"
+#include "binding/textfieldvalidator.h"
 #include "binding/timezonetable.h"
 #include "binding/valuetooltip.h"
 #include "config/celvariconfig.h"
@@ -65,6 +66,7 @@ void ParameterBinding::BindText(QLineEdit *theEditor, ConfigValue *theParameter)
     myEditors.push_back({theEditor, theParameter});
     theEditor->setToolTip(ValueToolTip::ForPlainEditor(theEditor, theParameter, QString()));
     theEditor->setMaxLength(theParameter->GetMaxLength());
+    theEditor->setValidator(new TextFieldValidator(theEditor));
     theEditor->setText(theParameter->GetValueString());
     connect(theParameter, qOverload<QString>(&ConfigValue::ValueChanged), theEditor,
             &QLineEdit::setText);

@@ -404,17 +404,27 @@ void ConfigValue::SetValue(double theValue)
 void ConfigValue::SetValue(QString theValue)
 {
     const bool isChange = theValue != StringValue;
-    if (theValue.size() > MaxLength) {
-        int length = MaxLength;
-        if (length > 0 && theValue.at(length - 1).isHighSurrogate()) {
-            --length; // never keep half of a character
-        }
-        theValue.truncate(length);
-    }
-    StringValue = theValue;
+    StringValue = CutAtWholeCharacters(theValue, MaxLength);
     if (isChange) {
         emit ValueChanged(StringValue);
     }
+}
+
+bool ConfigValue::IsTextCharacter(char32_t theCharacter)
+{
+    return theCharacter != 0xFEFF && QChar::category(theCharacter) != QChar::Other_Control;
+}
+
+QString ConfigValue::CutAtWholeCharacters(QString theText, int theMaxLength)
+{
+    if (theText.size() > theMaxLength) {
+        int length = theMaxLength;
+        if (length > 0 && theText.at(length - 1).isHighSurrogate()) {
+            --length;
+        }
+        theText.truncate(length);
+    }
+    return theText;
 }
 
 void ConfigValue::ResetToDefault()

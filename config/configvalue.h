@@ -92,6 +92,12 @@ public:
     // is joined with ", ".
     static QString TextOf(const QVariant &theValue);
 
+    // Whether a text value may hold theCharacter: no control character (a file would hold it in
+    // an escaped form the instrument cannot be expected to read) and no byte-order mark.
+    static bool IsTextCharacter(char32_t theCharacter);
+    // theText cut to theMaxLength UTF-16 units, never inside a character.
+    static QString CutAtWholeCharacters(QString theText, int theMaxLength);
+
 signals:
     void ValueChanged(int theValue);
     void ValueChanged(quint64 theValue);

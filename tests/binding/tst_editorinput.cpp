@@ -1,5 +1,5 @@
-// The mouse wheel and typed, pasted or dropped separators on the bound form: only a deliberate
-// act on a focused editor changes a value.
+// The mouse wheel and typed, pasted or dropped numbers and texts on the bound form: only a
+// deliberate act on a focused editor changes a value, and what the pilot types is what it holds.
 #include "binding/parameterbinding.h"
 #include "binding/unitconversion.h"
 #include "config/celvariconfig.h"
@@ -109,6 +109,8 @@ private slots:
     void typedNumbersEndAsThePilotMeansThem();
     void pastedAndDroppedTextFollowsTheTypedRule_data();
     void pastedAndDroppedTextFollowsTheTypedRule();
+    void textFieldsTakeWholeCharactersOnly_data();
+    void textFieldsTakeWholeCharactersOnly();
 };
 
 void TestEditorInput::wheelTurnsOnlyAFocusedEditor()
@@ -349,6 +351,75 @@ void TestEditorInput::pastedAndDroppedTextFollowsTheTypedRule()
     }
     QTest::keyClick(spinBox, Qt::Key_Return);
     QCOMPARE(value(), taken);
+}
+
+void TestEditorInput::textFieldsTakeWholeCharactersOnly_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("taken");
+    const QString glider = QString::fromUcs4(U"\U0001FA82"); // a parachute, two UTF-16 units
+    const QString name31 = QString(31, 'a');
+    const QString type15 = QString(15, 'b');
+    for (const char *route : {"typed", "pasted"}) {
+        // At the limit, a character of two UTF-16 units does not fit: none of it is taken.
+        QTest::addRow("%s, at the name's limit", route)
+            << route << "edtName" << name31 + glider << name31;
+        QTest::addRow("%s, at the type's limit", route)
+            << route << "edtGliderType" << type15 + glider << type15;
+        QTest::addRow("%s, below the limit", route) << route << "edtName2"
+                                                    << "Anna " + glider << "Anna " + glider;
+        QTest::addRow("%s, byte-order mark", route)
+            << route << "edtName" << QString(QChar(0xFEFF)) + "Jane"
+            << "Jane";
+    }
+    // A keyboard types no control character; a paste may hold any.
+    QTest::addRow("pasted, tab") << "pasted"
+                                 << "edtName"
+                                 << "Jane\tDoe"
+                                 << "Jane Doe";
+    QTest::addRow("pasted, line break") << "pasted"
+                                        << "edtName"
+                                        << "Jane\r\nDoe"
+                                        << "Jane  Doe";
+    QTest::addRow("pasted, control characters")
+        << "pasted"
+        << "edtGliderId" << QString("D-") + QChar(0) + "12\x01" + "34"
+        << "D-1234";
+}
+
+void TestEditorInput::textFieldsTakeWholeCharactersOnly()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, taken);
+    BoundForm form;
+    QVERIFY(GuiTest::ActivateWindow(&form.window));
+    auto *edit = form.window.findChild<QLineEdit *>(field);
+    form.ShowPageOf(edit);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+
+    if (route == "pasted") {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        // One key press per character, as a keyboard or an input method gives it.
+        for (int index = 0; index < text.size(); ++index) {
+            const int length = text.at(index).isHighSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(index, length),
+                                Qt::NoModifier);
+            index += length - 1;
+        }
+    }
+
+    QCOMPARE(edit->text(), taken);
+    for (const auto &bound : form.binding.Editors()) {
+        if (bound.Editor == edit)
+            QCOMPARE(bound.Parameter->GetValueString(), taken);
+    }
 }
 
 QTEST_MAIN(TestEditorInput)
