@@ -157,8 +157,9 @@ std::vector<ConvertedEditor> ConvertedEditor::All(const Ui_MainWindow *theUi,
                                                   CelvariConfig *theConfig)
 {
     std::vector<ConvertedEditor> editors;
-    for (int id = AltiStart; id <= Qnh; ++id)
+    for (int id = AltiStart; id <= Qnh; ++id) {
         editors.emplace_back(theUi, theConfig, static_cast<Id>(id));
+    }
     return editors;
 }
 
@@ -169,8 +170,9 @@ UnitConversion::Quantity ConvertedEditor::Quantity() const
 
 void ConvertedEditor::Show(int theDeviceValue)
 {
-    if (!myIsStoring)
+    if (!myIsStoring) {
         myOrigin = theDeviceValue;
+    }
     const int unit = CurrentUnit();
     if (myWidenedFor && *myWidenedFor != theDeviceValue) {
         const EditorRange &range = RangeOf(myId, myQuantity, unit);
@@ -184,8 +186,9 @@ void ConvertedEditor::Show(int theDeviceValue)
         SetEditorValue(UnitConversion::Shown(myQuantity, unit, theDeviceValue, Decimals()));
         // An editor that already showed its clamped value sends no change: hand it over, so the
         // parameter does not keep a value the editor cannot show.
-        if (EditorValue() == before)
+        if (EditorValue() == before) {
             Store(EditorValue());
+        }
     }
     UpdateToolTip();
 }
@@ -197,8 +200,9 @@ void ConvertedEditor::Store(double theShownValue)
         const double shown = UnitConversion::Shown(myQuantity, unit, theDeviceValue, Decimals());
         return std::abs(theShownValue - shown) < 0.5 * std::pow(10.0, -Decimals());
     };
-    if (isShownAs(myParameter->GetInt()))
+    if (isShownAs(myParameter->GetInt())) {
         return;
+    }
     // Back at what the value it started from shows as (Up, then Down): that value again, not
     // the one the shown number converts to.
     const int device = myOrigin && isShownAs(*myOrigin)
@@ -229,8 +233,9 @@ void ConvertedEditor::ApplyUnit(int theUnit)
     }
     SetRange(range.Decimals, minimum, maximum, range.Step);
     myLabel->setText(UnitConversion::UnitLabel(myQuantity, theUnit));
-    if (myParameter)
+    if (myParameter) {
         Show(myParameter->GetInt());
+    }
 }
 
 void ConvertedEditor::SetRange(int theDecimals, double theMinimum, double theMaximum,
@@ -265,10 +270,11 @@ double ConvertedEditor::EditorValue() const
 
 void ConvertedEditor::SetEditorValue(double theValue)
 {
-    if (myDoubleEditor)
+    if (myDoubleEditor) {
         myDoubleEditor->setValue(theValue);
-    else
+    } else {
         myIntEditor->setValue(static_cast<int>(theValue));
+    }
 }
 
 void ConvertedEditor::UpdateToolTip()
@@ -276,8 +282,9 @@ void ConvertedEditor::UpdateToolTip()
     const int unit = CurrentUnit();
     // A show that moves nothing (a nested one, or a clamped request) leaves the text as it is.
     const auto source = std::make_tuple(unit, myParameter->GetInt(), EditorValue());
-    if (source == myToolTipSource)
+    if (source == myToolTipSource) {
         return;
+    }
     myToolTipSource = source;
     const EditorRange &range = RangeOf(myId, myQuantity, unit);
     // What the editor lets through beyond the parameter's limits is clamped to them.

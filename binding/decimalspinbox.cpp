@@ -10,14 +10,16 @@ QValidator::State DecimalSpinBox::validate(QString &theText, int &thePosition) c
         theText = textFromValue(*typed.Limit());
         thePosition = int(theText.size());
     }
-    if (typed.State() == QValidator::Acceptable)
+    if (typed.State() == QValidator::Acceptable) {
         return QDoubleSpinBox::validate(theText, thePosition);
+    }
     return typed.State();
 }
 
 void DecimalSpinBox::fixup(QString &theText) const
 {
     const TypedNumber typed(theText, locale(), {decimals(), minimum(), maximum()});
-    if (const std::optional<double> value = typed.Resolved())
+    if (const std::optional<double> value = typed.Resolved()) {
         theText = textFromValue(*value);
+    }
 }

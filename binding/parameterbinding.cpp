@@ -40,8 +40,9 @@ ParameterBinding::ParameterBinding(Ui_MainWindow &theUi, CelvariConfig &theConfi
 
 std::vector<ConvertedEditor> &ParameterBinding::ConvertedEditors()
 {
-    if (myConvertedEditors.empty())
+    if (myConvertedEditors.empty()) {
         myConvertedEditors = ConvertedEditor::All(&ui, nullptr);
+    }
     return myConvertedEditors;
 }
 
@@ -53,11 +54,13 @@ ConvertedEditor &ParameterBinding::Converted(ConvertedEditor::Id theId)
 void ParameterBinding::ApplyUnit(UnitConversion::Quantity theQuantity, int theUnit)
 {
     if (theQuantity == UnitConversion::Speed &&
-        (theUnit < 0 || theUnit >= UnitConversion::UnitCount(UnitConversion::Speed)))
+        (theUnit < 0 || theUnit >= UnitConversion::UnitCount(UnitConversion::Speed))) {
         return;
+    }
     for (ConvertedEditor &editor : ConvertedEditors()) {
-        if (editor.Quantity() == theQuantity)
+        if (editor.Quantity() == theQuantity) {
             editor.ApplyUnit(theUnit);
+        }
     }
 }
 
@@ -137,8 +140,9 @@ QString ParameterBinding::FlagsDefaultShown(const QWidget *theEditor) const
                                                            {ui.cbxSinkAlarmEnabled, SinkAlarm},
                                                            {ui.cbxPreThermEnabled, PreTherm}};
     for (const auto &[widget, bit] : switches) {
-        if (widget == theEditor)
+        if (widget == theEditor) {
             return ValueToolTip::SwitchText(flags & bit);
+        }
     }
     return ui.cobRaiseModulationMode->itemText(flags & ModulationLinear);
 }
@@ -152,8 +156,9 @@ void ParameterBinding::Bind()
     const auto bindConverted = [this](QWidget *theEditor, ConfigValue *theParameter,
                                       std::optional<ConvertedEditor::Id> theId) {
         myEditors.push_back({theEditor, theParameter});
-        if (theId)
+        if (theId) {
             ShowConverted(*theId, theParameter->GetInt());
+        }
     };
     BindText(ui.edtName, c.PilotName());
     BindText(ui.edtName2, c.CrewMember());
@@ -202,8 +207,9 @@ void ParameterBinding::Bind()
     BindFlags();
     BindList(ui.comboBox_2, c.GPSDynModel(), DynamicModelCodes,
              QT_TRANSLATE_NOOP("ListBinding", "other model (code %1)"));
-    for (const BoundEditor &bound : myEditors)
+    for (const BoundEditor &bound : myEditors) {
         myInputFilter.Install(bound.Editor);
+    }
 }
 
 void ParameterBinding::StoreConverted(ConvertedEditor::Id theId, double theShownValue)
@@ -231,8 +237,9 @@ void ParameterBinding::StoreTimeZone(int theIndex)
     ConfigValue *offset = myConfig.TimeUTCOffset();
     // The item that merely shows the stored offset (" 00:00" for one the list lacks) keeps it.
     if (theIndex < 0 || theIndex >= TimeZoneTable::Count() ||
-        theIndex == TimeZoneTable::ShownIndex(offset->GetInt()))
+        theIndex == TimeZoneTable::ShownIndex(offset->GetInt())) {
         return;
+    }
     offset->SetValue(TimeZoneTable::Offset(theIndex));
 }
 
@@ -246,8 +253,9 @@ void ParameterBinding::ShowTimeZone(int theOffset)
     }
     const int stored = myConfig.TimeUTCOffset()->GetInt();
     const auto source = std::make_pair(stored, ui.cobUtcOffset->currentIndex());
-    if (myUtcToolTipSource == source)
+    if (myUtcToolTipSource == source) {
         return;
+    }
     myUtcToolTipSource = source;
     ui.cobUtcOffset->setToolTip(ValueToolTip::ForTimeZone(
         ui.cobUtcOffset->objectName(), stored, TimeZoneTable::IndexOf(stored) >= 0,
@@ -259,8 +267,9 @@ void ParameterBinding::ShowTimeZone(int theOffset)
 void ParameterBinding::StoreFilterByte(int theByte, const QString &theText)
 {
     // A lowered byte may leave the value as it was, which sends no change: show it anyway.
-    if (SetFilterByte(myConfig.AudioFilters(), theByte, theText))
+    if (SetFilterByte(myConfig.AudioFilters(), theByte, theText)) {
         ShowFilters(myConfig.AudioFilters()->GetValueUInt64());
+    }
 }
 
 void ParameterBinding::ShowFilters(quint64 theValue)
@@ -272,8 +281,9 @@ void ParameterBinding::ShowFilters(quint64 theValue)
         // setText moves the cursor to the end: an editor that shows the byte already may be the
         // one the pilot is typing in.
         bool isNumber = false;
-        if (editor->text().toUInt(&isNumber, 16) == value && isNumber)
+        if (editor->text().toUInt(&isNumber, 16) == value && isNumber) {
             continue;
+        }
         editor->setText(QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')));
     }
 }

@@ -17,8 +17,9 @@ TypedNumber::TypedNumber(const QString &theText, const QLocale &theLocale, const
     for (qsizetype index = 0; index < myText.size(); ++index) {
         const QChar character = myText.at(index);
         if (character == u'.' || character == u',') {
-            if (decimals >= 0)
+            if (decimals >= 0) {
                 return; // two separators: either could group the thousands
+            }
             myText[index] = point;
             plain += u'.';
             decimals = 0;
@@ -28,8 +29,9 @@ TypedNumber::TypedNumber(const QString &theText, const QLocale &theLocale, const
         } else if (character >= u'0' && character <= u'9') {
             plain += character;
             hasDigit = true;
-            if (decimals >= 0)
+            if (decimals >= 0) {
                 ++decimals;
+            }
         } else {
             return;
         }
@@ -41,8 +43,9 @@ TypedNumber::TypedNumber(const QString &theText, const QLocale &theLocale, const
     }
     bool isNumber = false;
     const double value = plain.toDouble(&isNumber);
-    if (!isNumber)
+    if (!isNumber) {
         return;
+    }
     myValue = value;
     // A limit is shown at once only where digits typed after it keep it beyond the range: the
     // upper one from zero up, the lower one below zero. Nearer zero ("2" where 3 is the least,
@@ -65,10 +68,12 @@ TypedNumber::TypedNumber(const QString &theText, const QLocale &theLocale, const
 
 std::optional<double> TypedNumber::Resolved() const
 {
-    if (myLimit)
+    if (myLimit) {
         return myLimit;
-    if (!myValue)
+    }
+    if (!myValue) {
         return std::nullopt;
+    }
     // Rounded as the editor's text rounds a value, ties away from zero.
     const double rounded = myRange.Decimals == 0
                                ? RoundHalfAway(*myValue)

@@ -28,28 +28,33 @@ void UnsavedState::MarkSaved(const QStringList &theAdjustedKeys)
         myIsUnsaved[index] = myIsAdjusted.at(index);
     }
     myUnsavedCount = int(myIsUnsaved.count(true));
-    if (IsUnsaved() != wasUnsaved)
+    if (IsUnsaved() != wasUnsaved) {
         emit UnsavedChanged(IsUnsaved());
+    }
 }
 
 UnsavedState::Held UnsavedState::HeldAt(qsizetype theIndex) const
 {
     const ConfigValue *parameter = myConfig.Parameters().at(theIndex);
-    if (parameter->GetType() == ConfigValue::TypeString)
+    if (parameter->GetType() == ConfigValue::TypeString) {
         return {0, parameter->GetValueString()};
+    }
     return {parameter->GetValueUInt64(), QString()};
 }
 
 void UnsavedState::Compare(qsizetype theIndex)
 {
-    if (mySaved.isEmpty())
+    if (mySaved.isEmpty()) {
         return;
+    }
     const bool isUnsaved = myIsAdjusted.at(theIndex) || !(HeldAt(theIndex) == mySaved.at(theIndex));
-    if (isUnsaved == myIsUnsaved.at(theIndex))
+    if (isUnsaved == myIsUnsaved.at(theIndex)) {
         return;
+    }
     const bool wasUnsaved = IsUnsaved();
     myIsUnsaved[theIndex] = isUnsaved;
     myUnsavedCount += isUnsaved ? 1 : -1;
-    if (IsUnsaved() != wasUnsaved)
+    if (IsUnsaved() != wasUnsaved) {
         emit UnsavedChanged(IsUnsaved());
+    }
 }

@@ -10,14 +10,16 @@ QValidator::State WholeSpinBox::validate(QString &theText, int &thePosition) con
         theText = textFromValue(int(*typed.Limit()));
         thePosition = int(theText.size());
     }
-    if (typed.State() == QValidator::Acceptable)
+    if (typed.State() == QValidator::Acceptable) {
         return QSpinBox::validate(theText, thePosition);
+    }
     return typed.State();
 }
 
 void WholeSpinBox::fixup(QString &theText) const
 {
     const TypedNumber typed(theText, locale(), {0, double(minimum()), double(maximum())});
-    if (const std::optional<double> value = typed.Resolved())
+    if (const std::optional<double> value = typed.Resolved()) {
         theText = textFromValue(int(*value));
+    }
 }

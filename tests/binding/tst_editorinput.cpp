@@ -31,8 +31,9 @@ struct BoundForm {
         // The ranges of the first units, as the window gives them before it binds.
         for (const auto quantity :
              {UnitConversion::Altitude, UnitConversion::Speed, UnitConversion::VerticalSpeed,
-              UnitConversion::PressureOffset, UnitConversion::Qnh})
+              UnitConversion::PressureOffset, UnitConversion::Qnh}) {
             binding.ApplyUnit(quantity, 0);
+        }
         binding.Bind();
         window.show();
         window.activateWindow();
@@ -40,8 +41,9 @@ struct BoundForm {
     void ShowPageOf(const QWidget *theEditor)
     {
         for (int page = 0; page < ui.stackedWidget->count(); ++page) {
-            if (ui.stackedWidget->widget(page)->isAncestorOf(theEditor))
+            if (ui.stackedWidget->widget(page)->isAncestorOf(theEditor)) {
                 ui.stackedWidget->setCurrentIndex(page);
+            }
         }
     }
     QMainWindow window;
@@ -53,8 +55,9 @@ struct BoundForm {
 // What an editor shows: a spin box's text or a list's item.
 QString Shown(const QWidget *theEditor)
 {
-    if (const auto *spinBox = qobject_cast<const QAbstractSpinBox *>(theEditor))
+    if (const auto *spinBox = qobject_cast<const QAbstractSpinBox *>(theEditor)) {
         return spinBox->text();
+    }
     return static_cast<const QComboBox *>(theEditor)->currentText();
 }
 
@@ -69,10 +72,12 @@ void TurnWheel(QWidget *theEditor, int theNotches)
         QWheelEvent wheel(widget->mapFromGlobal(global), global, QPoint(),
                           QPoint(0, 120 * theNotches), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        if (QApplication::sendEvent(widget, &wheel) && wheel.isAccepted())
+        if (QApplication::sendEvent(widget, &wheel) && wheel.isAccepted()) {
             return;
-        if (widget->isWindow())
+        }
+        if (widget->isWindow()) {
             return;
+        }
     }
 }
 
@@ -80,18 +85,21 @@ void TurnWheel(QWidget *theEditor, int theNotches)
 QStringList Values(const CelvariConfig &theConfig)
 {
     QStringList values;
-    for (const ConfigValue *parameter : theConfig.Parameters())
+    for (const ConfigValue *parameter : theConfig.Parameters()) {
         values << parameter->GetKey() + '=' + parameter->GetFileText();
+    }
     return values;
 }
 
 QList<QWidget *> SpinBoxesAndLists(const QWidget *thePages)
 {
     QList<QWidget *> editors;
-    for (QAbstractSpinBox *spinBox : thePages->findChildren<QAbstractSpinBox *>())
+    for (QAbstractSpinBox *spinBox : thePages->findChildren<QAbstractSpinBox *>()) {
         editors << spinBox;
-    for (QComboBox *list : thePages->findChildren<QComboBox *>())
+    }
+    for (QComboBox *list : thePages->findChildren<QComboBox *>()) {
         editors << list;
+    }
     return editors;
 }
 
@@ -302,8 +310,9 @@ void TestEditorInput::pastedAndDroppedTextFollowsTheTypedRule()
     QTRY_VERIFY(spinBox->hasFocus());
     QGuiApplication::clipboard()->setText(text);
     spinBox->selectAll();
-    if (route == "drop")
+    if (route == "drop") {
         lineEdit->clear();
+    }
     const QString textBefore = spinBox->text();
 
     if (route == "Ctrl+V") {
@@ -325,8 +334,9 @@ void TestEditorInput::pastedAndDroppedTextFollowsTheTypedRule()
                     break;
                 }
             }
-            if (menu && !pasted)
+            if (menu && !pasted) {
                 menu->close();
+            }
         });
         QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(),
                                   spinBox->mapToGlobal(QPoint()));
@@ -417,8 +427,9 @@ void TestEditorInput::textFieldsTakeWholeCharactersOnly()
 
     QCOMPARE(edit->text(), taken);
     for (const auto &bound : form.binding.Editors()) {
-        if (bound.Editor == edit)
+        if (bound.Editor == edit) {
             QCOMPARE(bound.Parameter->GetValueString(), taken);
+        }
     }
 }
 

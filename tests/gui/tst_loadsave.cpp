@@ -202,8 +202,9 @@ void TestLoadSave::secondLoadShowsOnlyTheSecondFile()
 
     SaveAnswering(window, QMessageBox::Save);
     const QStringList keys = second.Keys();
-    for (const char *key : {"CrewMember", "GliderID", "MinLogLength", "BFreqRise"})
+    for (const char *key : {"CrewMember", "GliderID", "MinLogLength", "BFreqRise"}) {
         QVERIFY2(!keys.contains(key), key);
+    }
 }
 
 void TestLoadSave::saveWithoutEditsKeepsEveryValue()

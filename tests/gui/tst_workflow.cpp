@@ -448,8 +448,10 @@ void TestWorkflow::restoreDefaults()
 void TestWorkflow::questionsDefaultToCancel_data()
 {
     QTest::addColumn<QString>("question");
-    for (const char *question : {"replace", "unsaved changes", "advanced page", "restore defaults"})
+    for (const char *question :
+         {"replace", "unsaved changes", "advanced page", "restore defaults"}) {
         QTest::newRow(question) << question;
+    }
 }
 
 // Return, the pilot's quickest answer, takes the default button: it changes nothing.
@@ -474,14 +476,15 @@ void TestWorkflow::questionsDefaultToCancel()
         QTest::keyClick(box, Qt::Key_Return);
     });
     auto *pages = window.findChild<QToolBox *>("toolBox");
-    if (question == "replace")
+    if (question == "replace") {
         Action(window, "action_Save")->trigger();
-    else if (question == "unsaved changes")
+    } else if (question == "unsaved changes") {
         window.close();
-    else if (question == "advanced page")
+    } else if (question == "advanced page") {
         pages->setCurrentIndex(7);
-    else
+    } else {
         Action(window, "action_RestoreDefaults")->trigger();
+    }
 
     QTRY_COMPARE(defaultButton, QStringLiteral("Cancel"));
     QCOMPARE(Content(path), before);
