@@ -159,22 +159,25 @@ void BenchWindow::openAgainstOneLoad()
 }
 
 // Open of a file that changes every shown value against Open of the same file again, which
-// changes none, timed in turns in one run; prints both and their ratio.
+// changes none, timed in turns in one run; prints both and their ratio. One path for both, so
+// that the folder the window remembers stays the same.
 void BenchWindow::openChangingEveryValueAgainstNone()
 {
-    const QString pilotPath = myDir.filePath("CVxTURN1.cfg");
-    const QString defaultsPath = myDir.filePath("CVxTURN2.cfg");
-    QVERIFY(QFile::copy(DEVICE_FILE, pilotPath));
-    {
-        const CelvariConfig defaults;
-        QSettings file(defaultsPath, QSettings::IniFormat);
-        for (const ConfigValue *parameter : defaults.Parameters())
-            file.setValue(parameter->GetKey(), parameter->GetFileText());
+    QFile device(DEVICE_FILE);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    const QByteArray pilot = device.readAll();
+    QByteArray defaults = "[General]\n";
+    const CelvariConfig catalogue;
+    for (const ConfigValue *parameter : catalogue.Parameters()) {
+        defaults += parameter->GetKey().toLatin1() + '=' + parameter->GetFileText().toUtf8() + '\n';
     }
-    // Grown by a line before every read, so that QSettings never answers from its cache.
-    const auto grow = [](const QString &thePath) {
-        QFile file(thePath);
-        return file.open(QIODevice::Append) && file.write("\n") == 1;
+    const QString path = myDir.filePath("CVxTURNS.cfg");
+    // A new size before every read, so that QSettings never answers from its cache.
+    int lines = 0;
+    const auto write = [&path, &lines](const QByteArray &theContent) {
+        QFile file(path);
+        const QByteArray content = theContent + QByteArray(++lines, '\n');
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
     };
     MainWindow window;
     const int rounds = 200;
@@ -182,12 +185,12 @@ void BenchWindow::openChangingEveryValueAgainstNone()
     qint64 unchangedTime = 0;
     QElapsedTimer clock;
     for (int round = 0; round < rounds; ++round) {
-        const QString &path = round % 2 ? pilotPath : defaultsPath;
-        QVERIFY(grow(path));
+        const QByteArray &content = round % 2 ? pilot : defaults;
+        QVERIFY(write(content));
         clock.start();
         window.OpenFile(path);
         changingTime += clock.nsecsElapsed();
-        QVERIFY(grow(path));
+        QVERIFY(write(content));
         clock.start();
         window.OpenFile(path);
         unchangedTime += clock.nsecsElapsed();
