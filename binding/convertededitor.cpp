@@ -295,7 +295,12 @@ void ConvertedEditor::UpdateToolTip()
     const ValueToolTip::Range accepted = {std::max(range.Minimum, lowest),
                                           std::min(range.Maximum, highest), range.Decimals};
     QWidget *editor = myDoubleEditor ? static_cast<QWidget *>(myDoubleEditor) : myIntEditor;
+    // What depends on the unit alone is worked out once per unit.
+    if (!myToolTipFrame || myToolTipFrame->first != unit) {
+        myToolTipFrame = std::make_pair(
+            unit, ValueToolTip::ConvertedFrame(editor->objectName(), myQuantity, unit, accepted,
+                                               myParameter->GetDefaultInt()));
+    }
     editor->setToolTip(ValueToolTip::ForConvertedEditor(
-        editor->objectName(), myQuantity, unit, accepted, myParameter->GetInt(), EditorValue(),
-        myParameter->GetDefaultInt()));
+        myToolTipFrame->second, myQuantity, unit, accepted, myParameter->GetInt(), EditorValue()));
 }

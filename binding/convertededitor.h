@@ -2,9 +2,11 @@
 #define CONVERTEDEDITOR_H
 
 #include "binding/unitconversion.h"
+#include "binding/valuetooltip.h"
 
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 class CelvariConfig;
@@ -77,6 +79,8 @@ private:
     bool myIsStoring = false;
     // The stored value the range was widened for at the last unit switch, if any.
     std::optional<int> myWidenedFor;
+    // The unit the tool tip's frame was made for, and the frame.
+    std::optional<std::pair<int, ValueToolTip::Frame>> myToolTipFrame;
     // The unit, device value and shown value the tool tip was last written for.
     std::optional<std::tuple<int, int, double>> myToolTipSource;
 };
