@@ -124,6 +124,7 @@ private slots:
     void noQuestionWithoutChanges();
     void adjustedValuesAreReported();
     void cleanFileGivesNoNotice();
+    void textTheFieldCannotHoldIsNamedAndUnsaved();
     void valuesMeetTheirEditorsInTheFilesUnits_data();
     void valuesMeetTheirEditorsInTheFilesUnits();
     void argumentAndDropLoad();
@@ -595,6 +596,26 @@ void TestLoadSave::adjustedValuesAreReported()
     QVERIFY(window.isVisible());
     SaveAnswering(window, QMessageBox::Save);
     QVERIFY2(!GuiTest::ShownTitle(window).endsWith("*"), qPrintable(GuiTest::ShownTitle(window)));
+}
+
+void TestLoadSave::textTheFieldCannotHoldIsNamedAndUnsaved()
+{
+    DeviceFile file("CVxSMALL.cfg");
+    {
+        QFile content(file.Path());
+        QVERIFY(content.open(QIODevice::Append));
+        content.write("CrewMember=Ann\tBob\n");
+    }
+    MainWindow window;
+    QString notice;
+    GuiTest::AnswerFileDialog(file.Path(), nullptr,
+                              [&] { GuiTest::AnswerMessageBox(QMessageBox::Ok, &notice); });
+    window.findChild<QPushButton *>("btnOpen")->click();
+    QTRY_VERIFY(!notice.isEmpty());
+    QVERIFY2(notice.contains("CrewMember"), qPrintable(notice));
+    QCOMPARE(window.findChild<QLineEdit *>("edtName2")->text(), QStringLiteral("Ann Bob"));
+    QCOMPARE(window.Config()->CrewMember()->GetValueString(), QStringLiteral("Ann Bob"));
+    QVERIFY(window.isWindowModified());
 }
 
 void TestLoadSave::cleanFileGivesNoNotice()
