@@ -513,16 +513,20 @@ bool MainWindow::ConfirmReplace(const QString &theFileName,
                             "\n\nreplace it?");
     text = text.arg(QFileInfo(theFileName).fileName(), WindowFolders::NativeFolder(theFileName));
     if (thePreview && thePreview->IsChangedOutside && !isDeleted)
-        text.prepend(tr("The file was changed by another program since it was "
-                        "opened.") +
+        text.prepend(tr("The file was changed by another program since it was opened. The "
+                        "save keeps its changes and writes yours onto them.") +
                      QStringLiteral("\n\n"));
-    if (thePreview && !thePreview->OwnerChange.isNull())
-        text += QStringLiteral("\n\n") + thePreview->OwnerChange;
+    for (const QString &note : {thePreview ? thePreview->OwnerChange : QString(),
+                                thePreview ? thePreview->OtherNames : QString()}) {
+        if (!note.isNull())
+            text += QStringLiteral("\n\n") + note;
+    }
     QMessageBox question(QMessageBox::Question, isDeleted ? tr("File deleted") : tr("File exists"),
                          text, QMessageBox::Save | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Cancel);
-    question.setDetailedText(thePreview ? SaveDetails(*thePreview)
-                                        : tr("The changes could not be determined."));
+    question.setDetailedText(
+        thePreview ? SaveDetails(*thePreview)
+                   : tr("The changes could not be determined: %1").arg(thePreview.Reason()));
     return question.exec() == QMessageBox::Save;
 }
 
@@ -546,32 +550,80 @@ QString MainWindow::SaveDetails(const SavePreview &thePreview)
     return sections.join(QStringLiteral("\n\n"));
 }
 
+std::optional<ConflictChoice> MainWindow::AskConflictChoice(const QString &theFileName,
+                                                            const SavePreview &thePreview)
+{
+    QMessageBox question(
+        QMessageBox::Question, tr("File changed"),
+        tr("You and another program both changed %1 in the file %2 since it was opened.\n\n"
+           "Which values shall the file keep?")
+            .arg(thePreview.Conflicts.join(QStringLiteral(", ")),
+                 QFileInfo(theFileName).fileName()),
+        QMessageBox::Save | QMessageBox::Apply | QMessageBox::Cancel, this);
+    question.button(QMessageBox::Save)->setText(tr("Keep Mine"));
+    question.button(QMessageBox::Apply)->setText(tr("Keep the Other Program's"));
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.setDetailedText(SaveDetails(thePreview));
+    switch (question.exec()) {
+    case QMessageBox::Save:
+        return ConflictChoice::KeepMine;
+    case QMessageBox::Apply:
+        return ConflictChoice::KeepTheirs;
+    default:
+        return std::nullopt;
+    }
+}
+
+void MainWindow::WarnNotSaved(const QString &theFileName, const QString &theReason)
+{
+    QMessageBox::warning(this, tr("Save configuration"),
+                         tr("The file %1 could not be saved.\n\n%2").arg(theFileName, theReason));
+}
+
 bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
 {
+    const FileOutcome<> savable = myConfig->File().CheckSavable(theFileName);
+    if (!savable) {
+        WarnNotSaved(theFileName, savable.Reason());
+        return false;
+    }
+    bool tookOtherValues = false;
     for (;;) {
-        const FileOutcome<SavePreview> preview =
-            myConfig->File().PreviewSave(theFileName, myExpertMode);
-        const bool exists =
-            preview ? preview->FileContent.has_value() : QFileInfo::exists(theFileName);
-        const bool mustAsk = (exists && !mayReplace) || (preview && preview->IsChangedOutside);
-        if (mustAsk && !ConfirmReplace(theFileName, preview))
-            return false;
+        FileOutcome<SavePreview> preview = myConfig->File().PreviewSave(theFileName, myExpertMode);
+        ConflictChoice choice = ConflictChoice::KeepMine;
+        if (preview && !preview->Conflicts.isEmpty()) {
+            const std::optional<ConflictChoice> chosen = AskConflictChoice(theFileName, *preview);
+            if (!chosen)
+                return false;
+            choice = *chosen;
+            if (choice == ConflictChoice::KeepTheirs)
+                preview = myConfig->File().PreviewSave(theFileName, myExpertMode, choice);
+        } else {
+            const bool exists =
+                preview ? preview->FileContent.has_value() : QFileInfo::exists(theFileName);
+            const bool mustAsk = (exists && !mayReplace) || (preview && preview->IsChangedOutside);
+            if (mustAsk && !ConfirmReplace(theFileName, preview))
+                return false;
+        }
+        tookOtherValues = preview && !preview->OutsideChanges.isEmpty();
         const FileOutcome<> saved =
-            myConfig->SaveToFile(theFileName, myExpertMode, preview ? &*preview : nullptr);
+            myConfig->SaveToFile(theFileName, myExpertMode, preview ? &*preview : nullptr, choice);
         if (saved)
             break;
         if (!saved.IsChangedOutside()) {
-            QMessageBox::warning(
-                this, tr("Save configuration"),
-                tr("The file %1 could not be saved.\n\n%2").arg(theFileName, saved.Reason()));
+            WarnNotSaved(theFileName, saved.Reason());
             return false;
         }
-        mayReplace = false; // the file changed meanwhile: asked again, with what changed
+        mayReplace = false; // a key of both came up meanwhile: asked again, with what changed
     }
     myFileName = theFileName;
     SetTitleFileName(theFileName);
     myUnsaved->MarkSaved();
-    myHistory->MarkSaved();
+    // The pages now show the other program's values too: steps back would undo them unasked.
+    if (tookOtherValues)
+        myHistory->Restart();
+    else
+        myHistory->MarkSaved();
     return true;
 }
 

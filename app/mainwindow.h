@@ -2,6 +2,7 @@
 #define MAINWINDOW_H
 
 #include "config/fileoutcome.h"
+#include "config/savepreview.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 class CelvariConfig;
 class ConfigValue;
@@ -131,10 +133,16 @@ private:
     bool ConfirmUnsavedChanges();
     // The replace question for theFileName; false when the pilot cancels.
     bool ConfirmReplace(const QString &theFileName, const FileOutcome<SavePreview> &thePreview);
-    // Saves to theFileName, which then is the open file; warns and changes nothing on failure.
-    // Asks first when the file exists (unless mayReplace) or another program changed or deleted
-    // it, and again when it changes while the question is open.
+    // Which values the file keeps of the keys that both the pilot and another program changed;
+    // none when the pilot cancels.
+    std::optional<ConflictChoice> AskConflictChoice(const QString &theFileName,
+                                                    const SavePreview &thePreview);
+    // Saves to theFileName, which then is the open file; warns and changes nothing on failure,
+    // before any question where it can tell. Asks first when the file exists (unless
+    // mayReplace), another program changed or deleted it, or both changed one key; and again
+    // when such a key comes up while the question is open.
     bool WriteFile(const QString &theFileName, bool mayReplace);
+    void WarnNotSaved(const QString &theFileName, const QString &theReason);
     bool IsShownOnPages(const ConfigValue *theParameter) const;
     void SetTitleFileName(const QString &theFileName);
     void ReportAdjustedValues();

@@ -15,33 +15,26 @@ QValidator::State TextFieldValidator::validate(QString &theInput, int &thePositi
 {
     QString kept;
     kept.reserve(theInput.size());
-    int position = 0;
+    int position = thePosition;
     for (qsizetype index = 0; index < theInput.size(); ++index) {
-        if (index == thePosition) {
-            position = int(kept.size());
-        }
         const QChar unit = theInput.at(index);
-        const bool isPair = unit.isHighSurrogate() && index + 1 < theInput.size() &&
-                            theInput.at(index + 1).isLowSurrogate();
-        if (isPair) {
-            const char32_t character = QChar::surrogateToUcs4(unit, theInput.at(index + 1));
-            if (ConfigValue::IsTextCharacter(character)) {
-                kept += unit;
-                kept += theInput.at(index + 1);
-            }
-            ++index;
-        } else if (unit.isSurrogate()) {
-            // Half of a character, left where the field's limit cut a pasted one.
-        } else if (ConfigValue::IsTextCharacter(unit.unicode())) {
-            kept += unit;
-        } else if (unit.isSpace()) {
-            kept += QLatin1Char(' ');
+        // Half of a character, left where the field's limit cut a pasted one.
+        const bool isHalf =
+            (unit.isHighSurrogate() &&
+             !(index + 1 < theInput.size() && theInput.at(index + 1).isLowSurrogate())) ||
+            (unit.isLowSurrogate() && !(index > 0 && theInput.at(index - 1).isHighSurrogate()));
+        QString taken(unit);
+        if (isHalf) {
+            taken.clear();
+        } else if (ConfigValue::FitText(taken, 1).Refused) {
+            taken = unit.isSpace() ? QStringLiteral(" ") : QString();
         }
+        if (index < thePosition) {
+            position += int(taken.size()) - 1;
+        }
+        kept += taken;
     }
-    if (thePosition >= theInput.size()) {
-        position = int(kept.size());
-    }
-    theInput = ConfigValue::CutAtWholeCharacters(kept, myField->maxLength());
+    theInput = ConfigValue::FitText(kept, myField->maxLength()).Text;
     thePosition = std::min(position, int(theInput.size()));
     return Acceptable;
 }

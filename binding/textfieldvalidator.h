@@ -6,8 +6,8 @@
 class QLineEdit;
 
 // Stands on a text field, which every text passes on its way in: typed, pasted or dropped. It
-// keeps only what a text value may hold (a tab or a line break becomes a space, other control
-// characters and byte-order marks go) and never half of a character at the field's limit.
+// keeps only what ConfigValue::FitText lets a text value hold (a tab or a line break becomes a
+// space, what it refuses else goes) and never half of a character at the field's limit.
 class TextFieldValidator : public QValidator
 {
     Q_OBJECT

@@ -166,7 +166,8 @@ int CommandLine::Check(const QString &theFileName)
     }
     const FileOutcome<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
     if (!preview) {
-        return Fail(tr("Cannot tell what a save of %1 would drop.").arg(theFileName));
+        return Fail(
+            tr("Cannot tell what a save of %1 would drop: %2").arg(theFileName, preview.Reason()));
     }
     // The same lines as the window's notice, then what a save would drop beyond them.
     const QStringList lines = config.File().LoadNoticeLines(myExpert) +
@@ -200,9 +201,9 @@ int CommandLine::Get(const QStringList &theKeys, const QString &theFileName)
 int CommandLine::Set(const QStringList &theAssignments, const QString &theFileName)
 {
     // Held from the load to the save, so that a concurrent run's save is not lost.
-    const FileLock lock(theFileName);
-    if (!lock.Error().isNull()) {
-        return Fail(tr("Cannot save %1: %2").arg(theFileName, lock.Error()));
+    const FileLock lock(theFileName, FileLock::ConsoleWaitMilliseconds);
+    if (!lock.Outcome()) {
+        return Fail(tr("Cannot save %1: %2").arg(theFileName, lock.Outcome().Reason()));
     }
     CelvariConfig config;
     if (!Load(config, theFileName)) {
@@ -223,9 +224,17 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
         }
         keys.append(key);
         if (!parameter->SetFileText(text, ConfigValue::Strict)) {
-            return Fail(parameter->GetType() == ConfigValue::TypeUInt64
-                            ? tr("%1: %2 is not a list of eight bytes").arg(key, text)
-                            : tr("%1: %2 is not a number").arg(key, text));
+            switch (parameter->GetType()) {
+            case ConfigValue::TypeString:
+                return Fail(
+                    tr("%1: the text holds %2; a text may hold no control character "
+                       "and no byte order mark")
+                        .arg(key, ConfigNotice::CharacterName(*parameter->FitText(text).Refused)));
+            case ConfigValue::TypeUInt64:
+                return Fail(tr("%1: %2 is not a list of eight bytes").arg(key, text));
+            default:
+                return Fail(tr("%1: %2 is not a number").arg(key, text));
+            }
         }
         if (!parameter->HoldsFileText(text)) {
             adjustments.append(ConfigNotice::ChangeLine({key, text, parameter->GetFileText()}));

@@ -26,7 +26,8 @@ public:
     FileOutcome<> LoadFromFile(const QString &theFileName, bool withExpert,
                                ConfigFile::LoadBase theBase = ConfigFile::OntoValues);
     FileOutcome<> SaveToFile(const QString &theFileName, bool withExpert,
-                             const SavePreview *theAgreedPreview = nullptr);
+                             const SavePreview *theAgreedPreview = nullptr,
+                             ConflictChoice theChoice = ConflictChoice::KeepMine);
     // The reader and writer of the configuration file, with what it found there last.
     ConfigFile &File() { return *myFile; }
     const ConfigFile &File() const { return *myFile; }

@@ -2,6 +2,7 @@
 #define CONFIGFILE_H
 
 #include "configchange.h"
+#include "configsnapshot.h"
 #include "fileoutcome.h"
 #include "saveplan.h"
 #include "savepreview.h"
@@ -9,6 +10,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -39,35 +41,59 @@ public:
     // onto the file as it was loaded (another file: as it is). A new file, or the loaded file
     // that another program deleted, starts from the loaded file's bytes, so that the keys the
     // editor does not hold are kept.
+    //
+    // When another program changed the loaded file, the save writes the pilot's own changes onto
+    // the file as it is at the commit: keys that only the other program changed keep its values
+    // (and the parameters take them), and theChoice decides the keys that both changed.
     FileOutcome<> Save(const QString &theFileName, bool withExpert,
-                       const SavePreview *theAgreedPreview = nullptr);
+                       const SavePreview *theAgreedPreview = nullptr,
+                       ConflictChoice theChoice = ConflictChoice::KeepMine);
     // What Save would do to the file as it is now.
-    FileOutcome<SavePreview> PreviewSave(const QString &theFileName, bool withExpert) const;
+    FileOutcome<SavePreview> PreviewSave(const QString &theFileName, bool withExpert,
+                                         ConflictChoice theChoice = ConflictChoice::KeepMine) const;
+    // Why a save onto theFileName would be refused before anything is written (a read-only
+    // file, a gone folder, another run writing it), so that no question is asked in vain.
+    FileOutcome<> CheckSavable(const QString &theFileName) const;
 
     // The parameters whose values the last load took from the file that do not hold what their
     // line states (clamped, cut, read otherwise by QSettings, or moved since the load), with the
     // line's own text and the held text.
     QList<ConfigChange> AdjustedValues(bool withExpert) const;
     // The lines of the notice after the last load: the adjusted values, then the values that are
-    // no number and the keys that stand twice or in another case.
+    // no number, the texts with a character that no text may hold, and the keys that stand twice
+    // or in another case.
     QStringList LoadNoticeLines(bool withExpert) const;
-    // The keys of the parameters that the notice after the last load names as adjusted or as
-    // no number.
+    // The keys of the parameters that the notice after the last load names as adjusted, as no
+    // number or as a text with a character that no text may hold.
     QStringList LoadNoticeKeys(bool withExpert) const;
 
 private:
+    // What a save onto theCurrent bytes keeps of another program's changes.
+    struct OutsideMerge {
+        QList<ConfigChange> Changes;
+        QStringList Conflicts;
+        QSet<QString> KeptKeys;
+    };
+
     bool IsLoadedFile(const QString &theFileName) const;
+    OutsideMerge MergeWith(const QString &theFileName, const std::optional<QByteArray> &theCurrent,
+                           bool withExpert, ConflictChoice theChoice) const;
+    // Whether the pilot agreed to a save onto theCurrent bytes.
+    bool IsAgreed(const QString &theFileName, const std::optional<QByteArray> &theCurrent,
+                  const OutsideMerge &theMerge, const SavePreview *theAgreedPreview) const;
     void Remember(const QString &theFileName, const QByteArray &theContent);
     // The file's bytes as they are now, none when it does not exist; refused when the loaded
     // file's folder is no longer on the file system it was loaded from.
     FileOutcome<std::optional<QByteArray>> Current(const QString &theFileName) const;
     FileOutcome<const SavePlan *> PlanOn(const std::optional<QByteArray> &theContent,
-                                         bool withExpert) const;
+                                         bool withExpert, const QSet<QString> &theKeptKeys) const;
 
     // The catalogue is fixed; the file sets its parameters' values through their setters.
     const CelvariConfig &myConfig;
     // The file's bytes as last loaded or saved, to tell another program's change.
     std::optional<QByteArray> myFileContent;
+    // The parameters' values as last loaded or saved: what differs from them is the pilot's.
+    std::optional<ConfigSnapshot> myBaseValues;
     // The file last loaded or saved, and the file system that its folder lay on then.
     QString myFileName;
     QString myFolderVolume;
@@ -77,6 +103,7 @@ private:
     QList<QStringView> myLineTexts;
     QStringList myLoadRemarks;
     QStringList myNoNumberKeys;
+    QStringList myRefusedTextKeys;
     mutable std::optional<SavePlan> myPlan;
 };
 

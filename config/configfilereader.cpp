@@ -1,12 +1,12 @@
 #include "configfilereader.h"
 
 #include "configfilescan.h"
+#include "configvalue.h"
 #include "scratchcopy.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStringTokenizer>
 
 #include <cerrno>
 
@@ -18,41 +18,6 @@
 
 namespace
 {
-
-// Whether theValue is how QSettings reads theLineText in the common forms: plain, a list of plain
-// elements, or wholly quoted; false for the forms left to QSettings alone (escapes, comments, "@"
-// forms, inner quotes).
-bool ReadsPlainly(QStringView theLineText, const QVariant &theValue)
-{
-    qsizetype quotes = 0;
-    bool hasComma = false;
-    for (const QChar character : theLineText) {
-        if (character == QLatin1Char('\\') || character == QLatin1Char(';') ||
-            character == QLatin1Char('@')) {
-            return false;
-        }
-        quotes += character == QLatin1Char('"');
-        hasComma |= character == QLatin1Char(',');
-    }
-    if (quotes == 0 && hasComma) {
-        if (theValue.typeId() != QMetaType::QStringList) {
-            return false;
-        }
-        const QStringList elements = theValue.toStringList();
-        qsizetype index = 0;
-        for (const QStringView element : QStringTokenizer(theLineText, QLatin1Char(','))) {
-            if (index == elements.size() ||
-                elements.at(index++) != ConfigFileScan::TrimmedView(element)) {
-                return false;
-            }
-        }
-        return index == elements.size();
-    }
-    const bool isWhollyQuoted = quotes == 2 && theLineText.startsWith(QLatin1Char('"')) &&
-                                theLineText.endsWith(QLatin1Char('"'));
-    return (quotes == 0 || isWhollyQuoted) && theValue.typeId() == QMetaType::QString &&
-           theValue.toString() == ConfigFileReader::Unquoted(theLineText);
-}
 
 // The value that theSettings read for each of theKeys, in their order, invalid for a key they
 // lack.
@@ -80,7 +45,7 @@ bool ReadsAsLines(const QVariantList &theValues, const ConfigFileScan &theScan)
             }
             continue;
         }
-        if (!ReadsPlainly(lineText, value)) {
+        if (!ConfigFileScan::ReadsAsStated(lineText, value)) {
             return false;
         }
     }
@@ -213,8 +178,8 @@ FileOutcome<QVariantList> ConfigFileReader::ReadValues(const QString &theFileNam
         }
     }
     const ScratchCopy copy(theScan.ContentForReading());
-    if (!copy.Error().isNull()) {
-        return FileFailure::NotRead(copy.Error());
+    if (!copy.Outcome()) {
+        return copy.Outcome().Failure();
     }
     const QSettings settings(copy.FileName(), QSettings::IniFormat);
     if (settings.status() == QSettings::AccessError) {
@@ -223,11 +188,15 @@ FileOutcome<QVariantList> ConfigFileReader::ReadValues(const QString &theFileNam
     return ValuesOf(settings, theKeys);
 }
 
-QStringView ConfigFileReader::Unquoted(QStringView theLineText)
+FileOutcome<QMap<QString, QString>> ConfigFileReader::ReadKeyTexts(const QString &theFileName)
 {
-    if (theLineText.size() >= 2 && theLineText.startsWith(QLatin1Char('"')) &&
-        theLineText.endsWith(QLatin1Char('"'))) {
-        return theLineText.sliced(1, theLineText.size() - 2);
+    const QSettings settings(theFileName, QSettings::IniFormat);
+    if (settings.status() == QSettings::AccessError) {
+        return FileFailure(tr("The file cannot be read."));
     }
-    return theLineText;
+    QMap<QString, QString> texts;
+    for (const QString &key : settings.allKeys()) {
+        texts.insert(key, ConfigValue::TextOf(settings.value(key)));
+    }
+    return texts;
 }

@@ -5,9 +5,9 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QMap>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 #include <QVariantList>
 
 #include <optional>
@@ -36,8 +36,8 @@ public:
                                                 const ConfigFileScan &theScan,
                                                 const QStringList &theKeys);
 
-    // The text of a line's value without the double quotes around all of it.
-    static QStringView Unquoted(QStringView theLineText);
+    // The text of every key that QSettings reads of theFileName, a name it has not read before.
+    static FileOutcome<QMap<QString, QString>> ReadKeyTexts(const QString &theFileName);
 };
 
 #endif // CONFIGFILEREADER_H

@@ -7,16 +7,34 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVariant>
 
 // The lines of a configuration file as they stand, looked at before QSettings reads them: the
 // faults that would make QSettings misread the whole file, the text on each parameter's line,
-// and the keys that mean a parameter but that QSettings does not read as one.
+// the keys that mean a parameter but that QSettings does not read as one, and how QSettings
+// takes every line. This is the one place that knows how QSettings reads a line.
 class ConfigFileScan
 {
     Q_DECLARE_TR_FUNCTIONS(ConfigFileScan)
 
 public:
     ConfigFileScan(const QByteArray &theContent, const QStringList &theParameterKeys);
+
+    // How QSettings takes a line: Read is a key's line whose value it reads; Dropped is a line
+    // it reads nothing from (no '=', a key that a later line repeats, on Windows a parameter's
+    // key in another case), which a rewrite drops.
+    enum class LineUse { Blank, Comment, Section, Read, Dropped };
+    struct Line {
+        QString Text; // without its line end
+        int Number = 0;
+        LineUse Use = LineUse::Blank;
+        // Of a key's line: the key as QSettings names it ("Section/Key", at the top level
+        // "Key"), and the value as LineText() gives it.
+        QString Key;
+        QString Value;
+    };
+    // Every line of the file, as QSettings takes it.
+    QList<Line> LineUses() const;
 
     // theText without the blanks that QSettings takes off a line or a value (spaces and tabs),
     // or with isKey, off a key (all ASCII white space).
@@ -25,6 +43,12 @@ public:
 
     // The name of the section that theTrimmedLine, a line starting with '[', opens.
     static QString SectionName(const QString &theTrimmedLine);
+    // Whether theValue is how QSettings reads theLineText (a LineText()) in the common forms:
+    // plain, a list of plain elements, or wholly quoted; false for the forms left to QSettings
+    // alone (escapes, comments, "@" forms, inner quotes).
+    static bool ReadsAsStated(QStringView theLineText, const QVariant &theValue);
+    // The text of a line's value without the double quotes around all of it.
+    static QStringView Unquoted(QStringView theLineText);
 
     // Why the file must not be read, one sentence naming the cause, or a null text.
     QString Problem() const { return myProblem; }
@@ -42,6 +66,8 @@ public:
     QString Text() const { return myText; }
     // One line per key that stands twice or in another case.
     QStringList Remarks() const { return myRemarks; }
+    // The lines whose key is a parameter's in another case: never taken for the parameter.
+    const QList<int> &CaseVariantLines() const { return myCaseVariantLines; }
     // Whether a key or a section name has a character that QSettings reads as a separator or an
     // escape: only then can a key of the file stand in another form than QSettings writes it.
     bool HasKeysInOtherForms() const { return myHasKeysInOtherForms; }
@@ -56,6 +82,8 @@ private:
     QString myText;
     QString myProblem;
     bool myIsWindows1252 = false;
+    // The file starts with a UTF-8 byte order mark, which myText lacks.
+    bool myHasByteOrderMark = false;
     bool myHasKeysInOtherForms = false;
     struct ParameterLine {
         QStringView Text; // of myText
@@ -63,6 +91,7 @@ private:
     };
     QList<ParameterLine> myParameterLines; // in the order of myParameterKeys
     QStringList myRemarks;
+    QList<int> myCaseVariantLines;
 };
 
 #endif // CONFIGFILESCAN_H

@@ -32,6 +32,8 @@ public:
     // The file could not be read, for theSystemReason as the system words it.
     static FileFailure NotRead(const QString &theSystemReason);
     static FileFailure ChangedOutside();
+    // theFailure, saying that the save wrote nothing.
+    static FileFailure NothingWritten(const FileFailure &theFailure);
     // The system's words for a failure end one of our sentences, which brings its own period;
     // Windows' words end with one already.
     static QString SystemReason(const QString &theReason);

@@ -1,22 +1,19 @@
 #include "saveplan.h"
 
 #include "celvariconfig.h"
+#include "configfilereader.h"
 #include "configfilescan.h"
 #include "confignotice.h"
 #include "scratchcopy.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QSettings>
-#include <QStorageInfo>
 
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <sys/resource.h>
-#endif
 
 namespace
 {
@@ -34,8 +31,8 @@ QMap<QString, QString> AllKeyTexts(const QSettings &theSettings)
 
 // The lines of theOldLines that the new content does not hold as they stand, except those of
 // keys whose values change: those the value changes show.
-QStringList RewrittenLinesOf(const QStringList &theOldLines, const QByteArray &theNewContent,
-                             const QList<ConfigChange> &theChanges)
+QStringList RewrittenLinesOf(const QList<ConfigFileScan::Line> &theOldLines,
+                             const QByteArray &theNewContent, const QList<ConfigChange> &theChanges)
 {
     QHash<QString, int> newLines;
     for (QString line : QString::fromUtf8(theNewContent).split(QLatin1Char('\n'))) {
@@ -49,34 +46,19 @@ QStringList RewrittenLinesOf(const QStringList &theOldLines, const QByteArray &t
         changedKeys.insert(change.Key);
     }
     QStringList rewritten;
-    QSet<QString> seenKeys;
-    QString section;
-    for (const QString &line : theOldLines) {
-        const QString trimmed = ConfigFileScan::Trimmed(line);
-        const bool isSection = trimmed.startsWith(QLatin1Char('['));
-        if (isSection) {
-            section = ConfigFileScan::SectionName(trimmed);
+    for (const ConfigFileScan::Line &line : theOldLines) {
+        using Use = ConfigFileScan::LineUse;
+        if (line.Use == Use::Blank) {
+            continue;
         }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        const QString key =
-            equals < 0 ? QString() : ConfigFileScan::Trimmed(line.left(equals), true);
-        const QString fullKey =
-            section.isEmpty() || section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0
-                ? key
-                : section + QLatin1Char('/') + key;
-        if (trimmed.isEmpty() || (newLines.value(line) > 0 && !seenKeys.contains(fullKey))) {
-            --newLines[line];
-        } else if (trimmed.startsWith(QLatin1Char(';'))) {
-            rewritten.append(ConfigNotice::DroppedCommentLine(line));
-        } else if (isSection) {
-            rewritten.append(ConfigNotice::RewrittenLine(line));
-        } else if (equals < 0 || seenKeys.contains(fullKey)) {
-            rewritten.append(ConfigNotice::DroppedLine(line));
-        } else if (!changedKeys.contains(fullKey)) {
-            rewritten.append(ConfigNotice::RewrittenLine(line));
-        }
-        if (!key.isEmpty()) {
-            seenKeys.insert(fullKey);
+        if (line.Use != Use::Dropped && newLines.value(line.Text) > 0) {
+            --newLines[line.Text];
+        } else if (line.Use == Use::Comment) {
+            rewritten.append(ConfigNotice::DroppedCommentLine(line.Text));
+        } else if (line.Use == Use::Dropped) {
+            rewritten.append(ConfigNotice::DroppedLine(line.Text));
+        } else if (line.Use == Use::Section || !changedKeys.contains(line.Key)) {
+            rewritten.append(ConfigNotice::RewrittenLine(line.Text));
         }
     }
     return rewritten;
@@ -134,49 +116,30 @@ QMap<QString, QString> KeyTextsOf(const QSettings &theSettings, const QStringLis
     return texts;
 }
 
-// Qt takes a write that the system cut short at the end for a whole one. The system does so only
-// where a file meets the process's size limit or fills its disk, so only then need a copy be read
-// back.
-bool MayBeCutShort(const QString &theFileName)
+// Room for QSettings' lock file, its rewrite beside the copy and what that adds: far more than
+// a save needs, so that a folder that was too full for it is too full for the probe.
+constexpr qint64 ProbeMargin = 64 * 1024;
+
+// theTexts by the keys' normal form, as a file read back names them; the empty key, which
+// QSettings cannot read, left out.
+QMap<QString, QString> InNormalForm(const QMap<QString, QString> &theTexts)
 {
-    const QFileInfo file(theFileName);
-#ifdef Q_OS_UNIX
-    rlimit limit{};
-    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-        quint64(file.size()) >= quint64(limit.rlim_cur)) {
-        return true;
+    QMap<QString, QString> texts;
+    for (auto entry = theTexts.cbegin(); entry != theTexts.cend(); ++entry) {
+        const QString key = NormalForm(entry.key());
+        if (!key.isEmpty() && !entry.key().endsWith(QLatin1Char('/'))) {
+            texts.insert(key, entry.value());
+        }
     }
-#endif
-    const QStorageInfo volume(file.absolutePath());
-    return !volume.isValid() || volume.bytesAvailable() < std::max(volume.blockSize(), 4096);
+    return texts;
 }
 
-// QSettings takes a write that the system cut short (a full disk, a size limit) for a whole one;
-// what it loses is the end of the file. So its copy must end with a whole line and read back,
-// under a name QSettings has not seen, with as many keys as it was given and the parameters'
-// texts. (Key names alone do not tell: QSettings writes some foreign names in another form.)
-bool IsWholeCopy(const QByteArray &theContent, QStringList theKeys,
-                 const QMap<QString, QString> &theParameterTexts)
+// Why the copy that QSettings wrote in the scratch folder came out wrong: QSettings does not
+// tell, so a copy of theSize bytes is written there to hear the system's reason.
+FileFailure CopyProblem(qint64 theSize, const QString &theFallback)
 {
-    if (!theContent.isEmpty() && !theContent.endsWith('\n')) {
-        return false;
-    }
-    const ScratchCopy copy(theContent);
-    if (!copy.Error().isNull()) {
-        return false;
-    }
-    const QSettings reread(copy.FileName(), QSettings::IniFormat);
-    QStringList readKeys = reread.allKeys();
-    // Keys such as "/Note" read back in their normal form; an empty key ("Sec/") not at all.
-    for (QStringList *keys : {&theKeys, &readKeys}) {
-        keys->removeIf([](const QString &theKey) {
-            return theKey.isEmpty() || theKey.endsWith(QLatin1Char('/'));
-        });
-        std::transform(keys->begin(), keys->end(), keys->begin(), NormalForm);
-        keys->removeDuplicates();
-    }
-    return readKeys.size() >= theKeys.size() &&
-           KeyTextsOf(reread, theParameterTexts.keys()) == theParameterTexts;
+    const ScratchCopy probe(QByteArray(theSize, '\n'));
+    return probe.Outcome() ? ScratchCopy::NotWhole(theFallback) : probe.Outcome().Failure();
 }
 
 } // namespace
@@ -250,7 +213,7 @@ QMap<QString, QString> SavePlan::KeyTexts(const QByteArray &theContent,
 }
 
 FileOutcome<SavePlan> SavePlan::Make(const CelvariConfig &theConfig, const QByteArray &theContent,
-                                     bool withExpert)
+                                     bool withExpert, const QSet<QString> &theKeptKeys)
 {
     const QStringList &parameterKeys = theConfig.ParameterKeys();
     const ConfigFileScan scan(theContent, parameterKeys);
@@ -258,14 +221,15 @@ FileOutcome<SavePlan> SavePlan::Make(const CelvariConfig &theConfig, const QByte
         return FileFailure(scan.Problem());
     }
     const ScratchCopy copy(scan.ContentForReading());
-    if (!copy.Error().isNull()) {
-        return FileFailure::NotWritten(copy.Error());
+    if (!copy.Outcome()) {
+        return copy.Outcome().Failure();
     }
     SavePlan plan;
     plan.myContent = theContent;
     plan.myValues = theConfig.Values();
     plan.myWithExpert = withExpert;
-    plan.myLines = scan.Lines();
+    plan.myKeptKeys = theKeptKeys;
+    plan.myLines = scan.LineUses();
     plan.myIsWindows1252 = scan.IsWindows1252();
     QSettings settings(copy.FileName(), QSettings::IniFormat);
     // The copy lies off the device and is checked below: it needs no atomic write.
@@ -280,34 +244,31 @@ FileOutcome<SavePlan> SavePlan::Make(const CelvariConfig &theConfig, const QByte
         NormalizeKeys(settings, keys);
     }
     for (const ConfigValue *parameter : theConfig.Parameters()) {
-        if (withExpert || !parameter->IsExpert()) {
+        if ((withExpert || !parameter->IsExpert()) && !theKeptKeys.contains(parameter->GetKey())) {
             parameter->SaveToSettings(&settings);
         }
     }
     plan.myAfter = isNormalizing ? AllKeyTexts(settings) : KeyTextsOf(settings, parameterKeys);
+    plan.myExpected = InNormalForm(AllKeyTexts(settings));
     settings.sync();
     // status() keeps only its first error, so after a parse error it cannot tell a failed
-    // write; what the copy holds is read below in any case.
+    // write: the commit reads what was written back in any case.
     if (settings.status() == QSettings::AccessError) {
-        return FileFailure(tr("The file could not be written."));
+        return CopyProblem(4 * theContent.size() + ProbeMargin, tr("QSettings could not write it"));
     }
-    QFile saved(copy.FileName());
-    if (!saved.open(QIODevice::ReadOnly)) {
-        return FileFailure::NotWritten(saved.errorString());
+    const FileOutcome<QByteArray> saved = ConfigFileReader::ReadBytes(copy.FileName());
+    if (!saved) {
+        return saved.Failure();
     }
-    plan.mySavedContent = saved.readAll();
-    if (MayBeCutShort(copy.FileName()) && !IsWholeCopy(plan.mySavedContent, settings.allKeys(),
-                                                       KeyTextsOf(settings, parameterKeys))) {
-        return FileFailure(tr("The file could not be written: the temporary copy is incomplete "
-                              "(is the disk full?)."));
-    }
+    plan.mySavedContent = *saved;
     return plan;
 }
 
-bool SavePlan::IsFor(const CelvariConfig &theConfig, const QByteArray &theContent,
-                     bool withExpert) const
+bool SavePlan::IsFor(const CelvariConfig &theConfig, const QByteArray &theContent, bool withExpert,
+                     const QSet<QString> &theKeptKeys) const
 {
-    return myContent == theContent && myWithExpert == withExpert && myValues == theConfig.Values();
+    return myContent == theContent && myWithExpert == withExpert && myKeptKeys == theKeptKeys &&
+           myValues == theConfig.Values();
 }
 
 QList<ConfigChange> SavePlan::Changes() const
@@ -330,4 +291,27 @@ QStringList SavePlan::RewrittenLines() const
         lines.prepend(ConfigNotice::Windows1252SaveLine());
     }
     return lines;
+}
+
+FileOutcome<> SavePlan::Verify(const QString &theWrittenFile) const
+{
+    const FileOutcome<QByteArray> written = ConfigFileReader::ReadBytes(theWrittenFile);
+    if (!written) {
+        return written.Failure();
+    }
+    if (*written != mySavedContent) {
+        return FileFailure(tr("The new file %1 reads back otherwise than it was written.")
+                               .arg(QDir::toNativeSeparators(theWrittenFile)));
+    }
+    const FileOutcome<QMap<QString, QString>> texts =
+        ConfigFileReader::ReadKeyTexts(theWrittenFile);
+    if (!texts) {
+        return texts.Failure();
+    }
+    if (InNormalForm(*texts) == myExpected) {
+        return {};
+    }
+    // The copy that QSettings wrote lacks what it was given: it was cut short.
+    return CopyProblem(4 * (myContent.size() + mySavedContent.size()) + ProbeMargin,
+                       tr("it reads back otherwise than planned"));
 }

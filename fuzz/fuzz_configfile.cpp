@@ -1,7 +1,8 @@
 // libFuzzer target: arbitrary bytes as a configuration file. A load that succeeds leaves every
-// parameter within its limits; the line checks find exactly the parameter lines that QSettings
-// reads, with the value QSettings reads where it takes a line as it stands; a save into the same
-// file and a load of it give the same values, and the saved file states exactly the values held.
+// parameter within its limits; the line checks find exactly the parameter lines and the keys that
+// QSettings reads, with the value QSettings reads where it takes a line as it stands; a save into
+// the same file and a load of it give the same values, and the saved file states exactly the
+// values held.
 
 #include "config/celvariconfig.h"
 #include "config/configfilescan.h"
@@ -38,6 +39,16 @@ bool IsPlain(const QString &theText)
 }
 
 } // namespace
+
+// AddressSanitizer keeps the stack of every allocation and release for its reports, each distinct
+// stack for good. Qt's libraries have no frame pointers, so a stack walked on through their frames
+// is a different one nearly every time and the store grows by gigabytes over a long run: only the
+// two frames up to the first Qt function are kept. ASAN_OPTIONS=malloc_context_size=30 and
+// fast_unwind_on_malloc=0 give whole stacks when a finding needs them.
+extern "C" const char *__asan_default_options()
+{
+    return "malloc_context_size=2";
+}
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -101,6 +112,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
                 Fail("the line checks read another value than QSettings",
                      key + QLatin1Char('=') + lineText);
             }
+        }
+        QStringList readKeys;
+        for (const ConfigFileScan::Line &line : scan.LineUses()) {
+            if (line.Use == ConfigFileScan::LineUse::Read) {
+                readKeys.append(line.Key);
+            }
+        }
+        QStringList settingsKeys = settings.allKeys();
+        readKeys.sort();
+        settingsKeys.sort();
+        if (readKeys != settingsKeys) {
+            Fail("the line checks and QSettings read other keys",
+                 readKeys.join('|') + QStringLiteral(" / ") + settingsKeys.join('|'));
         }
         QFile::remove(readName);
     }

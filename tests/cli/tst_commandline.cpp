@@ -13,6 +13,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 using KeyTextMap = QMap<QString, QString>;
@@ -149,6 +150,7 @@ private slots:
     void concurrentSetsLoseNoUpdate();
 #ifdef Q_OS_LINUX
     // What the system sees of a run, through strace, which only Linux has.
+    void saveFlushesTheFolderAndOpensNoFileForWriting_data();
     void saveFlushesTheFolderAndOpensNoFileForWriting();
     void dumpWritesNothing_data();
     void dumpWritesNothing();
@@ -271,6 +273,21 @@ void TestCommandLine::check_data()
         << adjusted +
                "AudioFilters: \"10 ,300 ,6 ,4 ,8 ,11 ,13 ,14 \" → 10 ,255 ,6 ,4 ,8 ,11 ,13 ,14 \n" +
                noNumber + rewritten;
+    const QString refused = ", which the instrument cannot be expected to read\n";
+    QTest::newRow("control characters in texts")
+        << QStringList{"--check", FileArgument} << "CVxCTRL1.cfg" << 1
+        << "PilotName: the text holds the control character U+0009" + refused +
+               "GliderID: the text holds the control character U+0001" + refused +
+               "Line rewritten: PilotName=Doe\\x09Jane\n"
+               "Line rewritten: GliderID=\"D\\x1\"\n";
+    // QSettings on Windows takes a key in any case for the same key; the device does not.
+    QTest::newRow("key in another case")
+        << QStringList{"--check", FileArgument} << "CVxCASE1.cfg" << 1
+        << QString("qnh_pa (line 3) is not read: the device's key is QNH_Pa\n")
+#ifdef Q_OS_WIN
+               + "Line dropped: qnh_pa=102000\n"
+#endif
+        ;
 }
 
 void TestCommandLine::check()
@@ -291,22 +308,30 @@ void TestCommandLine::check()
 void TestCommandLine::get_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("expected");
     QTest::newRow("in the order asked")
         << QStringList{"--get", "QNH_Pa",       "--get",     "PilotName",
                        "--get", "AudioSinkThr", FileArgument}
+        << "CVxCLUB1.cfg"
         << "101000\nClub Pilot\n-150\n";
     QTest::newRow("missing key gives the default")
-        << QStringList{"--get", "CrewMember", "--get=GPSMinCNO", FileArgument} << "\n12\n";
+        << QStringList{"--get", "CrewMember", "--get=GPSMinCNO", FileArgument} << "CVxCLUB1.cfg"
+        << "\n12\n";
     QTest::newRow("expert") << QStringList{"--expert", "--get", "AudioFilters", FileArgument}
+                            << "CVxCLUB1.cfg"
                             << "12 ,9 ,6 ,4 ,8 ,11 ,13 ,15 \n";
+    QTest::newRow("key in another case is not read")
+        << QStringList{"--get", "QNH_Pa", FileArgument} << "CVxCASE1.cfg"
+        << "101200\n";
 }
 
 void TestCommandLine::get()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, fixture);
     QFETCH(QString, expected);
-    const Outcome outcome = RunProgram(WithFile(arguments, Fixture("CVxCLUB1.cfg")));
+    const Outcome outcome = RunProgram(WithFile(arguments, Fixture(fixture)));
     QCOMPARE(outcome.Err, QString());
     QCOMPARE(outcome.ExitCode, 0);
     QCOMPARE(outcome.Out, expected);
@@ -424,6 +449,16 @@ void TestCommandLine::errors_data()
     QTest::newRow("one bad among good ones")
         << QStringList{"--set", "QNH_Pa=99000", "--set", "Foo=1", FileArgument}
         << "Unknown key: Foo";
+    const QString noControl = "; a text may hold no control character and no byte order mark";
+    QTest::newRow("tab in a text")
+        << QStringList{"--set", "PilotName=Doe\tJane", FileArgument}
+        << "PilotName: the text holds the control character U+0009" + noControl;
+    QTest::newRow("control character in a text")
+        << QStringList{"--set", "GliderID=D\x01", FileArgument}
+        << "GliderID: the text holds the control character U+0001" + noControl;
+    QTest::newRow("byte order mark in a text")
+        << QStringList{"--set", "PilotName=" + QString(QChar(0xFEFF)) + "Jane", FileArgument}
+        << "PilotName: the text holds the byte order mark U+FEFF" + noControl;
     QTest::newRow("missing file") << QStringList{"--set", "QNH_Pa=99000", missing}
                                   << "Cannot load " + missing + ": The file does not exist.";
     QTest::newRow("folder") << QStringList{"--check", "."}
@@ -471,9 +506,10 @@ void TestCommandLine::refusedSave()
         setrlimit(RLIMIT_FSIZE, &limit);
     });
     const Outcome outcome = RunProgram(program, growing + QStringList{path});
-    QCOMPARE(outcome.Err, "Cannot save " + path +
-                              ": The file could not be written: the temporary copy is incomplete "
-                              "(is the disk full?).\n");
+    QVERIFY2(outcome.Err.startsWith("Cannot save " + path + ": The temporary copy in ") &&
+                 outcome.Err.endsWith(" could not be written whole: File too large. Nothing was "
+                                      "written.\n"),
+             qPrintable(outcome.Err));
     QCOMPARE(outcome.ExitCode, 2);
     QCOMPARE(ReadBytes(path), before);
 }
@@ -514,22 +550,41 @@ void TestCommandLine::concurrentSetsLoseNoUpdate()
     QCOMPARE(saved.value("MinLogLength"), QString::number(Rounds));
 }
 
+#ifdef Q_OS_LINUX
+void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("the file") << false;
+    QTest::newRow("a link to it in another folder") << true;
+}
+#endif
+
 // What a save does to the device's folder, as the system sees it: the only file opened for
 // writing there is the new one, and the folder is flushed after the rename, so that a card
-// pulled after "saved" holds the new file.
+// pulled after "saved" holds the new file. Through a link, that is the folder of the file the
+// link names, and the link stays.
 #ifdef Q_OS_LINUX
 void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
 {
+    QFETCH(bool, throughLink);
     const QString strace = QStandardPaths::findExecutable("strace");
     if (strace.isEmpty())
         QSKIP("strace is not installed");
-    const QString path = Copy("CVxCLUB1.cfg");
+    QString path = Copy("CVxCLUB1.cfg");
+    QString given = path;
+    if (throughLink) {
+        QVERIFY(QDir().mkpath(myScratch->filePath("card")));
+        QVERIFY(QFile::rename(path, myScratch->filePath("card/CVxCLUB1.cfg")));
+        path = myScratch->filePath("card/CVxCLUB1.cfg");
+        given = myScratch->filePath("CVxLINK1.cfg");
+        QVERIFY(QFile::link(path, given));
+    }
     const QString log = myScratch->filePath("trace.log");
     QProcess program;
     program.setProcessEnvironment(TracedEnvironment());
     program.start(strace, {"-f", "-qq", "-o", log, "-e",
                            "trace=open,openat,rename,renameat,renameat2,fsync,fdatasync",
-                           ConsoleProgram, "--set", "QNH_Pa=99000", path});
+                           ConsoleProgram, "--set", "QNH_Pa=99000", given});
     QVERIFY(program.waitForFinished(30000));
     const QByteArray trace = ReadBytes(log);
     if (program.exitCode() != 0 && trace.isEmpty())
@@ -537,8 +592,9 @@ void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
 
+    QVERIFY(QFileInfo(given).isSymLink() == throughLink);
     const QString quotedFile = '"' + path + '"';
-    const QString quotedFolder = '"' + myScratch->path() + '"';
+    const QString quotedFolder = '"' + QFileInfo(path).absolutePath() + '"';
     QString folderHandle;
     bool isRenamed = false;
     bool isFlushed = false;
@@ -580,6 +636,9 @@ void TestCommandLine::dumpWritesNothing()
     QProcess run;
     QProcessEnvironment environment = TracedEnvironment();
     environment.insert("XDG_CONFIG_HOME", myScratch->filePath("config"));
+    // A runtime folder of the test's own, where no other run left anything to clean up.
+    QVERIFY(QDir().mkpath(myScratch->filePath("run")));
+    environment.insert("XDG_RUNTIME_DIR", myScratch->filePath("run"));
     run.setProcessEnvironment(environment);
     run.start(strace, {"-f", "-qq", "-o", log, "-e",
                        "trace=open,openat,creat,mkdir,mkdirat,unlink,unlinkat,rename,renameat,"
@@ -670,40 +729,68 @@ void TestCommandLine::speaksTheWindowsLanguage()
 void TestCommandLine::droppedLinesAreNamed_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<bool>("isWritten");
-    QTest::newRow("set") << QStringList{"--set", "QNH_Pa=99000"} << 0 << true;
-    QTest::newRow("check") << QStringList{"--check"} << 1 << false;
+    QTest::addColumn<QString>("dropped");
+    // A line that the saved file holds.
+    QTest::addColumn<QByteArray>("savedLine");
+    // A hand-edited file: its mark, line ends, comment and empty text do not survive a save.
+    const QByteArray handEdited =
+        "\xEF\xBB\xBF[General]\r\n; by hand\r\nCrewMember=\r\nQNH_Pa=101000\r\n";
+    QString handEditedDropped = "CrewMember: removed\n"
+                                "Byte order mark dropped\n"
+                                "Line ends rewritten: CR LF becomes LF\n"
+                                "Comment dropped: ; by hand\n";
+#ifdef Q_OS_WIN
+    // QSettings writes CR LF on Windows: the line ends stay as they are.
+    handEditedDropped.remove("Line ends rewritten: CR LF becomes LF\n");
+#endif
+    QTest::newRow("set") << QStringList{"--set", "QNH_Pa=99000"} << handEdited << 0
+                         << handEditedDropped << QByteArray("QNH_Pa=99000");
+    QTest::newRow("check") << QStringList{"--check"} << handEdited << 1 << handEditedDropped
+                           << QByteArray();
+    // QSettings reads the last line of a key: the earlier one is dropped.
+    QTest::newRow("key twice") << QStringList{"--set", "AudioVolume=3"}
+                               << QByteArray("QNH_Pa=100000\nAudioVolume=3\nQNH_Pa=101000\n") << 0
+                               << "Line dropped: QNH_Pa=100000\n"
+                               << QByteArray("QNH_Pa=101000");
+    // The device's own key is written, whatever QSettings would make of the other case.
+    QTest::newRow("key in another case")
+        << QStringList{"--set", "AudioVolume=2"}
+        << QByteArray("[General]\nQNH_Pa=101200\nqnh_pa=102000\nAudioVolume=3\n") << 0
+#ifdef Q_OS_WIN
+        << "Line dropped: qnh_pa=102000\n"
+#else
+        << ""
+#endif
+        << QByteArray("QNH_Pa=101200");
 }
 
-// A hand-edited file: its mark, line ends, comment and empty text do not survive a save.
 void TestCommandLine::droppedLinesAreNamed()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, content);
     QFETCH(int, exitCode);
-    QFETCH(bool, isWritten);
+    QFETCH(QString, dropped);
+    QFETCH(QByteArray, savedLine);
+    const bool isWritten = !savedLine.isEmpty();
     const QString path = myScratch->filePath("CVxEDIT1.cfg");
-    const QByteArray content =
-        "\xEF\xBB\xBF[General]\r\n; by hand\r\nCrewMember=\r\nQNH_Pa=101000\r\n";
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(content), qint64(content.size()));
     file.close();
-    QString dropped = "CrewMember: removed\n"
-                      "Byte order mark dropped\n"
-                      "Line ends rewritten: CR LF becomes LF\n"
-                      "Comment dropped: ; by hand\n";
-#ifdef Q_OS_WIN
-    // QSettings writes CR LF on Windows: the line ends stay as they are.
-    dropped.remove("Line ends rewritten: CR LF becomes LF\n");
-#endif
 
     const Outcome outcome = RunProgram(arguments << path);
 
     QCOMPARE(isWritten ? outcome.Err : outcome.Out, dropped);
     QCOMPARE(isWritten ? outcome.Out : outcome.Err, QString());
     QCOMPARE(outcome.ExitCode, exitCode);
-    QCOMPARE(ReadBytes(path) != content, isWritten);
+    const QByteArray saved = ReadBytes(path);
+    QCOMPARE(saved != content, isWritten);
+    if (isWritten)
+        QVERIFY2(saved.contains("\n" + savedLine + "\r\n") ||
+                     saved.contains("\n" + savedLine + "\n"),
+                 saved.constData());
 }
 
 void TestCommandLine::readingWritesNothing_data()
@@ -751,13 +838,15 @@ void TestCommandLine::leftoversOfKilledRunsAreRemoved()
     const qint64 endedId = ended.processId();
     QVERIFY(ended.waitForFinished());
     const QString scratch = myScratch->filePath("scratch");
-    const QString deadFolder = scratch + QStringLiteral("/CelvariConfig-%1-AbCdEf").arg(endedId);
+    const QString own = scratch + QStringLiteral("/CelvariConfig-%1").arg(geteuid());
+    const QString deadFolder = own + QStringLiteral("/copy-%1-AbCdEf").arg(endedId);
     const QString liveFolder =
-        scratch +
-        QStringLiteral("/CelvariConfig-%1-AbCdEf").arg(QCoreApplication::applicationPid());
+        own + QStringLiteral("/copy-%1-AbCdEf").arg(QCoreApplication::applicationPid());
     const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
     const QString killedSave = path + ".AbCdEf";
-    const QStringList kept{path + ".AbCdE1", path + ".AbCdEfg", path + "~", path + ".XyZabc"};
+    // The last two are young: another run may be saving with them now.
+    const QStringList kept{path + ".AbCdE1", path + ".AbCdEfg", path + "~", path + ".XyZabd",
+                           path + ".XyZabc"};
     for (const QString &folder : {deadFolder, liveFolder}) {
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QFile::copy(path, folder + "/copy.cfg"));
@@ -767,8 +856,11 @@ void TestCommandLine::leftoversOfKilledRunsAreRemoved()
         QVERIFY(QFile::copy(path, leftover));
         QFile file(leftover);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(leftover == kept.last() ||
-                file.setFileTime(old, QFileDevice::FileModificationTime));
+        const QDateTime time = leftover == kept.last() ? QDateTime::currentDateTimeUtc()
+                               : leftover == kept.at(kept.size() - 2)
+                                   ? QDateTime::currentDateTimeUtc().addSecs(-30)
+                                   : old;
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
     }
     QProcess program;
     QProcessEnvironment environment = WithoutDisplay();

@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     }
     const QString fileName = arguments.at(1);
     // Taken before any limit is set, as a load-modify-write of this program takes it.
-    const FileLock lock(fileName);
+    const FileLock lock(fileName, FileLock::ConsoleWaitMilliseconds);
     CelvariConfig config;
     const FileOutcome<> loaded = config.LoadFromFile(fileName, true);
     if (!loaded) {

@@ -29,26 +29,23 @@ using namespace FileFixture;
 namespace
 {
 
-// No scratch folder can be made below a regular file, not even by root: while this lives, the
-// temporary folders name one.
-class NoScratchSpace
+// Environment variables set for the life of the object, then as they were.
+class ChangedEnvironment
 {
 public:
-    explicit NoScratchSpace(const QString &theFile)
+    explicit ChangedEnvironment(const QMap<QByteArray, std::optional<QByteArray>> &theValues)
     {
-        // Where the system looks for its temporary folder.
-#ifdef Q_OS_WIN
-        const QByteArrayList names = {"TMP", "TEMP"};
-#else
-        const QByteArrayList names = {"TMPDIR", "XDG_RUNTIME_DIR"};
-#endif
-        for (const QByteArray &name : names) {
+        for (auto entry = theValues.cbegin(); entry != theValues.cend(); ++entry) {
+            const QByteArray &name = entry.key();
             mySaved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
                                                                  : std::nullopt);
-            qputenv(name, QFile::encodeName(theFile));
+            if (entry.value())
+                qputenv(name, *entry.value());
+            else
+                qunsetenv(name);
         }
     }
-    ~NoScratchSpace()
+    ~ChangedEnvironment()
     {
         for (auto entry = mySaved.cbegin(); entry != mySaved.cend(); ++entry) {
             if (entry.value())
@@ -57,11 +54,29 @@ public:
                 qunsetenv(entry.key());
         }
     }
-    NoScratchSpace(const NoScratchSpace &) = delete;
-    NoScratchSpace &operator=(const NoScratchSpace &) = delete;
+    ChangedEnvironment(const ChangedEnvironment &) = delete;
+    ChangedEnvironment &operator=(const ChangedEnvironment &) = delete;
 
 private:
     QMap<QByteArray, std::optional<QByteArray>> mySaved;
+};
+
+// No scratch folder can be made below a regular file, not even by root: while this lives, the
+// temporary folders that the environment names name one.
+class NoScratchSpace : public ChangedEnvironment
+{
+public:
+    explicit NoScratchSpace(const QString &theFile)
+#ifdef Q_OS_WIN
+        : ChangedEnvironment({{"TMP", QFile::encodeName(theFile)},
+                              { "TEMP",
+                                QFile::encodeName(theFile) }})
+#else
+        : ChangedEnvironment({{"TMPDIR", QFile::encodeName(theFile)},
+                              {"XDG_RUNTIME_DIR", QFile::encodeName(theFile)}})
+#endif
+    {
+    }
 };
 
 } // namespace
@@ -111,8 +126,9 @@ private slots:
     void adjustedValuesListTheAdjustedKeys();
     void adjustedValuesIncludeValuesMovedAfterTheLoad();
     void pendingChangesListWhatTheSaveChanges();
+    void pendingChangesSeeTheFileOnDisk_data();
     void pendingChangesSeeTheFileOnDisk();
-    void pendingChangesUnknownWithoutScratchSpace();
+    void unusableScratchFoldersArePassedOver();
     void loadNeedsNoScratchSpace();
     void misreadFileIsRefused_data();
     void misreadFileIsRefused();
@@ -136,6 +152,8 @@ private slots:
     void copyToANewFileIsWhole();
     void fullOrReadOnlyFileSystemIsReported_data();
     void fullOrReadOnlyFileSystemIsReported();
+    void fullScratchFolderIsRefused_data();
+    void fullScratchFolderIsRefused();
     void noticeTextsAreCut_data();
     void noticeTextsAreCut();
 
@@ -145,6 +163,32 @@ private:
         return myDir->filePath(theName);
     }
     QString Copy(const QString &theFixture) const;
+    // The folder of the program's own under theBase.
+    static QString OwnFolder(const QString &theBase)
+    {
+#ifdef Q_OS_UNIX
+        return theBase + QStringLiteral("/CelvariConfig-%1").arg(geteuid());
+#else
+        return theBase + QStringLiteral("/CelvariConfig");
+#endif
+    }
+    // A child's environment with a runtime folder of the test's own.
+    QProcessEnvironment WithRuntimeFolder() const
+    {
+        QDir().mkpath(Path("run"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", Path("run"));
+        return environment;
+    }
+    // A save's refusal when its copy in theBase's own folder cannot be written whole.
+    QByteArray NotWhole(const QString &theReason, const QString &theBase = QString()) const
+    {
+        return QStringLiteral("The temporary copy in %1 could not be written whole: %2. Nothing "
+                              "was written.")
+            .arg(QDir::toNativeSeparators(OwnFolder(theBase.isNull() ? Path("run") : theBase)),
+                 theReason)
+            .toUtf8();
+    }
     QString Write(const QString &theName, const QByteArray &theContent) const;
     static QStringList Texts(const QList<ConfigChange> &theChanges);
     // The permission bits of the owner, the group and the others, as the file states them.
@@ -750,17 +794,12 @@ void TestConfigFile::failedSaveLeavesTheOldFileWhole_data()
     QTest::addColumn<QByteArray>("firstLine");
     QTest::addColumn<int>("foreignKeys");
     QTest::addColumn<QString>("maxBytes");
-    QTest::addColumn<QByteArray>("error");
-    const QByteArray tooLarge = "The file could not be written: File too large.\n";
-    QTest::newRow("clean file") << QByteArray("[General]\n") << 2000 << "4096" << tooLarge;
+    QTest::newRow("clean file") << QByteArray("[General]\n") << 2000 << "4096";
     QTest::newRow("file with a stray line")
-        << QByteArray("# by hand\n[General]\n") << 2000 << "4096" << tooLarge;
+        << QByteArray("# by hand\n[General]\n") << 2000 << "4096";
     // The copy of the small file fits, the longer one QSettings writes does not; QSettings does
     // not notice that its write was cut short.
-    QTest::newRow("cut rewrite")
-        << QByteArray("[General]\n") << 0 << "64"
-        << QByteArray("The file could not be written: the temporary copy is incomplete (is the "
-                      "disk full?).\n");
+    QTest::newRow("cut rewrite") << QByteArray("[General]\n") << 0 << "64";
 }
 
 void TestConfigFile::failedSaveLeavesTheOldFileWhole()
@@ -768,19 +807,19 @@ void TestConfigFile::failedSaveLeavesTheOldFileWhole()
     QFETCH(QByteArray, firstLine);
     QFETCH(int, foreignKeys);
     QFETCH(QString, maxBytes);
-    QFETCH(QByteArray, error);
     QByteArray content = firstLine + "QNH_Pa=102000\n";
     for (int index = 0; index < foreignKeys; ++index) {
         content += "Foreign" + QByteArray::number(index) + "=kept value\n";
     }
     const QString path = Write("CVx0000F.cfg", content);
     QProcess helper;
+    helper.setProcessEnvironment(WithRuntimeFolder());
 
     // As on a full disk: no file may grow beyond maxBytes while the editor saves.
     helper.start(QStringLiteral(CONFIG_SAVE_HELPER), {path, "99000", maxBytes});
     QVERIFY(helper.waitForFinished(10000));
     QCOMPARE(helper.exitCode(), 2);
-    QCOMPARE(helper.readAllStandardError(), error);
+    QCOMPARE(helper.readAllStandardError(), NotWhole("File too large") + '\n');
     QCOMPARE(ReadBytes(path), content);
 
     // Without the limit the same save succeeds.
@@ -815,6 +854,7 @@ void TestConfigFile::copyCutAnywhereIsRefused()
     const QByteArray content = "[General]\nQNH_Pa=102000\nZeta=12345\n";
     const QString whole = Write("CVx00028.cfg", content);
     QProcess helper;
+    helper.setProcessEnvironment(WithRuntimeFolder());
     helper.start(QStringLiteral(CONFIG_SAVE_HELPER), {whole, "99000"});
     QVERIFY(helper.waitForFinished(10000));
     QCOMPARE(helper.exitCode(), 0);
@@ -826,9 +866,7 @@ void TestConfigFile::copyCutAnywhereIsRefused()
                  {path, "99000", QString::number(rewrite.size() - cutBytes)});
     QVERIFY(helper.waitForFinished(10000));
 
-    QCOMPARE(helper.readAllStandardError(),
-             QByteArray("The file could not be written: the temporary copy is incomplete (is the "
-                        "disk full?).\n"));
+    QCOMPARE(helper.readAllStandardError(), NotWhole("File too large") + '\n');
     QCOMPARE(helper.exitCode(), 2);
     QCOMPARE(ReadBytes(path), content);
 }
@@ -922,8 +960,36 @@ void TestConfigFile::pendingChangesListWhatTheSaveChanges()
     QVERIFY(second->Changes.isEmpty());
 }
 
+void TestConfigFile::pendingChangesSeeTheFileOnDisk_data()
+{
+    QTest::addColumn<QString>("pilotKey");
+    QTest::addColumn<int>("pilotValue");
+    QTest::addColumn<bool>("keepTheirs");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QStringList>("conflicts");
+    QTest::addColumn<QString>("savedQnh");
+    QTest::newRow("pilot changed nothing")
+        << QString() << 0 << false << QStringList() << QStringList() << "99000";
+    QTest::newRow("pilot changed another key")
+        << "GPSMinCNO" << 12 << false << QStringList{"GPSMinCNO: (none) -> 12"} << QStringList()
+        << "99000";
+    QTest::newRow("both changed QNH_Pa, the pilot's value kept")
+        << "QNH_Pa" << 102000 << false << QStringList{"QNH_Pa: 99000 -> 102000"}
+        << QStringList{"QNH_Pa"} << "102000";
+    QTest::newRow("both changed QNH_Pa, the other program's value kept")
+        << "QNH_Pa" << 102000 << true << QStringList() << QStringList{"QNH_Pa"} << "99000";
+}
+
+// Another program changes the file after the load: a save writes the pilot's own changes onto
+// the file as it is then, and only a key that both changed needs a choice.
 void TestConfigFile::pendingChangesSeeTheFileOnDisk()
 {
+    QFETCH(QString, pilotKey);
+    QFETCH(int, pilotValue);
+    QFETCH(bool, keepTheirs);
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, conflicts);
+    QFETCH(QString, savedQnh);
     const QString path = Write("CVx00011.cfg", "[General]\nQNH_Pa=101800\n");
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
@@ -931,24 +997,55 @@ void TestConfigFile::pendingChangesSeeTheFileOnDisk()
     const FileOutcome<SavePreview> saved = config.File().PreviewSave(path, true);
     QVERIFY_OUTCOME(saved);
     QVERIFY(saved->Changes.isEmpty());
-
-    // Another program changes the file after the load; its own key is no change of the save.
     QByteArray changed = ReadBytes(path);
     changed.replace("QNH_Pa=101800", "QNH_Pa=99000").replace("UnitAlt=0", "UnitAlt=1");
     QVERIFY(WriteBytes(path, changed + "[Contest]\nName=Rhoen 2024\n"));
+    if (!pilotKey.isEmpty())
+        Parameter(config, pilotKey)->SetValue(pilotValue);
+    const ConflictChoice choice =
+        keepTheirs ? ConflictChoice::KeepTheirs : ConflictChoice::KeepMine;
 
-    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true, choice);
     QVERIFY_OUTCOME(preview);
-    QCOMPARE(Texts(preview->Changes), (QStringList{"QNH_Pa: 99000 -> 101800", "UnitAlt: 1 -> 0"}));
+    QCOMPARE(Texts(preview->Changes), changes);
+    QCOMPARE(preview->Conflicts, conflicts);
+    QCOMPARE(Texts(preview->OutsideChanges),
+             (QStringList{"Contest/Name: (none) -> Rhoen 2024", "QNH_Pa: 101800 -> 99000",
+                          "UnitAlt: 0 -> 1"}));
+    QVERIFY_OUTCOME(config.SaveToFile(path, true, &*preview, choice));
+
+    const QMap<QString, QString> texts = KeyTexts(path);
+    QCOMPARE(texts.value("QNH_Pa"), savedQnh);
+    QCOMPARE(texts.value("UnitAlt"), QStringLiteral("1"));
+    QCOMPARE(texts.value("Contest/Name"), QStringLiteral("Rhoen 2024"));
+    // The editor shows what the file now holds, so the next save keeps it too.
+    QCOMPARE(config.QNH_Pa()->GetFileText(), savedQnh);
+    QCOMPARE(config.UnitAlt()->GetFileText(), QStringLiteral("1"));
+    const FileOutcome<SavePreview> next = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(next);
+    QVERIFY(!next->IsChangedOutside);
+    QCOMPARE(Texts(next->Changes), QStringList());
 }
 
-void TestConfigFile::pendingChangesUnknownWithoutScratchSpace()
+// A temporary folder that cannot be used is passed over for the next, and nothing lands in the
+// current folder or in "/".
+void TestConfigFile::unusableScratchFoldersArePassedOver()
 {
     const QString path = Write("CVx00012.cfg", "[General]\nQNH_Pa=101800\n");
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
+    const QStringList root = QDir::root().entryList(QDir::AllEntries | QDir::Hidden);
+    const QStringList current = QDir::current().entryList(QDir::AllEntries | QDir::Hidden);
     const NoScratchSpace noSpace(path);
-    QVERIFY(!config.File().PreviewSave(path, true));
+    config.QNH_Pa()->SetValue(99000);
+
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(preview);
+    QVERIFY_OUTCOME(config.SaveToFile(path, true, &*preview));
+
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+    QCOMPARE(QDir::root().entryList(QDir::AllEntries | QDir::Hidden), root);
+    QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden), current);
 }
 
 // Open only reads: a full or missing temporary folder does not stop it, nor its notice.
@@ -1025,26 +1122,16 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
                        "GliderType: Zeno \"2\" → Zeno 2"};
     QTest::newRow("NUL in a text")
         << QByteArray("[General]\nPilotName=a\0b\n", 24) << "PilotName"
-        << QString::fromUtf8("a\0b", 3) << QStringList{"PilotName: a\\x00b → a\\x00b"};
+        << QString::fromUtf8("a\0b", 3)
+        << QStringList{"PilotName: the text holds the control character U+0000, which the "
+                       "instrument cannot be expected to read"};
     QTest::newRow("list keeps its spacing")
         << QByteArray("[General]\nPilotName=Doe,Jane\nGliderType=a,b,c,d,e,f,g,h\n") << "GliderType"
         << "a,b,c,d,e,f,g,h" << QStringList();
     QTest::newRow("quoted as QSettings writes it")
         << QByteArray("[General]\nPilotName=\"Doe; \\\"Jane\\\"\"\n") << "PilotName"
         << "Doe; \"Jane\"" << QStringList();
-    // QSettings on Windows reads keys in any case as one key, elsewhere a key in another case is
-    // another key.
-#ifdef Q_OS_WIN
-    QTest::newRow("case variant and twice")
-        << ReadBytes(FixturePath("casevariant.cfg")) << "AudioVolume"
-        << "1"
-        << QStringList{"AudioVolume stands on lines 4, 5: line 5 is read, the others are not",
-                       "QNH_Pa stands on lines 2, 3: line 3 is read, the others are not"};
-    QTest::newRow("case variant is read")
-        << QByteArray("[General]\nQNH_Pa=101325\nqnh_pa=99000\n") << "QNH_Pa"
-        << "99000"
-        << QStringList{"QNH_Pa stands on lines 2, 3: line 3 is read, the others are not"};
-#else
+    // QSettings on Windows reads keys in any case as one key; the device does not.
     QTest::newRow("case variant and twice")
         << ReadBytes(FixturePath("casevariant.cfg")) << "AudioVolume"
         << "1"
@@ -1053,7 +1140,6 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
     QTest::newRow("case variant is not read")
         << QByteArray("[General]\nQNH_Pa=101325\nqnh_pa=99000\n") << "QNH_Pa"
         << "101325" << QStringList{"qnh_pa (line 3) is not read: the device's key is QNH_Pa"};
-#endif
     QTest::newRow("Latin-1") << ReadBytes(FixturePath("latin1.cfg")) << "PilotName"
                              << "Müller"
                              << QStringList{
@@ -1064,16 +1150,13 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
     QTest::newRow("Windows-1252 letters in 0x80 to 0x9F")
         << QByteArray("[General]\nPilotName=\x8A\x9E \x80\x92\x84\x85\x81\n") << "PilotName"
         << QString::fromUtf8("Šž €’„…\u0081")
-        << QStringList{"PilotName: the file is not UTF-8 text; its letters were read as "
+        << QStringList{"PilotName: the text holds the control character U+0081, which the "
+                       "instrument cannot be expected to read",
+                       "PilotName: the file is not UTF-8 text; its letters were read as "
                        "Windows-1252"};
     QTest::newRow("carriage return alone ends a line")
         << QByteArray("[General]\rqnh_pa=99000\rQNH_Pa=99000\r") << "QNH_Pa"
-        << "99000"
-#ifdef Q_OS_WIN
-        << QStringList{"QNH_Pa stands on lines 2, 3: line 3 is read, the others are not"};
-#else
-        << QStringList{"qnh_pa (line 2) is not read: the device's key is QNH_Pa"};
-#endif
+        << "99000" << QStringList{"qnh_pa (line 2) is not read: the device's key is QNH_Pa"};
     QTest::newRow("mark and CRLF")
         << QByteArray("\xEF\xBB\xBF[General]\r\nQNH_Pa=99000\r\n") << "QNH_Pa"
         << "99000" << QStringList();
@@ -1173,9 +1256,9 @@ void TestConfigFile::loadAndSaveSeeTheCurrentBytes()
     QVERIFY_OUTCOME(after);
     QVERIFY(!after->IsChangedOutside);
 
-    // A preview of bytes that are no longer there allows no save.
+    // A file that changed again since its preview takes the save onto what it holds now.
     rewrite("[General]\nQNH_Pa=102900\nOther=ccc\n");
-    QVERIFY(config.SaveToFile(path, true, &*after).IsChangedOutside());
+    QVERIFY_OUTCOME(config.SaveToFile(path, true, &*after));
     QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("ccc"));
 }
 
@@ -1370,9 +1453,13 @@ void TestConfigFile::fullOrReadOnlyFileSystemIsReported_data()
 {
     QTest::addColumn<QString>("remount");
     QTest::addColumn<QString>("error");
-    QTest::newRow("no space left") << QString() << "No space left on device";
-    QTest::newRow("read-only file system") << "remount,ro"
-                                           << "Read-only file system";
+    QTest::newRow("no space left")
+        << QString()
+        << "The file could not be written: No space left on device. Nothing was written.";
+    // Found before anything is written.
+    QTest::newRow("read-only file system")
+        << "remount,ro"
+        << "The file could not be written: Read-only file system.";
 }
 
 void TestConfigFile::fullOrReadOnlyFileSystemIsReported()
@@ -1404,8 +1491,66 @@ void TestConfigFile::fullOrReadOnlyFileSystemIsReported()
 
     const FileOutcome<> saved = config.SaveToFile(path, true);
 
-    QCOMPARE(saved.Reason(), QStringLiteral("The file could not be written: %1.").arg(error));
+    QCOMPARE(saved.Reason(), error);
     QCOMPARE(ReadBytes(path), content);
+}
+
+void TestConfigFile::fullScratchFolderIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<int>("freeKiB");
+    QTest::addColumn<bool>("fits");
+    for (const char *variable : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+        // Too little room for the copy, for QSettings' rewrite of it, and for both at once.
+        for (const int freeKiB : {4, 12, 24, 40}) {
+            QTest::addRow("%s, %d KiB free", variable, freeKiB)
+                << QByteArray(variable) << freeKiB << false;
+        }
+        QTest::addRow("%s, room enough", variable) << QByteArray(variable) << 400 << true;
+    }
+}
+
+// The copies that a save works out in the scratch folder are cut short on a full one; what
+// replaces the device's file is checked there and then, as it reads.
+void TestConfigFile::fullScratchFolderIsRefused()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(int, freeKiB);
+    QFETCH(bool, fits);
+    const QString scratch = Path("scratch");
+    QVERIFY(QDir().mkpath(scratch));
+    constexpr int SizeKiB = 512;
+    if (QProcess::execute("mount",
+                          {"-t", "tmpfs", "-o", QStringLiteral("size=%1k,mode=700").arg(SizeKiB),
+                           "tmpfs", scratch}) != 0) {
+        QSKIP("no small file system can be mounted here (needs root and mount rights)");
+    }
+    const auto unmount = qScopeGuard([&scratch] { QProcess::execute("umount", {scratch}); });
+    QVERIFY(WriteBytes(scratch + "/filler", QByteArray((SizeKiB - freeKiB) * 1024, '\0')));
+    QByteArray content = "[General]\nQNH_Pa=101800\n";
+    for (int index = 0; index < 1000; ++index) {
+        content += "Foreign" + QByteArray::number(index) + "=kept value\n";
+    }
+    const QString path = Write("CVx0002F.cfg", content);
+    const ChangedEnvironment environment(
+        {{variable, QFile::encodeName(scratch)},
+         {variable == "TMPDIR" ? "XDG_RUNTIME_DIR" : "TMPDIR", std::nullopt}});
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+
+    const FileOutcome<> saved = config.SaveToFile(path, true);
+
+    if (fits) {
+        QVERIFY_OUTCOME(saved);
+        const QMap<QString, QString> texts = KeyTexts(path);
+        QCOMPARE(texts.value("QNH_Pa"), QStringLiteral("99000"));
+        QCOMPARE(texts.value("Foreign999"), QStringLiteral("kept value"));
+        QCOMPARE(texts.size(), 1013); // and the thirteen keys that every save writes
+    } else {
+        QCOMPARE(saved.Reason().toUtf8(), NotWhole("No space left on device", scratch));
+        QCOMPARE(ReadBytes(path), content);
+    }
 }
 
 void TestConfigFile::noticeTextsAreCut_data()
