@@ -56,14 +56,18 @@ void LoadThroughDialog(MainWindow &theWindow, const QString &thePath)
     theWindow.findChild<QPushButton *>("btnOpen")->click();
 }
 
-// Loads through the dialog and returns the title of any notice that came after the load.
-QString LoadReturningNotice(MainWindow &theWindow, const QString &thePath)
+// Loads through the dialog, closes whatever comes after the load and returns its title (and a
+// notice's text), or nothing when nothing came.
+QString LoadAnsweringNotice(MainWindow &theWindow, const QString &thePath)
 {
     QString notice;
     QPointer<QTimer> noticeAnswer;
     GuiTest::AnswerFileDialog(thePath, nullptr, [&] {
         noticeAnswer = GuiTest::AnswerNextModal([&notice](QWidget *theModal) {
             notice = theModal->windowTitle();
+            if (auto *box = qobject_cast<QMessageBox *>(theModal)) {
+                notice += QLatin1Char('\n') + box->text();
+            }
             theModal->close();
         });
     });
@@ -594,11 +598,8 @@ void TestLoadSave::adjustedValuesAreReported()
 {
     DeviceFile file("CVxADJST.cfg");
     MainWindow window;
-    QString notice;
-    GuiTest::AnswerFileDialog(file.Path(), nullptr,
-                              [&] { GuiTest::AnswerMessageBox(QMessageBox::Ok, &notice); });
-    window.findChild<QPushButton *>("btnOpen")->click();
-    QTRY_VERIFY(!notice.isEmpty());
+    const QString notice = LoadAnsweringNotice(window, file.Path());
+    QVERIFY(!notice.isEmpty());
     // One heading that holds for adjusted values and for a kept one alike.
     QVERIFY2(notice.startsWith("Lines not taken as they stand\nNot every line of the file was "
                                "taken as it stands:\n\n"),
@@ -636,11 +637,8 @@ void TestLoadSave::textTheFieldCannotHoldIsNamedAndUnsaved()
         content.write("CrewMember=Ann\tBob\n");
     }
     MainWindow window;
-    QString notice;
-    GuiTest::AnswerFileDialog(file.Path(), nullptr,
-                              [&] { GuiTest::AnswerMessageBox(QMessageBox::Ok, &notice); });
-    window.findChild<QPushButton *>("btnOpen")->click();
-    QTRY_VERIFY(!notice.isEmpty());
+    const QString notice = LoadAnsweringNotice(window, file.Path());
+    QVERIFY(!notice.isEmpty());
     QVERIFY2(notice.contains("CrewMember"), qPrintable(notice));
     QCOMPARE(window.findChild<QLineEdit *>("edtName2")->text(), QStringLiteral("Ann Bob"));
     QCOMPARE(window.Config()->CrewMember()->GetValueString(), QStringLiteral("Ann Bob"));
@@ -651,7 +649,7 @@ void TestLoadSave::cleanFileGivesNoNotice()
 {
     DeviceFile file("CVxPILOT.cfg");
     MainWindow window;
-    QCOMPARE(LoadReturningNotice(window, file.Path()), QString());
+    QCOMPARE(LoadAnsweringNotice(window, file.Path()), QString());
 }
 
 void TestLoadSave::valuesMeetTheirEditorsInTheFilesUnits_data()
@@ -672,7 +670,7 @@ void TestLoadSave::valuesMeetTheirEditorsInTheFilesUnits()
     settings.setValue("FlightAltHDiff", altitude);
     settings.sync();
     MainWindow window;
-    QCOMPARE(LoadReturningNotice(window, file.Path()), QString());
+    QCOMPARE(LoadAnsweringNotice(window, file.Path()), QString());
     QCOMPARE(window.findChild<QSpinBox *>("edtAltiStart")->value(), 98);
     QCOMPARE(window.Config()->FlightAltHDiff()->GetValueUInt32(), quint32(altitude));
 }
