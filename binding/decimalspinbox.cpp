@@ -2,10 +2,13 @@
 
 #include "binding/typednumber.h"
 
+#include <algorithm>
+
 QValidator::State DecimalSpinBox::validate(QString &theText, int &thePosition) const
 {
     const TypedNumber typed(theText, locale(), {decimals(), minimum(), maximum()});
     theText = typed.Text();
+    thePosition = std::min(thePosition, int(theText.size()));
     if (typed.Limit()) {
         theText = textFromValue(*typed.Limit());
         thePosition = int(theText.size());

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 TypedNumber::TypedNumber(const QString &theText, const QLocale &theLocale, const Range &theRange)
-    : myText(theText), myRange(theRange)
+    : myText(theText.trimmed()), myRange(theRange)
 {
     const QChar point = theLocale.decimalPoint().at(0);
     // The number in the C locale's notation, to be read without the editor's language.

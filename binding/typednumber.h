@@ -23,7 +23,8 @@ public:
 
     TypedNumber(const QString &theText, const QLocale &theLocale, const Range &theRange);
 
-    // The text with each separator as the editor's language writes the decimal point.
+    // The text without blanks around it, each separator as the editor's language writes the
+    // decimal point.
     const QString &Text() const { return myText; }
     // Acceptable: the editor can read Text() as it stands. Intermediate: a number once the
     // pilot types on or ends the edit. Invalid: no number.

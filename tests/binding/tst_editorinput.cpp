@@ -271,6 +271,7 @@ void TestEditorInput::pastedAndDroppedTextFollowsTheTypedRule_data()
         {"edtAltiStart", "1,000", 30},
         {"edtAltiStart", "2a", refused},
         {"edtAltiStart", "500", 500},
+        {"edtAltiStart", " 500 ", 500},
         // Beyond the range, the nearer limit; excess decimals rounded as shown.
         {"edtRaiseTreshold", "0.3", 0.2},
         {"edtLoggingIntervall", "5000", 3600},
