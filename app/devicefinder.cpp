@@ -75,10 +75,11 @@ QList<Place> NamedPlaces(const QStringList &theFolders)
     for (const QString &folder : theFolders) {
         const QString path = QDir(folder).absolutePath();
         const QStorageInfo volume(path);
-        if (volume.isValid())
+        if (volume.isValid()) {
             places.append({path, ShownName(volume), volume.rootPath()});
-        else
+        } else {
             places.append({path, QDir::toNativeSeparators(path), path});
+        }
     }
     return places;
 }
@@ -87,8 +88,9 @@ QList<Place> VolumePlaces()
 {
     QList<Place> places;
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        if (DeviceFinder::CanBeInstrument(volume))
+        if (DeviceFinder::CanBeInstrument(volume)) {
             places.append({volume.rootPath(), ShownName(volume), volume.rootPath()});
+        }
     }
     return places;
 }
@@ -108,8 +110,9 @@ void ListFolder(const QString &theFolder, QStringList &theFiles, QStringList *th
 {
     const auto take = [&](const QString &theName, const QFileInfo &theEntry) {
         if (theEntry.isFile()) {
-            if (DeviceFileName().match(theName).hasMatch())
+            if (DeviceFileName().match(theName).hasMatch()) {
                 theFiles.append(theEntry.absoluteFilePath());
+            }
         } else if (theFolders && theEntry.isDir()) {
             theFolders->append(theEntry.absoluteFilePath());
         }
@@ -119,20 +122,23 @@ void ListFolder(const QString &theFolder, QStringList &theFiles, QStringList *th
     // logs costs as much as the listing itself; the entry's type from readdir spares that for
     // all but links. Hidden names start with a dot here.
     DIR *folder = opendir(QFile::encodeName(theFolder).constData());
-    if (!folder)
+    if (!folder) {
         return;
+    }
     const QString prefix =
         theFolder.endsWith(QLatin1Char('/')) ? theFolder : theFolder + QLatin1Char('/');
     while (const dirent *entry = readdir(folder)) {
-        if (entry->d_name[0] == '.')
+        if (entry->d_name[0] == '.') {
             continue;
+        }
         const QString name = QFile::decodeName(entry->d_name);
-        if (entry->d_type == DT_DIR && theFolders)
+        if (entry->d_type == DT_DIR && theFolders) {
             theFolders->append(prefix + name);
-        else if (entry->d_type == DT_REG && DeviceFileName().match(name).hasMatch())
+        } else if (entry->d_type == DT_REG && DeviceFileName().match(name).hasMatch()) {
             theFiles.append(prefix + name);
-        else if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN)
+        } else if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
             take(name, QFileInfo(prefix + name));
+        }
     }
     closedir(folder);
 #else
@@ -149,8 +155,9 @@ QStringList DeviceFilesUnder(const QString &theRoot)
     QStringList files;
     QStringList folders;
     ListFolder(theRoot, files, &folders);
-    for (const QString &folder : std::as_const(folders))
+    for (const QString &folder : std::as_const(folders)) {
         ListFolder(folder, files, nullptr);
+    }
     return files;
 }
 
@@ -164,8 +171,9 @@ QList<DeviceFinder::DeviceFile> DeviceFinder::Find()
         for (const QString &path : DeviceFilesUnder(place.Path)) {
             // Through links and nested places one file can be reached by several paths.
             const QString canonicalPath = QFileInfo(path).canonicalFilePath();
-            if (canonicalPath.isEmpty() || seen.contains(canonicalPath))
+            if (canonicalPath.isEmpty() || seen.contains(canonicalPath)) {
                 continue;
+            }
             seen.insert(canonicalPath);
             found.append({path, place.VolumeName, place.VolumeRoot});
         }
@@ -183,8 +191,9 @@ bool DeviceFinder::CanBeInstrument(const QStorageInfo &theVolume)
     // share may be slow or offline, a disc spins up; the instrument is a local drive.
     const std::wstring root = QDir::toNativeSeparators(theVolume.rootPath()).toStdWString();
     const UINT driveType = GetDriveTypeW(root.c_str());
-    if (driveType != DRIVE_REMOVABLE && driveType != DRIVE_FIXED)
+    if (driveType != DRIVE_REMOVABLE && driveType != DRIVE_FIXED) {
         return false;
+    }
 #endif
     return theVolume.isValid() && theVolume.isReady() && !theVolume.isRoot() &&
            !IsBootMount(theVolume.rootPath()) &&

@@ -2,6 +2,7 @@
 
 #include "app/devicefinder.h"
 #include "app/fieldundokeys.h"
+#include "app/takesettingsdialog.h"
 #include "app/windowfolders.h"
 #include "app/windowsizing.h"
 #include "binding/edithistory.h"
@@ -304,6 +305,7 @@ void MainWindow::ShowFirstPage()
     ui->action_Save->setEnabled(false);
     ui->action_SaveAs->setEnabled(false);
     ui->action_RestoreDefaults->setEnabled(false);
+    ui->action_TakeSettings->setEnabled(false);
     ui->action_Undo->setEnabled(false);
     ui->action_Redo->setEnabled(false);
     ui->action_NextPage->setEnabled(false);
@@ -330,6 +332,8 @@ void MainWindow::ConnectWorkflowCommands()
     connect(ui->action_SaveAs, &QAction::triggered, this, &MainWindow::MenuSaveAsActivated);
     connect(ui->action_RestoreDefaults, &QAction::triggered, this,
             &MainWindow::MenuRestoreDefaultsActivated);
+    connect(ui->action_TakeSettings, &QAction::triggered, this,
+            &MainWindow::MenuTakeSettingsActivated);
     connect(ui->action_Undo, &QAction::triggered, myHistory.get(), &EditHistory::Undo);
     connect(ui->action_Redo, &QAction::triggered, myHistory.get(), &EditHistory::Redo);
     QUndoStack &stack = myHistory->Stack();
@@ -357,22 +361,26 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-// Each setting as soon as it changes, and only what this window changed: another window of the
-// program, started before or after this one, reads the pilot's latest choice and keeps it.
+// A setting as soon as the pilot chooses it: a window started later reads it, and another window
+// open meanwhile does not take it back, since each window stores only its own choices.
+void MainWindow::StoreSetting(const char *theKey, const QString &theValue, QString &theStored)
+{
+    QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Global/%1").arg(QLatin1String(theKey)), theValue);
+    settings.sync();
+    theStored = theValue;
+}
+
+// What this window holds otherwise than it read or stored: the first start's, or a language code
+// the window replaced.
 void MainWindow::StoreChangedSettings()
 {
-    if (myDirectory == myStoredDirectory && myLanguage == myStoredLanguage)
-        return;
-    QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("Global"));
-    if (myDirectory != myStoredDirectory)
-        settings.setValue(QStringLiteral("Directory"), myDirectory);
-    if (myLanguage != myStoredLanguage)
-        settings.setValue(QStringLiteral("Language"), myLanguage);
-    settings.endGroup();
-    settings.sync();
-    myStoredDirectory = myDirectory;
-    myStoredLanguage = myLanguage;
+    if (myDirectory != myStoredDirectory) {
+        StoreSetting("Directory", myDirectory, myStoredDirectory);
+    }
+    if (myLanguage != myStoredLanguage) {
+        StoreSetting("Language", myLanguage, myStoredLanguage);
+    }
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -450,7 +458,7 @@ void MainWindow::OpenFile(const QString &theFileName)
     }
     myFileName = fileName;
     myDirectory = fileName;
-    StoreChangedSettings();
+    StoreSetting("Directory", myDirectory, myStoredDirectory);
     SetTitleFileName(fileName);
     ui->toolBox->setEnabled(true);
     ui->stackedWidget->setEnabled(true);
@@ -458,6 +466,7 @@ void MainWindow::OpenFile(const QString &theFileName)
     ui->action_Save->setEnabled(true);
     ui->action_SaveAs->setEnabled(true);
     ui->action_RestoreDefaults->setEnabled(true);
+    ui->action_TakeSettings->setEnabled(true);
     ui->action_NextPage->setEnabled(true);
     ui->action_PreviousPage->setEnabled(true);
     // Compared after the editors took the values: a value an editor clamped counts too. What
@@ -482,7 +491,7 @@ void MainWindow::ReportAdjustedValues()
 void MainWindow::MenuSaveActivated()
 {
     myDirectory = WindowFolders::NativeFolder(myFileName);
-    StoreChangedSettings();
+    StoreSetting("Directory", myDirectory, myStoredDirectory);
     WriteFile(myFileName, false);
 }
 
@@ -498,7 +507,7 @@ void MainWindow::MenuSaveAsActivated()
     const QString fileName = WindowFolders::NativeFile(chosen);
     if (WriteFile(fileName, false)) {
         myDirectory = WindowFolders::NativeFolder(fileName);
-        StoreChangedSettings();
+        StoreSetting("Directory", myDirectory, myStoredDirectory);
     }
 }
 
@@ -694,6 +703,30 @@ void MainWindow::MenuRestoreDefaultsActivated()
     myHistory->Settle(tr("Restore device defaults"));
 }
 
+void MainWindow::MenuTakeSettingsActivated()
+{
+    // In the open file's folder, without the open file chosen.
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, tr("Take settings from another file"),
+                                     WindowFolders::NativeFolder(myFileName), DeviceFilters());
+    if (chosen.isEmpty())
+        return;
+    const QString fileName = WindowFolders::NativeFile(chosen);
+    TakeSettingsDialog dialog(*ui, *myBinding, *myConfig, myExpertMode, this);
+    if (!dialog.Read(fileName)) {
+        QMessageBox::warning(
+            this, tr("Load configuration"),
+            tr("The file %1 could not be loaded.\n\n%2").arg(fileName, dialog.ErrorString()));
+        return;
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    myHistory->Settle();
+    dialog.Apply(*myConfig);
+    // One step, which Undo takes back whole.
+    myHistory->Settle(tr("Take settings from %1").arg(QFileInfo(fileName).fileName()));
+}
+
 bool MainWindow::IsShownOnPages(const ConfigValue *theParameter) const
 {
     if (CelvariConfig::IsUnitKey(theParameter->GetKey()) ||
@@ -792,7 +825,9 @@ void MainWindow::GermanSelected()
 {
     myLanguage = QStringLiteral("de");
     ui->action_Deutsch->setChecked(true);
-    StoreChangedSettings();
+    if (!myInitializing) {
+        StoreSetting("Language", myLanguage, myStoredLanguage);
+    }
     ShowRestartNotice();
 }
 
@@ -800,7 +835,9 @@ void MainWindow::EnglishSelected()
 {
     myLanguage = QStringLiteral("en");
     ui->action_English->setChecked(true);
-    StoreChangedSettings();
+    if (!myInitializing) {
+        StoreSetting("Language", myLanguage, myStoredLanguage);
+    }
     ShowRestartNotice();
 }
 
@@ -808,7 +845,9 @@ void MainWindow::FrenchSelected()
 {
     myLanguage = QStringLiteral("fr");
     ui->action_Francais->setChecked(true);
-    StoreChangedSettings();
+    if (!myInitializing) {
+        StoreSetting("Language", myLanguage, myStoredLanguage);
+    }
     ShowRestartNotice();
 }
 

@@ -119,6 +119,7 @@ private:
     void ShowFirstPage();
     void ConnectCommands();
 
+    void StoreSetting(const char *theKey, const QString &theValue, QString &theStored);
     void StoreChangedSettings();
     void AskForLanguage();
     void SelectLanguageAction();
@@ -129,6 +130,7 @@ private:
     void MenuOpenDeviceActivated();
     void MenuSaveAsActivated();
     void MenuRestoreDefaultsActivated();
+    void MenuTakeSettingsActivated();
 
     bool ConfirmUnsavedChanges();
     // The replace question for theFileName; false when the pilot cancels.

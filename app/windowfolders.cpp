@@ -24,10 +24,15 @@ QString WindowFolders::LoadDialogStart(const QString &theStoredDirectory)
     const QFileInfo stored(theStoredDirectory);
     const QString folder = stored.isDir() ? stored.absoluteFilePath() : stored.absolutePath();
     // "." is the program's folder where Windows starts a program from its Start menu.
-    if (QFileInfo(folder) != QFileInfo(QCoreApplication::applicationDirPath()))
+    if (QFileInfo(folder) != QFileInfo(QCoreApplication::applicationDirPath())) {
         return stored.absoluteFilePath();
+    }
     const QList<DeviceFinder::DeviceFile> found = DeviceFinder::Find();
-    if (!found.isEmpty())
+    if (!found.isEmpty()) {
         return found.first().FilePath;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    // Where the system names a documents folder that is not there, the dialog would fall back on
+    // the current folder, the program's own.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }

@@ -15,7 +15,7 @@ public:
     // Where the Load dialog starts for theStoredDirectory (a file after a load, a folder after a
     // save, "." at first): there, unless that is the program's own folder, which holds nothing of
     // the pilot's; then on the instrument's drive at its file when one is connected, else in the
-    // user's documents.
+    // user's documents (or home folder, where there is no documents folder).
     static QString LoadDialogStart(const QString &theStoredDirectory);
 };
 

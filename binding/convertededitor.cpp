@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -166,6 +167,22 @@ std::vector<ConvertedEditor> ConvertedEditor::All(const Ui_MainWindow *theUi,
 UnitConversion::Quantity ConvertedEditor::Quantity() const
 {
     return myQuantity;
+}
+
+const QWidget *ConvertedEditor::Widget() const
+{
+    return myDoubleEditor ? static_cast<QWidget *>(myDoubleEditor) : myIntEditor;
+}
+
+QString ConvertedEditor::ShownText(int theDeviceValue) const
+{
+    const int unit = CurrentUnit();
+    const double shown = UnitConversion::Shown(myQuantity, unit, theDeviceValue, Decimals());
+    // As the spin box writes it: without group separators.
+    QLocale locale = Widget()->locale();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(shown, 'f', Decimals()) + QLatin1Char(' ') +
+           UnitConversion::UnitSymbol(myQuantity, unit);
 }
 
 void ConvertedEditor::Show(int theDeviceValue)

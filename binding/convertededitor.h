@@ -15,6 +15,8 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QSpinBox;
+class QString;
+class QWidget;
 class Ui_MainWindow;
 
 // One spin box that shows its parameter in the unit chosen on the units page. Showing a value
@@ -46,6 +48,9 @@ public:
     static std::vector<ConvertedEditor> All(const Ui_MainWindow *theUi, CelvariConfig *theConfig);
 
     UnitConversion::Quantity Quantity() const;
+    const QWidget *Widget() const;
+    // theDeviceValue as the editor would show it in its current unit, with the unit's symbol.
+    QString ShownText(int theDeviceValue) const;
 
     // The parameter's device value arrived: show it, and make sure the parameter holds what the
     // editor shows.

@@ -2,11 +2,10 @@
 
 #include "config/celvariconfig.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QTimer>
 #include <QUndoCommand>
+#include <QWidget>
 
 namespace
 {
@@ -45,29 +44,6 @@ private:
     QPointer<QWidget> myEditor;
     int myFocusSpell;
 };
-
-QString WithoutMnemonic(QString theText)
-{
-    theText.replace(QLatin1String("&&"), QLatin1String("\x01"));
-    theText.remove(QLatin1Char('&'));
-    theText.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return theText.trimmed();
-}
-
-// What the pilot reads beside an editor: its caption, a switch's own text, else its name.
-QString CaptionOf(const QWidget *theEditor)
-{
-    if (const auto *button = qobject_cast<const QAbstractButton *>(theEditor))
-        return WithoutMnemonic(button->text());
-    if (theEditor->parentWidget()) {
-        const QList<QLabel *> labels = theEditor->parentWidget()->findChildren<QLabel *>();
-        for (const QLabel *label : labels) {
-            if (label->buddy() == theEditor)
-                return WithoutMnemonic(label->text());
-        }
-    }
-    return theEditor->accessibleName();
-}
 
 } // namespace
 
@@ -118,11 +94,11 @@ QString EditHistory::StepName(const ConfigSnapshot &theAfter) const
     const ParameterBinding::BoundEditor *named = nullptr;
     for (const ParameterBinding::BoundEditor &bound : myBinding.Editors()) {
         if (bound.Editor == myPendingEditor)
-            return CaptionOf(bound.Editor);
+            return ParameterBinding::CaptionOf(bound.Editor);
         if (!named && !myValues.IsSame(theAfter, myConfig.Parameters().indexOf(bound.Parameter)))
             named = &bound;
     }
-    return named ? CaptionOf(named->Editor) : QString();
+    return named ? ParameterBinding::CaptionOf(named->Editor) : QString();
 }
 
 void EditHistory::Restore(const ConfigSnapshot &theSnapshot)

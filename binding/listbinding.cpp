@@ -28,14 +28,24 @@ ListBinding::ListBinding(QComboBox *theList, ConfigValue *theParameter,
 {
 }
 
+int ListBinding::IndexOf(int theValue) const
+{
+    return myCodes.isEmpty() ? (theValue >= 0 && theValue < myOfferedCount ? theValue : -1)
+                             : myCodes.indexOf(theValue);
+}
+
+QString ListBinding::TextOf(int theValue) const
+{
+    const int index = IndexOf(theValue);
+    return index < 0 ? QCoreApplication::translate("ListBinding", myUnlistedText).arg(theValue)
+                     : myList->itemText(index);
+}
+
 void ListBinding::ShowValue(int theValue)
 {
-    const int index = myCodes.isEmpty()
-                          ? (theValue >= 0 && theValue < myOfferedCount ? theValue : -1)
-                          : myCodes.indexOf(theValue);
+    const int index = IndexOf(theValue);
     if (index < 0) {
-        ShowUnlisted(myList,
-                     QCoreApplication::translate("ListBinding", myUnlistedText).arg(theValue));
+        ShowUnlisted(myList, TextOf(theValue));
     } else {
         myList->setCurrentIndex(index);
         DropUnlisted(myList);

@@ -24,6 +24,8 @@ public:
                 const char *theUnlistedText = nullptr);
 
     void ShowValue(int theValue);
+    // The item that names theValue, as ShowValue shows it.
+    QString TextOf(int theValue) const;
     void StoreIndex(int theIndex);
 
     // Shows theText as the current item that names a value theList does not offer.
@@ -37,6 +39,9 @@ public:
     static int WidthForItems(const QComboBox &theList);
 
 private:
+    // The item of theValue among those the list offers, or -1.
+    int IndexOf(int theValue) const;
+
     QComboBox *myList;
     ConfigValue *myParameter;
     QVector<int> myCodes;

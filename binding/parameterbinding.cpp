@@ -8,6 +8,8 @@
 #include "config/celvariconfig.h"
 #include "ui_mainwindow.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -128,23 +130,74 @@ void ParameterBinding::BindFlags()
                             static_cast<QWidget *>(ui.cbxPreThermEnabled),
                             static_cast<QWidget *>(ui.cobRaiseModulationMode)}) {
         myEditors.push_back({widget, flags});
-        widget->setToolTip(ValueToolTip::ForPlainEditor(widget, flags, FlagsDefaultShown(widget)));
+        widget->setToolTip(ValueToolTip::ForPlainEditor(
+            widget, flags, FlagsShown(widget, flags->GetDefaultInt())));
     }
     ShowFlags(flags->GetValueUInt8());
 }
 
-QString ParameterBinding::FlagsDefaultShown(const QWidget *theEditor) const
+QString ParameterBinding::FlagsShown(const QWidget *theEditor, int theFlags) const
 {
-    const int flags = myConfig.AudioVarioFlags()->GetDefaultInt();
     const std::pair<const QWidget *, quint8> switches[] = {{ui.cbxRaiseAcousticEnabled, Raise},
                                                            {ui.cbxSinkAlarmEnabled, SinkAlarm},
                                                            {ui.cbxPreThermEnabled, PreTherm}};
     for (const auto &[widget, bit] : switches) {
         if (widget == theEditor) {
-            return ValueToolTip::SwitchText(flags & bit);
+            return ValueToolTip::SwitchText(theFlags & bit);
         }
     }
-    return ui.cobRaiseModulationMode->itemText(flags & ModulationLinear);
+    return ui.cobRaiseModulationMode->itemText(theFlags & ModulationLinear);
+}
+
+QString ParameterBinding::UnitBeside(const QWidget *theEditor)
+{
+    const auto *grid = qobject_cast<const QGridLayout *>(theEditor->parentWidget()->layout());
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    if (!grid || grid->indexOf(theEditor) < 0)
+        return QString();
+    grid->getItemPosition(grid->indexOf(theEditor), &row, &column, &rowSpan, &columnSpan);
+    const QLayoutItem *beside = grid->itemAtPosition(row, column + columnSpan);
+    const auto *label = beside ? qobject_cast<const QLabel *>(beside->widget()) : nullptr;
+    const QString text = label ? label->text() : QString();
+    if (!text.startsWith(QLatin1Char('[')) || !text.endsWith(QLatin1Char(']')))
+        return QString();
+    return QLatin1Char(' ') + text.mid(1, text.size() - 2);
+}
+
+QString ParameterBinding::ShownText(const QWidget *theEditor, const ConfigValue &theValue) const
+{
+    const int value = theValue.GetInt();
+    for (const ConvertedEditor &editor : myConvertedEditors) {
+        if (editor.Widget() == theEditor)
+            return editor.ShownText(value);
+    }
+    const std::array<QLineEdit *, 8> filterEditors = FilterEditors();
+    if (const auto byte = std::find(filterEditors.cbegin(), filterEditors.cend(), theEditor);
+        byte != filterEditors.cend()) {
+        const int shift = 8 * int(byte - filterEditors.cbegin());
+        return QStringLiteral("%1").arg((theValue.GetValueUInt64() >> shift) & 0xFF, 2, 16,
+                                        QLatin1Char('0'));
+    }
+    if (theValue.GetKey() == myConfig.AudioVarioFlags()->GetKey())
+        return FlagsShown(theEditor, value);
+    if (theEditor == ui.cbxRaisePitch)
+        return ui.cbxRaisePitch->itemText(value - 1);
+    if (theEditor == ui.cobUtcOffset) {
+        const int item = TimeZoneTable::IndexOf(value);
+        return item < 0 ? TimeZoneTable::OffsetText(value) : ui.cobUtcOffset->itemText(item);
+    }
+    if (const auto *list =
+            theEditor->findChild<ListBinding *>(QString(), Qt::FindDirectChildrenOnly))
+        return list->TextOf(value);
+    if (const auto *spinBox = qobject_cast<const QSpinBox *>(theEditor)) {
+        QLocale locale = spinBox->locale();
+        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+        return locale.toString(value) + UnitBeside(spinBox);
+    }
+    return theValue.GetValueString();
 }
 
 void ParameterBinding::Bind()
@@ -210,6 +263,28 @@ void ParameterBinding::Bind()
     for (const BoundEditor &bound : myEditors) {
         myInputFilter.Install(bound.Editor);
     }
+}
+
+QString ParameterBinding::WithoutMnemonic(QString theText)
+{
+    theText.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    theText.remove(QLatin1Char('&'));
+    theText.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return theText.trimmed();
+}
+
+QString ParameterBinding::CaptionOf(const QWidget *theEditor)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(theEditor))
+        return WithoutMnemonic(button->text());
+    if (theEditor->parentWidget()) {
+        const QList<QLabel *> labels = theEditor->parentWidget()->findChildren<QLabel *>();
+        for (const QLabel *label : labels) {
+            if (label->buddy() == theEditor)
+                return WithoutMnemonic(label->text());
+        }
+    }
+    return theEditor->accessibleName();
 }
 
 void ParameterBinding::StoreConverted(ConvertedEditor::Id theId, double theShownValue)

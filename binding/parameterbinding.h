@@ -43,6 +43,13 @@ public:
     };
     // In the order of the pages, empty until Bind().
     const std::vector<BoundEditor> &Editors() const { return myEditors; }
+    // theValue, of a parameter set of the same catalogue, as theEditor would show it now: in the
+    // unit shown, as a list's item, a switch as on or off; a filter byte editor its own byte.
+    QString ShownText(const QWidget *theEditor, const ConfigValue &theValue) const;
+    // What the pilot reads beside an editor: its caption, a switch's own text, else its name.
+    static QString CaptionOf(const QWidget *theEditor);
+    // theText as shown, without the marks of its keyboard shortcut.
+    static QString WithoutMnemonic(QString theText);
 
     // What the window's slots hand over (the window connects them, since the form's signals
     // reach the window): by converted editor, list, filter byte text and flag bit.
@@ -77,8 +84,10 @@ private:
     std::array<QLineEdit *, 8> FilterEditors() const;
     void BindFilters();
     void BindFlags();
-    // What a tone switch or the modulation list shows for the default flags.
-    QString FlagsDefaultShown(const QWidget *theEditor) const;
+    // " Hz" for the label "[Hz]" beside theEditor in its grid, else nothing.
+    static QString UnitBeside(const QWidget *theEditor);
+    // What a tone switch or the modulation list shows for theFlags.
+    QString FlagsShown(const QWidget *theEditor, int theFlags) const;
     // The editors that convert units, by ConvertedEditor::Id, made with the form: until Bind()
     // they show no parameter, so that the unit switches before it set only ranges and labels.
     std::vector<ConvertedEditor> &ConvertedEditors();

@@ -6,6 +6,7 @@
 #include "celvariversion.h"
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
+#include "config/configdiff.h"
 #include "config/confignotice.h"
 #include "config/filelock.h"
 #include "config/savepreview.h"
@@ -21,12 +22,13 @@ namespace
 
 const char *const DumpOption = "dump";
 const char *const CheckOption = "check";
+const char *const DiffOption = "diff";
 const char *const GetOption = "get";
 const char *const SetOption = "set";
 const char *const ExpertOption = "expert";
 const char *const HelpOption = "help";
 const char *const VersionOption = "version";
-const char *const ModeOptions[] = {DumpOption, CheckOption, GetOption, SetOption};
+const char *const ModeOptions[] = {DumpOption, CheckOption, DiffOption, GetOption, SetOption};
 
 // What a save does to the file beyond the values of theNamedKeys, in the words of the window's
 // save details: the values of the file's other keys that it changes or removes (not those it
@@ -74,6 +76,10 @@ QList<QCommandLineOption> CommandLine::Options()
         {QString::fromLatin1(CheckOption),
          tr("Prints each value that loading the file adjusts and each line or value that a save "
             "would drop or rewrite; exit code 1 when there is one.")},
+        {QString::fromLatin1(DiffOption),
+         tr("Compares two files: prints each value that the instrument would read otherwise as "
+            "KEY: first → second, then the keys only one file has; exit code 1 when there is "
+            "one.")},
         {QString::fromLatin1(GetOption), tr("Prints the value of KEY in device units."), tr("KEY")},
         {QString::fromLatin1(SetOption),
          tr("Sets KEY to VALUE in device units, then saves the file; names on standard error "
@@ -124,9 +130,13 @@ int CommandLine::RunMode(const QCommandLineParser &theParser)
                                             return theParser.isSet(QString::fromLatin1(theName));
                                         }));
     if (modes != 1) {
-        return Fail(tr("Give one of --dump, --check, --get and --set."));
+        return Fail(tr("Give one of --dump, --check, --diff, --get and --set."));
     }
     const QStringList files = theParser.positionalArguments();
+    if (theParser.isSet(QString::fromLatin1(DiffOption))) {
+        return files.size() == 2 ? Diff(files.at(0), files.at(1))
+                                 : Fail(tr("Give exactly two files to compare."));
+    }
     if (files.size() != 1) {
         return Fail(tr("Give exactly one file."));
     }
@@ -176,6 +186,26 @@ int CommandLine::Check(const QString &theFileName)
         myOut << line << '\n';
     }
     return lines.isEmpty() ? Success : Adjusted;
+}
+
+int CommandLine::Diff(const QString &theFirstName, const QString &theSecondName)
+{
+    // The instrument reads every value, the expert one too, whatever this run may change.
+    myExpert = true;
+    CelvariConfig first;
+    CelvariConfig second;
+    if (!Load(first, theFirstName) || !Load(second, theSecondName)) {
+        return Failure;
+    }
+    const ConfigDiff diff(first, second);
+    if (!diff.Error().isNull()) {
+        return Fail(
+            tr("Cannot compare %1 and %2: %3").arg(theFirstName, theSecondName, diff.Error()));
+    }
+    for (const QString &line : diff.Lines()) {
+        myOut << line << '\n';
+    }
+    return diff.IsSame() ? Success : Different;
 }
 
 int CommandLine::Get(const QStringList &theKeys, const QString &theFileName)

@@ -18,7 +18,8 @@ class QCommandLineParser;
 // The modes of the program that need no window: showing, checking and changing a device file
 // from a shell or a script. Each run prints its result on standard output and every problem as
 // one line on standard error; the exit code is 0 for success, 1 for a file that loading adjusts
-// or a save would rewrite (--check) and 2 for an error, after which no file has been written.
+// or a save would rewrite (--check) or for two files that differ (--diff), and 2 for an error,
+// after which no file has been written.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -34,7 +35,7 @@ public:
     int Run(const QStringList &theArguments);
 
 private:
-    enum ExitCode { Success = 0, Adjusted = 1, Failure = 2 };
+    enum ExitCode { Success = 0, Adjusted = 1, Different = 1, Failure = 2 };
 
     // Before any text: the parser's own messages come from Qt's catalogue.
     void InstallLanguage();
@@ -42,6 +43,7 @@ private:
     int RunMode(const QCommandLineParser &theParser);
     int Dump(const QString &theFileName);
     int Check(const QString &theFileName);
+    int Diff(const QString &theFirstName, const QString &theSecondName);
     int Get(const QStringList &theKeys, const QString &theFileName);
     int Set(const QStringList &theAssignments, const QString &theFileName);
 

@@ -33,8 +33,8 @@ QString FolderVolume(const QString &theFileName)
 {
     const QString folder = QFileInfo(theFileName).absolutePath();
 #ifdef Q_OS_UNIX
-    // Every Open asks this: the folder's device number names its file system at the cost of
-    // one stat, where QStorageInfo reads the whole mount table.
+    // The folder's device number names its file system in one stat; QStorageInfo reads the
+    // whole mount table.
     struct stat status = {};
     return ::stat(QFile::encodeName(folder).constData(), &status) == 0
                ? QString::number(quint64(status.st_dev))
@@ -290,6 +290,18 @@ QStringList ConfigFile::LoadNoticeKeys(bool withExpert) const
         }
     }
     return keys;
+}
+
+bool ConfigFile::HasTakenValue(qsizetype theIndex) const
+{
+    return !myLineTexts.value(theIndex).isNull();
+}
+
+FileOutcome<QMap<QString, QString>> ConfigFile::FileKeyTexts() const
+{
+    if (!myFileContent)
+        return QMap<QString, QString>();
+    return SavePlan::ReadKeyTexts(*myFileContent, myConfig.ParameterKeys());
 }
 
 FileOutcome<std::optional<QByteArray>> ConfigFile::Current(const QString &theFileName) const

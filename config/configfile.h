@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,11 @@ public:
     // The keys of the parameters that the notice after the last load names as adjusted, as no
     // number or as a text with a character that no text may hold.
     QStringList LoadNoticeKeys(bool withExpert) const;
+    // Whether the last load took the value of the parameter at theIndex (catalogue order) from
+    // the file.
+    bool HasTakenValue(qsizetype theIndex) const;
+    // Every key of the file as last loaded or saved, with its text as QSettings reads it.
+    FileOutcome<QMap<QString, QString>> FileKeyTexts() const;
 
 private:
     // What a save onto theCurrent bytes keeps of another program's changes.

@@ -58,8 +58,8 @@ QString ReadUpTo(const QString &theFileName, qint64 theFirst, qint64 theLimit,
                  QByteArray &theContent, qint64 &theSize)
 {
 #ifdef Q_OS_UNIX
-    // Every Open reads the file: the system's own calls, since QFile asks the system about the
-    // opened file twice more, each call as costly as the read itself.
+    // The system's own calls: QFile asks the system about the opened file twice more, each call
+    // as costly as the read itself.
     int handle = -1;
     do {
         handle = ::open(QFile::encodeName(theFileName).constData(), O_RDONLY | O_CLOEXEC);

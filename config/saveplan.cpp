@@ -208,7 +208,17 @@ QMap<QString, QString> SavePlan::WrittenTexts(const QMap<QString, QString> &theT
 QMap<QString, QString> SavePlan::KeyTexts(const QByteArray &theContent,
                                           const QStringList &theParameterKeys)
 {
+    const FileOutcome<QMap<QString, QString>> texts = ReadKeyTexts(theContent, theParameterKeys);
+    return texts ? *texts : QMap<QString, QString>();
+}
+
+FileOutcome<QMap<QString, QString>> SavePlan::ReadKeyTexts(const QByteArray &theContent,
+                                                           const QStringList &theParameterKeys)
+{
     const ScratchCopy copy(ConfigFileScan(theContent, theParameterKeys).ContentForReading());
+    if (!copy.Outcome()) {
+        return copy.Outcome().Failure();
+    }
     return AllKeyTexts(QSettings(copy.FileName(), QSettings::IniFormat));
 }
 

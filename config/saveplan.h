@@ -45,6 +45,9 @@ public:
     // The texts of theParameterKeys and of every other key that theContent holds.
     static QMap<QString, QString> KeyTexts(const QByteArray &theContent,
                                            const QStringList &theParameterKeys);
+    // The same, or why they cannot be read.
+    static FileOutcome<QMap<QString, QString>> ReadKeyTexts(const QByteArray &theContent,
+                                                            const QStringList &theParameterKeys);
     // The keys whose texts differ between theBefore and theAfter, sorted by key.
     static QList<ConfigChange> Differences(const QMap<QString, QString> &theBefore,
                                            const QMap<QString, QString> &theAfter);

@@ -33,13 +33,15 @@ endforeach()
 # The licence as the installer shows it for the pilot to agree to and the zip holds it: the
 # package's copyright text (copyright, in Debian's format), in Windows line ends.
 file(READ ${CMAKE_CURRENT_SOURCE_DIR}/copyright copyright_text)
-string(REGEX MATCH "Copyright: [^\n]*" copyright_line "${copyright_text}")
+string(REGEX MATCH "\nCopyright: ([^\n]*)" copyright_line "${copyright_text}")
+set(holders "${CMAKE_MATCH_1}")
 string(REGEX MATCH "\nLicense: [^\n]*\n(( [^\n]*\n?)*)" licence_paragraph "${copyright_text}")
-string(REGEX REPLACE "\n " "\n" licence_text "${CMAKE_MATCH_1}")
+# Debian's continuation lines lose their leading blank; a lone "." is an empty line.
+string(REGEX REPLACE "\n " "\n" licence_text "\n${CMAKE_MATCH_1}")
 string(REGEX REPLACE "\n\\.\n" "\n\n" licence_text "${licence_text}")
-set(CELVARI_LICENCE_TEXT "CelvariConfig\n${copyright_line}\n\n${licence_text}")
+string(REPLACE "\n" "\r\n" licence_text "CelvariConfig\nCopyright ${holders}\n${licence_text}")
 set(licence_file ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt)
-file(CONFIGURE OUTPUT ${licence_file} CONTENT "@CELVARI_LICENCE_TEXT@" @ONLY NEWLINE_STYLE CRLF)
+file(WRITE ${licence_file} "${licence_text}")
 configure_file(windows/README.txt ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${licence_file} ${CMAKE_CURRENT_BINARY_DIR}/README.txt
         DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -101,31 +101,30 @@ disk=$(df -T build-bench | awk 'NR == 2 { print $2 " on " $1 }')
             row("window", "loading the device file, every widget updated",
                 "loading a file with 10 foreign keys, no widget updated", oneLoad,
                 ms[w "loadWithForeignKeys/10 foreign keys"])
-            row("window", "loading with 1,000 foreign keys", "loading with 10 foreign keys",
-                ms[w "loadWithForeignKeys/1000 foreign keys"], ms[w "loadWithForeignKeys/10 foreign keys"])
-            row("window", "loading with 100,000 foreign keys", "loading with 10 foreign keys",
-                ms[w "loadWithForeignKeys/100000 foreign keys"], ms[w "loadWithForeignKeys/10 foreign keys"])
             n = split("altitude,vertical speed,speed,pressure", units, ",")
             for (i = 1; i <= n; ++i)
                 row("window", "a unit switch and back: " units[i],
                     "loading the device file, every widget updated", ms[w "unitSwitch/" units[i]], oneLoad)
             row("model", "loading with 10 foreign keys", "loading the device file",
                 ms[c "load/10 foreign keys"], ms[c "load/device file"])
-            row("model", "loading with 1,000 foreign keys", "loading the device file",
-                ms[c "load/1000 foreign keys"], ms[c "load/device file"])
-            row("model", "loading with 100,000 foreign keys", "loading the device file",
-                ms[c "load/100000 foreign keys"], ms[c "load/device file"])
-            row("model", "loading 100,000 foreign keys in a section of their own",
-                "the same keys in `[General]`", ms[c "load/100000 foreign keys in a section"],
-                ms[c "load/100000 foreign keys"])
             row("disk", "saving the device file through the window (the parameter set save)",
                 "loading it, every widget updated", ms[w "save/"], oneLoad)
             row("disk", "saving the device file", "loading it (model alone)",
                 ms[c "save/device file"], ms[c "load/device file"])
-            row("disk", "saving with 1,000 foreign keys", "saving the device file",
-                ms[c "save/1000 foreign keys"], ms[c "save/device file"])
-            row("disk", "saving with 100,000 foreign keys", "saving the device file",
-                ms[c "save/100000 foreign keys"], ms[c "save/device file"])
+            split("1000,100000", many, ",")
+            for (i = 1; i <= 2; ++i) {
+                keys = many[i] " foreign keys"
+                shown = "with " (many[i] == 1000 ? "1,000" : "100,000") " foreign keys"
+                row("window", "loading " shown, "loading with 10 foreign keys",
+                    ms[w "loadWithForeignKeys/" keys], ms[w "loadWithForeignKeys/10 foreign keys"])
+                row("model", "loading " shown, "loading the device file", ms[c "load/" keys],
+                    ms[c "load/device file"])
+                row("disk", "saving " shown, "saving the device file", ms[c "save/" keys],
+                    ms[c "save/device file"])
+            }
+            row("model", "loading 100,000 foreign keys in a section of their own",
+                "the same keys in `[General]`", ms[c "load/100000 foreign keys in a section"],
+                ms[c "load/100000 foreign keys"])
             count = 0
             while ((getline pair < cli) > 0) {
                 split(pair, t, " ")

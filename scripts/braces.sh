@@ -9,8 +9,10 @@ cd "$(dirname "$0")/.."
 command -v run-clang-tidy >/dev/null || { echo "needs clang-tidy (apt-get install clang-tidy)" >&2; exit 2; }
 cmake -S . -B build-tidy -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCELVARI_BENCHMARKS=ON -DCELVARI_TOOLS=ON
 cmake --build build-tidy --parallel "${JOBS:-$(nproc)}"
-# -fix gathers the changes of every translation unit and applies each once, headers included.
-run-clang-tidy -p build-tidy -j "${JOBS:-$(nproc)}" -quiet -fix \
-    "^$(pwd)/(app|binding|cli|config|tests|bench|tools|resources)/"
+# The tree's own folders with C++ in them, never a build folder; -fix gathers the changes of every
+# translation unit and applies each once, headers included.
+folders=$(git ls-files '*.cpp' '*.h' | sed -n 's|^\([^/]*\)/.*|\1|p' | sort -u | paste -sd '|')
+own="^$(pwd)/($folders)/"
+run-clang-tidy -p build-tidy -j "${JOBS:-$(nproc)}" -quiet -fix -header-filter="$own" "$own"
 git ls-files '*.cpp' '*.h' | xargs clang-format -i
 git diff --stat | tail -n 1

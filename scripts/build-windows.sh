@@ -6,8 +6,9 @@
 #     test: build, then the whole suite under Wine, which builds and tries both deliveries too;
 #     package: build, then only the portable zip and the installer, into build-windows/.
 # CELVARI_QT_WIN names the Windows Qt's folder (default: ~/.cache/celvari/qt-win-6.4.2), WINEPREFIX
-# the Wine prefix the suite runs in (default: ~/.cache/celvari/wine); CELVARI_WERROR=ON makes
-# warnings errors (CI); CELVARI_WINE_EXCLUDE is a regular expression of tests the run leaves out.
+# the Wine prefix the suite runs in (default: build-windows/wine, one per checkout);
+# CELVARI_WERROR=ON makes warnings errors (CI); CELVARI_WINE_EXCLUDE is a regular expression of
+# tests the run leaves out.
 set -eu
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -61,7 +62,7 @@ build_editor() {
 # The Wine prefix, with drive E: a removable drive on a folder of the build, where the tests put
 # what an instrument plugged in by USB shows, and F: a network drive, which the finder passes by.
 prepare_wine() {
-    : "${WINEPREFIX:=${XDG_CACHE_HOME:-$HOME/.cache}/celvari/wine}"
+    : "${WINEPREFIX:=$repo/build-windows/wine}"
     export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         mkdir -p "$WINEPREFIX"

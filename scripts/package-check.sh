@@ -10,7 +10,7 @@ scripts/setup-deps.sh
 # As debhelper passes them: the preprocessor's flags with the compiler's, the build type None, so
 # that the flags are Debian's alone.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
-CXXFLAGS="$CXXFLAGS $CPPFLAGS" cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=None \
+CXXFLAGS="$CXXFLAGS $CPPFLAGS" cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
     -DCELVARI_WERROR="${CELVARI_WERROR:-OFF}"
 cmake --build build-deb --parallel "${JOBS:-$(nproc)}"
 rm -f build-deb/celvariconfig_*_*.deb

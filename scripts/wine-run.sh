@@ -10,7 +10,9 @@ program=$1
 shift
 
 : "${CELVARI_QT_WIN:=${XDG_CACHE_HOME:-$HOME/.cache}/celvari/qt-win-6.4.2}"
-: "${WINEPREFIX:=${XDG_CACHE_HOME:-$HOME/.cache}/celvari/wine}"
+# The build's own prefix (scripts/build-windows.sh), so that checkouts side by side never share a
+# Wine server, whose end at the start of a run would end the other's tests.
+: "${WINEPREFIX:=$(cd "$(dirname "$0")/.." && pwd)/build-windows/wine}"
 export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 mingw_runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"
 export WINEPATH="$CELVARI_QT_WIN/bin;$mingw_runtime;/usr/x86_64-w64-mingw32/lib"

@@ -23,8 +23,9 @@ bool CanWriteFile(const QString &thePath)
 
 bool CanCreateFileIn(const QString &theDir)
 {
-    if (!QFileInfo(theDir).isDir())
+    if (!QFileInfo(theDir).isDir()) {
         return false;
+    }
     QTemporaryFile probe(QDir(theDir).filePath(QStringLiteral("probe-XXXXXX")));
     return probe.open();
 }
@@ -47,13 +48,16 @@ bool IsSystemFolder(const QString &theDir)
 #else
     for (const char *prefix :
          {"/usr/", "/bin/", "/sbin/", "/opt/", "/snap/", "/app/", "/Applications/"}) {
-        if (dir.startsWith(QLatin1String(prefix)))
+        if (dir.startsWith(QLatin1String(prefix))) {
             return true;
+        }
     }
     return false;
 #endif
 }
 
+// Installed into a prefix (a package, /usr/local, ~/.local): its bin/ holds many programs, and the
+// file would outlive the installation there.
 bool IsInstalledWithData(const QString &theProgramDir)
 {
     return QFileInfo(LanguageCatalogues::InstalledFolder(theProgramDir)).isDir();
@@ -63,11 +67,13 @@ bool IsInstalledWithData(const QString &theProgramDir)
 // mayTry, else judged from the permissions.
 bool IsKeptBesideProgram(const QString &theProgramDir, bool mayTry)
 {
-    if (IsSystemFolder(theProgramDir) || IsInstalledWithData(theProgramDir))
+    if (IsSystemFolder(theProgramDir) || IsInstalledWithData(theProgramDir)) {
         return false;
+    }
     const QString besideProgram = theProgramDir + QLatin1Char('/') + SettingsFileName;
-    if (QFileInfo::exists(besideProgram))
+    if (QFileInfo::exists(besideProgram)) {
         return mayTry ? CanWriteFile(besideProgram) : QFileInfo(besideProgram).isWritable();
+    }
     const QFileInfo folder(theProgramDir);
     return mayTry ? CanCreateFileIn(theProgramDir) : folder.isDir() && folder.isWritable();
 }
@@ -91,8 +97,9 @@ QString AppSettings::FilePath()
 
 QString AppSettings::FilePathFor(const QString &theProgramDir)
 {
-    if (IsKeptBesideProgram(theProgramDir, true))
+    if (IsKeptBesideProgram(theProgramDir, true)) {
         return theProgramDir + QLatin1Char('/') + SettingsFileName;
+    }
     QDir().mkpath(UserFolder());
     return UserFolder() + QLatin1Char('/') + SettingsFileName;
 }

@@ -9,9 +9,11 @@ namespace
 
 bool LoadFromFirst(QTranslator &theCatalogue, const QString &theName, const QStringList &theFolders)
 {
-    for (const QString &folder : theFolders)
-        if (theCatalogue.load(theName, folder))
+    for (const QString &folder : theFolders) {
+        if (theCatalogue.load(theName, folder)) {
             return true;
+        }
+    }
     return false;
 }
 
@@ -40,10 +42,11 @@ void LanguageCatalogues::Install(const QString &theLanguage, QTranslator &thePro
     // Installed first, so that the program's own catalogue, installed after it, is asked first.
     auto *qtCatalogue = new QTranslator(theOwner);
     if (LoadFromFirst(*qtCatalogue, QStringLiteral("qtbase_%1").arg(theLanguage),
-                      QtFolders(programDir)))
+                      QtFolders(programDir))) {
         QCoreApplication::installTranslator(qtCatalogue);
-    else
+    } else {
         delete qtCatalogue;
+    }
 
     // A missing catalogue leaves the texts in English; nothing to report.
     (void)LoadFromFirst(theProgramCatalogue, QStringLiteral("CelvariConfig_%1").arg(theLanguage),

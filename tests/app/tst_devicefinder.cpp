@@ -61,8 +61,9 @@ void TestDeviceFinder::cleanup()
 void TestDeviceFinder::SetRoots(const QStringList &theRoots)
 {
     QStringList paths;
-    for (const QString &root : theRoots)
+    for (const QString &root : theRoots) {
         paths.append(root.isEmpty() ? root : myBase->filePath(root));
+    }
     qputenv("CELVARI_DEVICE_ROOTS", QFile::encodeName(paths.join(QDir::listSeparator())));
 }
 
@@ -84,8 +85,9 @@ QStringList TestDeviceFinder::FoundPaths() const
 {
     QStringList paths;
     const QDir base(myBase->path());
-    for (const DeviceFinder::DeviceFile &found : DeviceFinder::Find())
+    for (const DeviceFinder::DeviceFile &found : DeviceFinder::Find()) {
         paths.append(base.relativeFilePath(found.FilePath));
+    }
     return paths;
 }
 
@@ -188,15 +190,17 @@ void TestDeviceFinder::unreadableFolderDoesNotStopTheSearch()
 {
     Create({"locked/", "a/locked/", "a/open/CVx00002.cfg", "b/CVx00003.cfg"});
     const QStringList locked = {myBase->filePath("locked"), myBase->filePath("a/locked")};
-    for (const QString &folder : locked)
+    for (const QString &folder : locked) {
         QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions()));
+    }
     SetRoots({"locked", "a", "b"});
 
     const QStringList found = FoundPaths();
 
-    for (const QString &folder : locked)
+    for (const QString &folder : locked) {
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner);
+    }
     QCOMPARE(found, (QStringList{"a/open/CVx00002.cfg", "b/CVx00003.cfg"}));
 }
 #endif
@@ -244,9 +248,10 @@ void TestDeviceFinder::findsOnRemovableDrive()
 {
     const QString removable = qEnvironmentVariable("CELVARI_TEST_REMOVABLE_DRIVE");
     const QString network = qEnvironmentVariable("CELVARI_TEST_NETWORK_DRIVE");
-    if (removable.isEmpty() || network.isEmpty())
+    if (removable.isEmpty() || network.isEmpty()) {
         QSKIP("needs a removable and a network drive to write on, named by "
               "CELVARI_TEST_REMOVABLE_DRIVE and CELVARI_TEST_NETWORK_DRIVE");
+    }
     const QString root = QStorageInfo(removable + '/').rootPath();
     const QString share = QStorageInfo(network + '/').rootPath();
     QCOMPARE(root, removable.toUpper() + '/');
@@ -269,8 +274,9 @@ void TestDeviceFinder::findsOnRemovableDrive()
         }
     }
 
-    for (const QString &path : files)
+    for (const QString &path : files) {
         QFile::remove(path);
+    }
     QDir(root).rmdir("FLIGHTS");
     QCOMPARE(found, files.mid(0, 2));
     // A drive without a label is shown as Explorer writes it, never "E:/".

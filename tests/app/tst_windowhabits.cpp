@@ -27,12 +27,14 @@ private slots:
     void nativeFolder();
     void loadDialogStart_data();
     void loadDialogStart();
+    void firstLoadDialogLeavesTheProgramsFolder();
     void secondWindowTakesTheFirstOnesLanguage();
     void closingKeepsTheOtherWindowsChoices();
 
 private:
     QString Stored(const char *theKey) const;
     QString DeviceFile(const QString &theName) const;
+    static QString Documents();
 
     std::unique_ptr<QTemporaryDir> myScratch;
     QString myOldCurrent;
@@ -60,6 +62,12 @@ QString TestWindowHabits::Stored(const char *theKey) const
     return QSettings(GuiTest::AppSettingsPath(), QSettings::IniFormat)
         .value(QLatin1String("Global/") + QLatin1String(theKey))
         .toString();
+}
+
+QString TestWindowHabits::Documents()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString TestWindowHabits::DeviceFile(const QString &theName) const
@@ -102,7 +110,7 @@ void TestWindowHabits::loadDialogStart_data()
     QTest::addColumn<bool>("instrument");
     QTest::addColumn<QString>("start");
 
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = Documents();
     const QString program = QCoreApplication::applicationDirPath();
     QTest::newRow("first start from the program's folder") << "." << true << false << documents;
     QTest::newRow("first start, an instrument connected")
@@ -136,14 +144,29 @@ void TestWindowHabits::loadDialogStart()
              QDir::cleanPath(resolved(start)));
 }
 
+// As Windows starts a program from its Start menu: in the program's folder, "." stored.
+void TestWindowHabits::firstLoadDialogLeavesTheProgramsFolder()
+{
+    GuiTest::WriteAppSettings("[Global]\nLanguage=en\n");
+    QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+    MainWindow window;
+    QString startDir;
+    GuiTest::AnswerFileDialog(QString(), &startDir);
+    window.findChild<QAction *>("action_Load")->trigger();
+    QCOMPARE(QDir::cleanPath(startDir), QDir::cleanPath(Documents()));
+    window.close();
+}
+
 // The first window asked and stored the language at once: a second one started beside it asks
 // nothing and speaks the same language.
 void TestWindowHabits::secondWindowTakesTheFirstOnesLanguage()
 {
     GuiTest::AnswerNextModal([](QWidget *theDialog) {
-        for (QRadioButton *button : theDialog->findChildren<QRadioButton *>())
-            if (button->text() == QStringLiteral("Deutsch"))
+        for (QRadioButton *button : theDialog->findChildren<QRadioButton *>()) {
+            if (button->text() == QStringLiteral("Deutsch")) {
                 button->click();
+            }
+        }
         theDialog->findChild<QPushButton *>()->click();
     });
     MainWindow first;
@@ -182,6 +205,12 @@ void TestWindowHabits::closingKeepsTheOtherWindowsChoices()
     GuiTest::AnswerMessageBox(QMessageBox::Ok);
     second->findChild<QAction *>("action_Francais")->trigger();
     QCOMPARE(Stored("Language"), QStringLiteral("fr"));
+    // The first window's English was read at its start; chosen again, it is the latest choice.
+    GuiTest::AnswerMessageBox(QMessageBox::Ok);
+    first->findChild<QAction *>("action_English")->trigger();
+    QCOMPARE(Stored("Language"), QStringLiteral("en"));
+    GuiTest::AnswerMessageBox(QMessageBox::Ok);
+    second->findChild<QAction *>("action_Francais")->trigger();
 
     first->close();
     first.reset();

@@ -137,6 +137,8 @@ private slots:
     void dump();
     void check_data();
     void check();
+    void diff_data();
+    void diff();
     void get_data();
     void get();
     void set_data();
@@ -305,6 +307,45 @@ void TestCommandLine::check()
     QCOMPARE(ReadBytes(path), before);
 }
 
+void TestCommandLine::diff_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    // In catalogue order as loaded (-5000 clamped, a missing key at its default), the expert
+    // value too, then the keys this editor does not know.
+    QTest::newRow("differ") << "CVxCLUB2.cfg" << 1
+                            << "AudioFilters: 12 ,9 ,6 ,4 ,8 ,11 ,13 ,15  → "
+                               "12 ,9 ,6 ,4 ,8 ,11 ,13 ,16 \n"
+                               "BFreqSink: 450 → 600 (not in the file)\n"
+                               "AudioRiseThr: 12 → 15\n"
+                               "AudioSinkThr: -150 → -2000\n"
+                               "ClubSerial: CV-00042 → CV-00043\n"
+                               "Group: only in the second file, B\n"
+                               "Logbook/Flights: only in the first file, 17\n"
+                            << "";
+    // Other order, "+12", an empty text that the device reads as none.
+    QTest::newRow("same values written otherwise") << "CVxCLUB3.cfg" << 0 << ""
+                                                   << "";
+    QTest::newRow("missing file") << "CVxNONE0.cfg" << 2 << ""
+                                  << "Cannot load CVxNONE0.cfg: The file does not exist.\n";
+}
+
+void TestCommandLine::diff()
+{
+    QFETCH(QString, second);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcess program;
+    program.setWorkingDirectory(QStringLiteral(CLI_TEST_DATA));
+    const Outcome outcome = RunProgram(program, {"--diff", "CVxCLUB1.cfg", second});
+    QCOMPARE(outcome.Err, err);
+    QCOMPARE(outcome.Out, out);
+    QCOMPARE(outcome.ExitCode, exitCode);
+}
+
 void TestCommandLine::get_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -410,12 +451,14 @@ void TestCommandLine::errors_data()
     QTest::newRow("unknown option")
         << QStringList{"--dupm", FileArgument} << "Unknown option 'dupm'.";
     QTest::newRow("no mode") << QStringList{"--expert", FileArgument}
-                             << "Give one of --dump, --check, --get and --set.";
+                             << "Give one of --dump, --check, --diff, --get and --set.";
     QTest::newRow("two modes") << QStringList{"--dump", "--check", FileArgument}
-                               << "Give one of --dump, --check, --get and --set.";
+                               << "Give one of --dump, --check, --diff, --get and --set.";
     QTest::newRow("no file") << QStringList{"--dump"} << "Give exactly one file.";
     QTest::newRow("two files") << QStringList{"--dump", FileArgument, FileArgument}
                                << "Give exactly one file.";
+    QTest::newRow("diff with one file")
+        << QStringList{"--diff", FileArgument} << "Give exactly two files to compare.";
     QTest::newRow("get without key")
         << QStringList{FileArgument, "--get"} << "Missing value after '--get'.";
     QTest::newRow("unknown key") << QStringList{"--get", "QNH", FileArgument} << "Unknown key: QNH";

@@ -16,6 +16,13 @@ namespace
 
 const QString Text = QStringLiteral("Jürgen Schlüssel Éric €");
 
+#ifdef Q_OS_WIN
+QString LastError()
+{
+    return QStringLiteral("system error %1").arg(GetLastError());
+}
+#endif
+
 } // namespace
 
 class TestConsoleOutput : public QObject
@@ -50,16 +57,25 @@ void TestConsoleOutput::fileGetsUtf8()
 void TestConsoleOutput::consoleShowsWholeCharacters()
 {
     FreeConsole();
-    if (!AllocConsole())
+    if (!AllocConsole()) {
         QSKIP("no console can be made here");
-    FILE *console = _wfopen(L"CONOUT$", L"w");
-    QVERIFY(console);
-    const HANDLE screen =
-        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    nullptr, OPEN_EXISTING, 0, nullptr);
-    QVERIFY(screen != INVALID_HANDLE_VALUE);
+    }
+    // Wine's console host may come up a moment after AllocConsole returns.
+    HANDLE screen = INVALID_HANDLE_VALUE;
     CONSOLE_SCREEN_BUFFER_INFO before;
-    QVERIFY(GetConsoleScreenBufferInfo(screen, &before));
+    const auto screenReady = [&screen, &before] {
+        if (screen != INVALID_HANDLE_VALUE) {
+            CloseHandle(screen);
+        }
+        screen =
+            CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        return screen != INVALID_HANDLE_VALUE && GetConsoleScreenBufferInfo(screen, &before);
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(screenReady(), qPrintable(LastError()), 10000);
+    // Read access too, which a console handle needs to tell what it is.
+    FILE *console = _wfopen(L"CONOUT$", L"w+");
+    QVERIFY2(console, qPrintable(LastError()));
     {
         ConsoleOutput output(console);
         QTextStream stream(&output);
@@ -67,8 +83,9 @@ void TestConsoleOutput::consoleShowsWholeCharacters()
     }
     std::wstring shown(size_t(Text.size()), L' ');
     DWORD read = 0;
-    QVERIFY(ReadConsoleOutputCharacterW(screen, shown.data(), DWORD(shown.size()),
-                                        before.dwCursorPosition, &read));
+    QVERIFY2(ReadConsoleOutputCharacterW(screen, shown.data(), DWORD(shown.size()),
+                                         before.dwCursorPosition, &read),
+             qPrintable(LastError()));
     CloseHandle(screen);
     std::fclose(console);
     FreeConsole();

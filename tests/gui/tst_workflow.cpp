@@ -165,12 +165,14 @@ void TestWorkflow::openFromInstrument()
         // Sorted by path, each with its volume's name.
         QStringList expected;
         for (const QString &path : paths) {
-            // Where the system names no volume (in a chroot, say), the root folder stands for it.
+            // Where the system names no volume (in a chroot, say), the root folder stands for it;
+            // a volume without a label shows its root as the system writes it ("C:\").
             const QStorageInfo volume(path);
             const QString root = path.startsWith(first.path()) ? first.path() : second.path();
-            const QString name = volume.isValid() && !volume.displayName().isEmpty()
-                                     ? volume.displayName()
-                                     : QFileInfo(root).fileName();
+            const QString name = !volume.isValid() ? QDir::toNativeSeparators(root)
+                                 : volume.name().isEmpty()
+                                     ? QDir::toNativeSeparators(volume.rootPath())
+                                     : volume.name();
             expected << QStringLiteral("%1 (%2)").arg(name, QDir::toNativeSeparators(path));
         }
         expected.sort();

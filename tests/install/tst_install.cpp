@@ -77,9 +77,10 @@ void TestInstall::filesInTheirPlaces_data()
     QTest::newRow("manual page") << data + "/man/man1/CelvariConfig.1.gz";
     QTest::newRow("copyright") << data + "/doc/celvariconfig/copyright";
     QTest::newRow("changelog") << data + "/doc/celvariconfig/changelog.gz";
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
         QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
             << QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(data).arg(size).arg(AppId);
+    }
 #endif
 }
 

@@ -47,11 +47,16 @@ inline bool ActivateWindow(QWidget *theWindow)
                (!focus || QApplication::focusWidget() == focus);
     };
     for (int attempt = 0; attempt < 5; ++attempt) {
+        if (!active()) {
+            window->raise();
+            window->activateWindow();
+            if (!QTest::qWaitFor(active, 2000))
+                continue;
+        }
+        // What the system sent meanwhile (a dialog's window passing the activation on) is
+        // handled before the window counts as active.
+        QCoreApplication::processEvents();
         if (active())
-            return true;
-        window->raise();
-        window->activateWindow();
-        if (QTest::qWaitFor(active, 2000))
             return true;
     }
     return false;
