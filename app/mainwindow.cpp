@@ -1,8 +1,14 @@
 #include "app/mainwindow.h"
 
+#include "app/aboutbox.h"
 #include "app/devicefinder.h"
 #include "app/fieldundokeys.h"
+#include "app/helpwindow.h"
+#include "app/messageboxmnemonics.h"
+#include "app/outsidechangewatch.h"
+#include "app/recentfiles.h"
 #include "app/takesettingsdialog.h"
+#include "app/windowaccessibility.h"
 #include "app/windowfolders.h"
 #include "app/windowsizing.h"
 #include "binding/edithistory.h"
@@ -25,11 +31,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusFrame>
@@ -45,6 +53,7 @@
 #include <QSettings>
 #include <QSpacerItem>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -83,6 +92,7 @@ MainWindow::MainWindow(QWidget *parent)
     resize(WindowSizing::StartSize(*this, *ui));
     ConnectCommands();
     ConnectWorkflowCommands();
+    ConnectDesktopCommands();
     setAcceptDrops(true);
     StoreChangedSettings();
     myInitializing = false;
@@ -156,10 +166,12 @@ void MainWindow::StepPage(int theStep)
     const bool wasOnButton = buttons.contains(QApplication::focusWidget());
     const int count = ui->toolBox->count();
     ui->toolBox->setCurrentIndex((ui->toolBox->currentIndex() + theStep + count) % count);
-    // The stack moves the focus into the new page by itself; on the page list it stays with
-    // the page shown.
+    // The stack moves the focus into the new page by itself when it was in the old one; on the
+    // page list it stays with the page shown; from elsewhere (Load, Save) it goes into the page.
     if (wasOnButton)
         buttons.at(ui->toolBox->currentIndex())->setFocus(Qt::TabFocusReason);
+    else if (!ui->stackedWidget->currentWidget()->isAncestorOf(QApplication::focusWidget()))
+        WindowAccessibility::FocusFirstEditor(*ui->stackedWidget->currentWidget());
 }
 
 void MainWindow::SelectLanguageAction()
@@ -351,6 +363,94 @@ void MainWindow::ConnectWorkflowCommands()
     });
 }
 
+void MainWindow::ConnectDesktopCommands()
+{
+    MessageBoxMnemonics::Install(this);
+    WindowAccessibility::Install(*this, *ui);
+    connect(ui->action_Help, &QAction::triggered, this, &MainWindow::ShowHelp);
+    connect(ui->action_About, &QAction::triggered, this, [this] { AboutBox::Show(this); });
+    myRecentFiles = new RecentFiles(*ui->menu_Recent);
+    connect(myRecentFiles, &RecentFiles::FileChosen, this, &MainWindow::OpenFile);
+    myWatch = new OutsideChangeWatch(this);
+    connect(myWatch, &OutsideChangeWatch::Changed, this, &MainWindow::FileChangedOutside);
+    // Where the pilot left the window; Qt moves it back onto a screen that is there now.
+    restoreGeometry(QSettings(AppSettings::FilePath(), QSettings::IniFormat)
+                        .value(QStringLiteral("Window/Geometry"))
+                        .toByteArray());
+}
+
+void MainWindow::ShowHelp()
+{
+    if (!myHelp) {
+        const QString language = myTranslator.language().left(2);
+        myHelp = new HelpWindow(language.isEmpty() ? QStringLiteral("en") : language,
+                                findChildren<QAction *>(Qt::FindDirectChildrenOnly), this);
+        myHelp->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    myHelp->show();
+    myHelp->raise();
+    myHelp->activateWindow();
+}
+
+void MainWindow::FollowOpenFile()
+{
+    myWatch->Watch(myFileName);
+    myRecentFiles->Add(myFileName);
+    myKeptOverOutside.clear();
+}
+
+void MainWindow::FileChangedOutside()
+{
+    // Not in the middle of another question (the save's own one looks at the file again).
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(500, this, &MainWindow::FileChangedOutside);
+        return;
+    }
+    const QString name = QFileInfo(myFileName).fileName();
+    const FileOutcome<SavePreview> preview = myConfig->File().PreviewSave(myFileName, myExpertMode);
+    if (!preview) {
+        // A card pulled out, a folder taken away: said, and the pages stay as they are.
+        statusBar()->showMessage(preview.Reason());
+        return;
+    }
+    if (!preview->IsChangedOutside)
+        return; // the editor's own save, or nothing that differs
+    if (preview->IsDeleted) {
+        statusBar()->showMessage(tr("Deleted by another program; Save writes the file again."));
+        return;
+    }
+    if (!myUnsaved->IsUnsaved()) {
+        if (LoadFile(myFileName))
+            statusBar()->showMessage(
+                tr("Changed by another program; the pages show the new values."));
+        return;
+    }
+    if (preview->FileContent == myKeptOverOutside)
+        return;
+    QMessageBox question(
+        QMessageBox::Question, tr("File changed by another program"),
+        tr("Another program changed %1, and your changes here are not saved.\n\nKeep editing: "
+           "your changes stay, and Save asks before it replaces the other program's changes.\n"
+           "Reload: the pages show the file's new values; your changes are dropped.")
+            .arg(name),
+        QMessageBox::NoButton, this);
+    QPushButton *keep = question.addButton(tr("&Keep editing"), QMessageBox::RejectRole);
+    QPushButton *reload = question.addButton(tr("&Reload"), QMessageBox::DestructiveRole);
+    question.setDefaultButton(keep);
+    question.setEscapeButton(keep);
+    question.setDetailedText(
+        tr("Changed by the other program:") + QLatin1Char('\n') +
+        ConfigNotice::ChangeLines(preview->OutsideChanges).join(QLatin1Char('\n')));
+    question.exec();
+    if (question.clickedButton() == reload) {
+        if (LoadFile(myFileName))
+            statusBar()->showMessage(tr("Loaded again with the other program's values."));
+        return;
+    }
+    myKeptOverOutside = preview->FileContent.value_or(QByteArray());
+    statusBar()->showMessage(tr("Changed by another program; your changes are kept."));
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!ConfirmUnsavedChanges()) {
@@ -358,6 +458,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     StoreChangedSettings();
+    StoreGeometry();
     event->accept();
 }
 
@@ -381,6 +482,13 @@ void MainWindow::StoreChangedSettings()
     if (myLanguage != myStoredLanguage) {
         StoreSetting("Language", myLanguage, myStoredLanguage);
     }
+}
+
+// The window's place and size, as the pilot leaves it.
+void MainWindow::StoreGeometry()
+{
+    QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Window/Geometry"), saveGeometry());
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -446,6 +554,11 @@ void MainWindow::OpenFile(const QString &theFileName)
 {
     if (!ConfirmUnsavedChanges())
         return;
+    LoadFile(theFileName);
+}
+
+bool MainWindow::LoadFile(const QString &theFileName)
+{
     const QString fileName = WindowFolders::NativeFile(theFileName);
     // As the device reads the file: what it lacks takes the default, not the last file's value.
     const FileOutcome<> loaded =
@@ -454,7 +567,7 @@ void MainWindow::OpenFile(const QString &theFileName)
         QMessageBox::warning(
             this, tr("Load configuration"),
             tr("The file %1 could not be loaded.\n\n%2").arg(fileName, loaded.Reason()));
-        return;
+        return false;
     }
     myFileName = fileName;
     myDirectory = fileName;
@@ -473,7 +586,9 @@ void MainWindow::OpenFile(const QString &theFileName)
     // the load adjusted is not in the file yet.
     myUnsaved->MarkSaved(myConfig->File().LoadNoticeKeys(myExpertMode));
     myHistory->Restart();
+    FollowOpenFile();
     ReportAdjustedValues();
+    return true;
 }
 
 void MainWindow::ReportAdjustedValues()
@@ -589,9 +704,26 @@ void MainWindow::WarnNotSaved(const QString &theFileName, const QString &theReas
                          tr("The file %1 could not be saved.\n\n%2").arg(theFileName, theReason));
 }
 
+FileOutcome<> MainWindow::WhenFree(const std::function<FileOutcome<>()> &theStep)
+{
+    // Another run's save takes milliseconds; one that takes longer hangs, and is named.
+    constexpr int WaitMilliseconds = 1000;
+    constexpr int PollMilliseconds = 20;
+    const QDeadlineTimer deadline(WaitMilliseconds);
+    FileOutcome<> outcome = theStep();
+    while (outcome.IsBusy() && !deadline.hasExpired()) {
+        QEventLoop pause;
+        QTimer::singleShot(PollMilliseconds, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+        outcome = theStep();
+    }
+    return outcome;
+}
+
 bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
 {
-    const FileOutcome<> savable = myConfig->File().CheckSavable(theFileName);
+    const FileOutcome<> savable =
+        WhenFree([this, &theFileName] { return myConfig->File().CheckSavable(theFileName); });
     if (!savable) {
         WarnNotSaved(theFileName, savable.Reason());
         return false;
@@ -615,8 +747,10 @@ bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
                 return false;
         }
         tookOtherValues = preview && !preview->OutsideChanges.isEmpty();
-        const FileOutcome<> saved =
-            myConfig->SaveToFile(theFileName, myExpertMode, preview ? &*preview : nullptr, choice);
+        const FileOutcome<> saved = WhenFree([&] {
+            return myConfig->SaveToFile(theFileName, myExpertMode, preview ? &*preview : nullptr,
+                                        choice);
+        });
         if (saved)
             break;
         if (!saved.IsChangedOutside()) {
@@ -633,6 +767,7 @@ bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
         myHistory->Restart();
     else
         myHistory->MarkSaved();
+    FollowOpenFile();
     return true;
 }
 
@@ -688,12 +823,17 @@ void MainWindow::MenuOpenDeviceActivated()
 
 void MainWindow::MenuRestoreDefaultsActivated()
 {
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, tr("Restore device defaults"),
+    QMessageBox question(
+        QMessageBox::Question, tr("Restore device defaults"),
         tr("Set every value shown on the pages to the device's default? The units stay as they "
            "are. Undo gives the values back."),
-        QMessageBox::RestoreDefaults | QMessageBox::Cancel, QMessageBox::Cancel);
-    if (answer != QMessageBox::RestoreDefaults)
+        QMessageBox::RestoreDefaults | QMessageBox::Cancel, this);
+    question.setDefaultButton(QMessageBox::Cancel);
+    // The button says the command's own words, not Qt's general "Restore Defaults".
+    question.button(QMessageBox::RestoreDefaults)
+        ->setText(
+            ui->action_RestoreDefaults->text().remove(QLatin1String("...")).remove(QChar(0x2026)));
+    if (question.exec() != QMessageBox::RestoreDefaults)
         return;
     myHistory->Settle();
     const CelvariConfig defaults;
@@ -804,6 +944,9 @@ void MainWindow::AskForLanguage()
 
     englishButton->setChecked(true);
     dialog.setLayout(grid);
+    // The choice shows where the keyboard is from the start, and Enter takes it.
+    englishButton->setFocus();
+    okButton->setDefault(true);
     dialog.setModal(true);
     dialog.setWindowIcon(QIcon(QStringLiteral(":/images/CelvariConfig.png")));
     dialog.setWindowFlags((dialog.windowFlags() | Qt::CustomizeWindowHint) &

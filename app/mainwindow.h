@@ -4,19 +4,25 @@
 #include "config/fileoutcome.h"
 #include "config/savepreview.h"
 
+#include <QByteArray>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class CelvariConfig;
 class ConfigValue;
 class EditHistory;
+class HelpWindow;
+class OutsideChangeWatch;
 class ParameterBinding;
 class UnsavedState;
+class RecentFiles;
 class QActionGroup;
 class Ui_MainWindow;
 struct SavePreview;
@@ -132,6 +138,17 @@ private:
     void MenuRestoreDefaultsActivated();
     void MenuTakeSettingsActivated();
 
+    // Help, About, the recent files, the watch on the open file, the window's geometry.
+    void ConnectDesktopCommands();
+    void StoreGeometry();
+    void ShowHelp();
+    // The file now open was loaded or saved: it is watched and heads the recent files.
+    void FollowOpenFile();
+    void FileChangedOutside();
+    // Loads theFileName without asking about unsaved changes; false, after saying why, when it
+    // cannot.
+    bool LoadFile(const QString &theFileName);
+
     bool ConfirmUnsavedChanges();
     // The replace question for theFileName; false when the pilot cancels.
     bool ConfirmReplace(const QString &theFileName, const FileOutcome<SavePreview> &thePreview);
@@ -145,6 +162,9 @@ private:
     // when such a key comes up while the question is open.
     bool WriteFile(const QString &theFileName, bool mayReplace);
     void WarnNotSaved(const QString &theFileName, const QString &theReason);
+    // Runs theStep again while another run of this program is writing the file, for a moment,
+    // without blocking the event loop.
+    static FileOutcome<> WhenFree(const std::function<FileOutcome<>()> &theStep);
     bool IsShownOnPages(const ConfigValue *theParameter) const;
     void SetTitleFileName(const QString &theFileName);
     void ReportAdjustedValues();
@@ -170,6 +190,12 @@ private:
     std::unique_ptr<EditHistory> myHistory;
     std::unique_ptr<UnsavedState> myUnsaved;
     QActionGroup *myLanguageGroup = nullptr;
+    RecentFiles *myRecentFiles = nullptr;
+    OutsideChangeWatch *myWatch = nullptr;
+    QPointer<HelpWindow> myHelp;
+    // The file's bytes when the pilot chose to keep editing over another program's change: that
+    // change is not asked about again.
+    QByteArray myKeptOverOutside;
 };
 
 #endif // MAINWINDOW_H

@@ -273,6 +273,12 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
     const FileOutcome<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
     if (preview) {
         adjustments += UnaskedRewrites(*preview, keys);
+        // What the save cannot keep of the file itself, as the window's question says it.
+        for (const QString &note : {preview->OwnerChange, preview->OtherNames}) {
+            if (!note.isNull()) {
+                adjustments.append(note);
+            }
+        }
     }
     // Writes only what the lines above report.
     const FileOutcome<> saved =

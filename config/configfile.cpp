@@ -299,8 +299,9 @@ bool ConfigFile::HasTakenValue(qsizetype theIndex) const
 
 FileOutcome<QMap<QString, QString>> ConfigFile::FileKeyTexts() const
 {
-    if (!myFileContent)
+    if (!myFileContent) {
         return QMap<QString, QString>();
+    }
     return SavePlan::ReadKeyTexts(*myFileContent, myConfig.ParameterKeys());
 }
 

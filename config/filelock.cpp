@@ -131,7 +131,8 @@ FileLock::FileLock(const QString &theFileName, int theWaitMilliseconds)
                                 "Nothing was written.")
                                  .arg(holder)
                            : tr("Another run of this program is writing the file. Nothing was "
-                                "written."));
+                                "written."),
+                FileFailure::Cause::Busy);
             CloseLockFile(held.File);
             HeldLocks().erase(myLockFileName);
             return;

@@ -128,10 +128,23 @@ bool SyncFile(QFile &theFile)
 QString Rename(const QString &theFrom, const QString &theTo)
 {
 #ifdef Q_OS_WIN
-    if (!MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(theFrom).utf16()),
-                     reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(theTo).utf16()),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return qt_error_string(int(GetLastError()));
+    // A file that another process (a reader, a virus scanner, the indexer) holds open for a
+    // moment cannot be replaced until it lets go.
+    constexpr int Attempts = 20;
+    constexpr int PauseMilliseconds = 50;
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExW(
+                reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(theFrom).utf16()),
+                reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(theTo).utf16()),
+                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            break;
+        }
+        const DWORD error = GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) ||
+            attempt == Attempts) {
+            return qt_error_string(int(error));
+        }
+        Sleep(PauseMilliseconds);
     }
 #else
     if (::rename(QFile::encodeName(theFrom).constData(), QFile::encodeName(theTo).constData()) !=
@@ -176,8 +189,11 @@ FileOutcome<> SafeCommit::CheckReplaceable(const QString &theFileName)
                 .arg(SaveFileSuffixLength));
     }
 #ifdef Q_OS_UNIX
-    // Asks what an open for writing would, without opening the device's file before the commit.
-    if (::access(QFile::encodeName(theFileName).constData(), W_OK) != 0) {
+    // Asks what an open for writing would, without opening the device's file before the commit;
+    // the new file beside it needs the folder too.
+    if (::access(QFile::encodeName(theFileName).constData(), W_OK) != 0 ||
+        ::access(QFile::encodeName(QFileInfo(info.canonicalFilePath()).absolutePath()).constData(),
+                 W_OK | X_OK) != 0) {
         return FileFailure::NotWritten(qt_error_string(errno));
     }
 #endif
@@ -223,9 +239,11 @@ QString SafeCommit::OtherNames(const QString &theFileName)
     if (links <= 1) {
         return QString();
     }
-    return tr("The file has %n other name(s) (hard links); they keep the old content, since a "
-              "save puts a new file in its place.",
-              nullptr, int(links - 1));
+    // Writing in place would keep the links, but a card pulled or a run killed meanwhile would
+    // leave a file that is neither the old one nor the new one.
+    return tr("The file has another name (a hard link), %1 in all; the other names keep the old "
+              "content, since a save puts a new file in the file's place.")
+        .arg(links - 1);
 }
 
 FileOutcome<> SafeCommit::Write(const QString &theFileName, const QByteArray &theContent,

@@ -120,6 +120,28 @@ QMap<QString, QString> KeyTextsOf(const QSettings &theSettings, const QStringLis
 // a save needs, so that a folder that was too full for it is too full for the probe.
 constexpr qint64 ProbeMargin = 64 * 1024;
 
+// Whether QSettings reads theValue back as it writes it: a text or a list of texts of whole
+// characters without control characters or replaced bytes, not one of its "@" forms.
+bool IsPlainText(const QVariant &theValue)
+{
+    const auto isPlain = [](const QString &theText) {
+        // Half a surrogate pair does not survive the UTF-8 of the file.
+        return QString::fromUtf8(theText.toUtf8()) == theText &&
+               std::none_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
+                   return theCharacter.unicode() < 0x20 ||
+                          theCharacter == QChar::ReplacementCharacter;
+               });
+    };
+    if (theValue.typeId() == QMetaType::QString) {
+        return isPlain(theValue.toString());
+    }
+    if (theValue.typeId() == QMetaType::QStringList) {
+        const QStringList elements = theValue.toStringList();
+        return std::all_of(elements.cbegin(), elements.cend(), isPlain);
+    }
+    return false;
+}
+
 // theTexts by the keys' normal form, as a file read back names them; the empty key, which
 // QSettings cannot read, left out.
 QMap<QString, QString> InNormalForm(const QMap<QString, QString> &theTexts)
@@ -260,6 +282,11 @@ FileOutcome<SavePlan> SavePlan::Make(const CelvariConfig &theConfig, const QByte
     }
     plan.myAfter = isNormalizing ? AllKeyTexts(settings) : KeyTextsOf(settings, parameterKeys);
     plan.myExpected = InNormalForm(AllKeyTexts(settings));
+    for (const QString &key : settings.allKeys()) {
+        if (!parameterKeys.contains(key) && !IsPlainText(settings.value(key))) {
+            plan.myUncomparedKeys.insert(NormalForm(key));
+        }
+    }
     settings.sync();
     // status() keeps only its first error, so after a parse error it cannot tell a failed
     // write: the commit reads what was written back in any case.
@@ -318,7 +345,23 @@ FileOutcome<> SavePlan::Verify(const QString &theWrittenFile) const
     if (!texts) {
         return texts.Failure();
     }
-    if (InNormalForm(*texts) == myExpected) {
+    // A write cut short ends inside a line or lacks the lines after the cut. The values are
+    // compared too, but for other programs' values in forms that QSettings itself writes
+    // otherwise than it reads them.
+    const QMap<QString, QString> readBack = InNormalForm(*texts);
+    const bool endsWhole = mySavedContent.isEmpty() || mySavedContent.endsWith('\n');
+    const auto isAsPlanned = [this, &readBack] {
+        if (readBack.keys() != myExpected.keys()) {
+            return false;
+        }
+        for (auto entry = myExpected.cbegin(); entry != myExpected.cend(); ++entry) {
+            if (!myUncomparedKeys.contains(entry.key()) && readBack.value(entry.key()) != *entry) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (endsWhole && isAsPlanned()) {
         return {};
     }
     // The copy that QSettings wrote lacks what it was given: it was cut short.

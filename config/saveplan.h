@@ -71,6 +71,8 @@ private:
     QMap<QString, QString> myAfter;
     // Every key's text that the saved bytes must read as, by the key's normal form.
     QMap<QString, QString> myExpected;
+    // Other programs' keys whose values QSettings reads otherwise than it wrote them: only there.
+    QSet<QString> myUncomparedKeys;
 };
 
 #endif // SAVEPLAN_H

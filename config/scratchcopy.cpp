@@ -42,9 +42,10 @@ QStringList BaseFolders()
     return {qEnvironmentVariable("XDG_RUNTIME_DIR"), qEnvironmentVariable("TMPDIR"),
             QStringLiteral("/tmp")};
 #else
-    // Windows gives every user a temporary folder of their own (TMP, TEMP, the profile's).
+    // Windows gives every user a temporary folder of their own (TMP, TEMP), and local
+    // application data.
     return {qEnvironmentVariable("TMP"), qEnvironmentVariable("TEMP"),
-            qEnvironmentVariable("LOCALAPPDATA") + QStringLiteral("/Temp")};
+            qEnvironmentVariable("LOCALAPPDATA")};
 #endif
 }
 

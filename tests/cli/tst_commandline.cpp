@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -146,6 +148,13 @@ private slots:
     void errors_data();
     void errors();
 #ifdef Q_OS_UNIX
+    // Hard links and owners as POSIX has them.
+    void fullScratchFolderRefusesTheSave_data();
+    void fullScratchFolderRefusesTheSave();
+    void scratchFolderNeverInRoot_data();
+    void scratchFolderNeverInRoot();
+    void setNamesWhatTheFileLoses_data();
+    void setNamesWhatTheFileLoses();
     // A limit on the size of written files (setrlimit) is POSIX only.
     void refusedSave();
 #endif
@@ -526,6 +535,168 @@ void TestCommandLine::errors()
 }
 
 #ifdef Q_OS_UNIX
+void TestCommandLine::fullScratchFolderRefusesTheSave_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::newRow("runtime folder") << "XDG_RUNTIME_DIR";
+    QTest::newRow("TMPDIR") << "TMPDIR";
+}
+
+// 8 KiB left where the save works out its copies: refused with the reason, exit code 2, the
+// device's file byte for byte as it was.
+void TestCommandLine::fullScratchFolderRefusesTheSave()
+{
+    QFETCH(QString, variable);
+    const QString scratch = myScratch->filePath("scratch");
+    QVERIFY(QDir().mkpath(scratch));
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k,mode=700", "tmpfs", scratch}) !=
+        0)
+        QSKIP("no small file system can be mounted here (needs root and mount rights)");
+    const auto unmount = qScopeGuard([&scratch] { QProcess::execute("umount", {scratch}); });
+    {
+        QFile filler(scratch + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        QCOMPARE(filler.write(QByteArray(54 * 1024, '\0')), qint64(54 * 1024));
+    }
+    const QString path = Copy("CVxCLUB1.cfg");
+    const QByteArray before = ReadBytes(path);
+    QProcess program;
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert(variable, scratch);
+    program.setProcessEnvironment(environment);
+
+    program.start(ConsoleProgram, {"--set", "QNH_Pa=100000", path});
+
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 2);
+    QCOMPARE(ConsoleText(program.readAllStandardError()),
+             QStringLiteral("Cannot save %1: The temporary copy in %2/CelvariConfig-%3 could not "
+                            "be written whole: No space left on device. Nothing was written.\n")
+                 .arg(path, scratch)
+                 .arg(geteuid()));
+    QCOMPARE(ReadBytes(path), before);
+}
+
+void TestCommandLine::scratchFolderNeverInRoot_data()
+{
+    QTest::addColumn<QString>("temporaryFolder");
+    QTest::addColumn<bool>("isTmpWritable");
+    QTest::newRow("TMPDIR names a missing folder") << "/nonexistent-celvari" << true;
+    QTest::newRow("TMPDIR names a file") << "FILE" << true;
+    QTest::newRow("no folder works") << "/nonexistent-celvari" << false;
+}
+
+// With neither a runtime folder nor a usable TMPDIR the next place that works takes the locks
+// and copies, never "/" or the current folder; where none works, the save is refused with why.
+void TestCommandLine::scratchFolderNeverInRoot()
+{
+    QFETCH(QString, temporaryFolder);
+    QFETCH(bool, isTmpWritable);
+    const QString path = Copy("CVxCLUB1.cfg");
+    const QByteArray before = ReadBytes(path);
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("TMPDIR", temporaryFolder == "FILE" ? path : temporaryFolder);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(myScratch->path());
+    QStringList arguments{ConsoleProgram, "--set", "QNH_Pa=99000", path};
+    if (!isTmpWritable) {
+        // In a mount namespace of its own, /tmp read-only: the file is reached through a bind
+        // mount beside the build, outside /tmp. (RunProgram sets the environment anew, so the
+        // script sets the variables.)
+        const QString unshare = QStandardPaths::findExecutable("unshare");
+        if (geteuid() != 0 || unshare.isEmpty())
+            QSKIP("needs root and unshare for a read-only /tmp of the run's own");
+        QTemporaryDir outside(QCoreApplication::applicationDirPath() + "/outside-XXXXXX");
+        QVERIFY(outside.isValid());
+        const QString reached = outside.filePath("CVxCLUB1.cfg");
+        const QString script = QStringLiteral("mount --bind \"$1\" \"$2\" && mount -t tmpfs -o "
+                                              "ro,size=16k tmpfs /tmp && shift 2 && cd / && "
+                                              "unset XDG_RUNTIME_DIR && "
+                                              "TMPDIR=/nonexistent-celvari exec \"$@\"");
+        for (const QString &mode : {QStringLiteral("--check"), QStringLiteral("--set")}) {
+            // The build's own program: the copy lies in /tmp.
+            const QString console = QStringLiteral(CLI_PROGRAM);
+            const QStringList modeArguments =
+                mode == "--check" ? QStringList{console, "--check", reached}
+                                  : QStringList{console, "--set", "QNH_Pa=99000", reached};
+            const Outcome outcome =
+                RunProgram(program,
+                           QStringList{"-m", "--propagation", "private", "sh", "-c", script, "sh",
+                                       myScratch->path(), outside.path()} +
+                               modeArguments,
+                           unshare);
+            QCOMPARE(outcome.ExitCode, 2);
+            QVERIFY2(outcome.Err.contains(
+                         ": No folder for temporary files can be used (/nonexistent-celvari is no "
+                         "folder; /tmp/CelvariConfig-0: Read-only file system)"),
+                     qPrintable(outcome.Err));
+        }
+        QCOMPARE(ReadBytes(path), before);
+        return;
+    }
+    const QStringList root = QDir::root().entryList(QDir::AllEntries | QDir::Hidden);
+
+    program.start(arguments.takeFirst(), arguments);
+
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+    QCOMPARE(QDir::root().entryList(QDir::AllEntries | QDir::Hidden), root);
+    QCOMPARE(QDir(myScratch->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"CVxCLUB1.cfg"});
+}
+
+void TestCommandLine::setNamesWhatTheFileLoses_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("another name") << "hard link"
+                                  << "The file has another name (a hard link), 1 in all; the other "
+                                     "names keep the old content, since a save puts a new file in "
+                                     "the file's place.";
+    QTest::newRow("another owner")
+        << "owner"
+        << "The file belongs to root (group root); after this save it belongs to you.";
+}
+
+// A save puts a new file in the old one's place: what that cannot keep is said on standard
+// error, and the save goes on.
+void TestCommandLine::setNamesWhatTheFileLoses()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, note);
+    const QString path = Copy("CVxCLUB1.cfg");
+    QProcess program;
+    QStringList arguments{"--set", "QNH_Pa=99000", path};
+    QString programPath = ConsoleProgram;
+    if (kind == "hard link") {
+        QVERIFY(::link(QFile::encodeName(path).constData(),
+                       QFile::encodeName(myScratch->filePath("CVxCOPY1.cfg")).constData()) == 0);
+    } else {
+        const QString setpriv = QStandardPaths::findExecutable("setpriv");
+        if (geteuid() != 0 || setpriv.isEmpty())
+            QSKIP("needs root and setpriv to save a file of root's as another user");
+        // The folder is the other user's, so that it may replace the file of root's in it, which
+        // everyone may write.
+        QVERIFY(::chown(QFile::encodeName(myScratch->path()).constData(), 65534, 65534) == 0);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+        arguments =
+            QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", "--", ConsoleProgram} +
+            arguments;
+        programPath = setpriv;
+    }
+
+    const Outcome outcome = RunProgram(program, arguments, programPath);
+
+    QCOMPARE(outcome.ExitCode, 0);
+    QVERIFY2(outcome.Err.split('\n').contains(note), qPrintable(outcome.Err));
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+}
+
 void TestCommandLine::refusedSave()
 {
     const QString path = Copy("CVxCLUB1.cfg");

@@ -2,9 +2,12 @@
 
 #include "config/configfilereader.h"
 #include "config/confignotice.h"
+#include "config/filelock.h"
+#include "config/safecommit.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -17,6 +20,7 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -39,19 +43,21 @@ public:
             const QByteArray &name = entry.key();
             mySaved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
                                                                  : std::nullopt);
-            if (entry.value())
+            if (entry.value()) {
                 qputenv(name, *entry.value());
-            else
+            } else {
                 qunsetenv(name);
+            }
         }
     }
     ~ChangedEnvironment()
     {
         for (auto entry = mySaved.cbegin(); entry != mySaved.cend(); ++entry) {
-            if (entry.value())
+            if (entry.value()) {
                 qputenv(entry.key(), *entry.value());
-            else
+            } else {
                 qunsetenv(entry.key());
+            }
         }
     }
     ChangedEnvironment(const ChangedEnvironment &) = delete;
@@ -150,6 +156,13 @@ private slots:
     void ownerThatCannotBeKeptIsNamed();
 #endif
     void copyToANewFileIsWhole();
+#ifdef Q_OS_UNIX
+    // A child process that holds the lock: POSIX only (the Windows lock is LockFileEx's).
+    void lockEndsWithItsHolder();
+#endif
+    void lockNameIsOneForEveryNameOfAFile_data();
+    void lockNameIsOneForEveryNameOfAFile();
+    void commitRefusesAFileChangedMeanwhile();
     void fullOrReadOnlyFileSystemIsReported_data();
     void fullOrReadOnlyFileSystemIsReported();
     void fullScratchFolderIsRefused_data();
@@ -1000,8 +1013,9 @@ void TestConfigFile::pendingChangesSeeTheFileOnDisk()
     QByteArray changed = ReadBytes(path);
     changed.replace("QNH_Pa=101800", "QNH_Pa=99000").replace("UnitAlt=0", "UnitAlt=1");
     QVERIFY(WriteBytes(path, changed + "[Contest]\nName=Rhoen 2024\n"));
-    if (!pilotKey.isEmpty())
+    if (!pilotKey.isEmpty()) {
         Parameter(config, pilotKey)->SetValue(pilotValue);
+    }
     const ConflictChoice choice =
         keepTheirs ? ConflictChoice::KeepTheirs : ConflictChoice::KeepMine;
 
@@ -1447,6 +1461,100 @@ void TestConfigFile::copyToANewFileIsWhole()
     QCOMPARE(copied.value("Device/Serial"), QStringLiteral("00042"));
     QCOMPARE(copied.value("QNH_Pa"), QStringLiteral("99000"));
     QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("101800"));
+}
+
+// Another run's lock refuses a save at once, naming the run; it goes with the run however that
+// ends, and a lock file left behind holds nothing.
+#ifdef Q_OS_UNIX
+void TestConfigFile::lockEndsWithItsHolder()
+{
+    const QString path = Write("CVx0003A.cfg", "[General]\nQNH_Pa=101800\n");
+    const FileOutcome<QString> lockName = FileLock::LockFileName(path);
+    QVERIFY_OUTCOME(lockName);
+    QVERIFY(WriteBytes(*lockName, QByteArray())); // as a run killed before it wrote a word
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY_OUTCOME(config.SaveToFile(path, true));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+
+    QProcess holder;
+    holder.start(QStringLiteral(CONFIG_SAVE_HELPER), {path, "hold"});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine(), QByteArray("held\n"));
+    QVERIFY(::kill(pid_t(holder.processId()), SIGSTOP) == 0); // a writer that hangs
+    config.QNH_Pa()->SetValue(98000);
+    clock.restart();
+    const FileOutcome<> refused = config.SaveToFile(path, true);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    QCOMPARE(refused.Reason(), QStringLiteral("Another run of this program (process %1) is writing "
+                                              "the file. Nothing was written.")
+                                   .arg(holder.processId()));
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+
+    holder.kill();
+    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY_OUTCOME(config.SaveToFile(path, true));
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("98000"));
+}
+#endif
+
+void TestConfigFile::lockNameIsOneForEveryNameOfAFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the name itself") << "card/CVx0003B.cfg";
+    QTest::newRow("through a step back") << "card/../card/CVx0003B.cfg";
+    QTest::newRow("a link to the file") << "CVxLINK1.cfg";
+    QTest::newRow("through a link to the folder") << "link/CVx0003B.cfg";
+}
+
+// Two runs that name one file differently must take one lock.
+void TestConfigFile::lockNameIsOneForEveryNameOfAFile()
+{
+    QFETCH(QString, name);
+    QVERIFY(QDir().mkpath(Path("card")));
+    const QString path = Write("card/CVx0003B.cfg", "[General]\nQNH_Pa=101800\n");
+#ifdef Q_OS_WIN
+    if (name.contains("link", Qt::CaseInsensitive))
+        QSKIP("QFile::link makes shortcuts on Windows, which the system does not follow");
+#endif
+    if (!QFile::link(path, Path("CVxLINK1.cfg")) || !QFile::link(Path("card"), Path("link"))) {
+        QSKIP("no links can be made here");
+    }
+    const FileOutcome<QString> expected = FileLock::LockFileName(path);
+    QVERIFY_OUTCOME(expected);
+
+    const QDir here(myDir->path());
+    const QString relative = QDir::current().relativeFilePath(here.filePath(name));
+    QCOMPARE(*FileLock::LockFileName(relative), *expected);
+    QCOMPARE(*FileLock::LockFileName(here.filePath(name)), *expected);
+    // A file that a save is to make has its name in its folder's true name.
+    if (name.contains('/')) {
+        const QString newFile = QFileInfo(here.filePath(name)).path() + "/CVxNEW01.cfg";
+        QCOMPARE(*FileLock::LockFileName(newFile),
+                 *FileLock::LockFileName(Path("card/CVxNEW01.cfg")));
+    }
+}
+
+// The file changes while its new bytes are checked: the commit refuses, and the other program's
+// bytes stay.
+void TestConfigFile::commitRefusesAFileChangedMeanwhile()
+{
+    const QByteArray before = "[General]\nQNH_Pa=101800\n";
+    const QByteArray other = "[General]\nQNH_Pa=99000\n";
+    const QString path = Write("CVx0003C.cfg", before);
+    const auto otherProgramWrites = [&](const QString &) {
+        return WriteBytes(path, other) ? FileOutcome<>() : FileOutcome<>(FileFailure("no write"));
+    };
+
+    const FileOutcome<> written =
+        SafeCommit::Write(path, "[General]\nQNH_Pa=100000\n", before, otherProgramWrites);
+
+    QVERIFY(written.IsChangedOutside());
+    QCOMPARE(ReadBytes(path), other);
+    QCOMPARE(QDir(myDir->path()).entryList(QDir::Files), QStringList{"CVx0003C.cfg"});
 }
 
 void TestConfigFile::fullOrReadOnlyFileSystemIsReported_data()

@@ -467,14 +467,14 @@ void TestWorkflow::questionsDefaultToCancel()
     Load(window, path);
     const QByteArray before = Content(path);
     Qnh(window)->setValue(1000.0);
-    QString defaultButton;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     GuiTest::AnswerNextModal([&defaultButton](QWidget *theModal) {
         auto *box = qobject_cast<QMessageBox *>(theModal);
         if (!box) {
             theModal->close();
             return;
         }
-        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        defaultButton = box->standardButton(box->defaultButton());
         QTest::keyClick(box, Qt::Key_Return);
     });
     auto *pages = window.findChild<QToolBox *>("toolBox");
@@ -488,7 +488,7 @@ void TestWorkflow::questionsDefaultToCancel()
         Action(window, "action_RestoreDefaults")->trigger();
     }
 
-    QTRY_COMPARE(defaultButton, QStringLiteral("Cancel"));
+    QTRY_COMPARE(defaultButton, QMessageBox::Cancel);
     QCOMPARE(Content(path), before);
     QVERIFY(window.isVisible());
     QVERIFY(pages->currentIndex() != 7);
