@@ -27,11 +27,11 @@ bool IsAdmitted(const ConfigValue *theParameter, bool withExpert)
     return withExpert || !theParameter->IsExpert();
 }
 
-// The file system that theFileName's folder lies on, or a null text when the folder is gone. A
-// card's mount folder stays behind when the card is pulled, then on the computer's own disk.
-QString FolderVolume(const QString &theFileName)
+// The file system that theFile's folder lies on, or a null text when the folder is gone. A card's
+// mount folder stays behind when the card is pulled, then on the computer's own disk.
+QString FolderVolume(const QFileInfo &theFile)
 {
-    const QString folder = QFileInfo(theFileName).absolutePath();
+    const QString folder = theFile.absolutePath();
 #ifdef Q_OS_UNIX
     // The folder's device number names its file system in one stat; QStorageInfo reads the
     // whole mount table.
@@ -60,8 +60,9 @@ void ConfigFile::Remember(const QString &theFileName, const QByteArray &theConte
 {
     myBaseValues.emplace(myConfig);
     myFileContent = theContent;
-    myFileName = QFileInfo(theFileName).absoluteFilePath();
-    myFolderVolume = FolderVolume(theFileName);
+    const QFileInfo file(theFileName);
+    myFileName = file.absoluteFilePath();
+    myFolderVolume = FolderVolume(file);
 }
 
 FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, LoadBase theBase)
@@ -237,35 +238,44 @@ FileOutcome<SavePreview> ConfigFile::PreviewSave(const QString &theFileName, boo
 QList<ConfigChange> ConfigFile::AdjustedValues(bool withExpert) const
 {
     const QVector<ConfigValue *> &parameters = myConfig.Parameters();
-    QMap<QString, QString> escapedTexts; // their written form is left to QSettings
+    // How a save writes each text that a line gave: plainly, or as QSettings escapes it.
+    QList<QString> writtenTexts(parameters.size());
+    QMap<QString, QString> escapedTexts;
     for (qsizetype index = 0; index < myLineTexts.size(); ++index) {
         const ConfigValue *parameter = parameters.at(index);
-        if (parameter->GetType() == ConfigValue::TypeString && !myLineTexts.at(index).isNull() &&
-            !SavePlan::PlainWrittenText(parameter->GetValueString())) {
-            escapedTexts.insert(parameter->GetKey(), parameter->GetValueString());
+        if (parameter->GetType() != ConfigValue::TypeString || myLineTexts.at(index).isNull()) {
+            continue;
+        }
+        const QString text = parameter->GetValueString();
+        if (const std::optional<QString> written = SavePlan::PlainWrittenText(text)) {
+            writtenTexts[index] = *written;
+        } else {
+            escapedTexts.insert(parameter->GetKey(), text);
         }
     }
-    const QMap<QString, QString> escapedWritten =
-        escapedTexts.isEmpty() ? escapedTexts : SavePlan::WrittenTexts(escapedTexts);
+    if (!escapedTexts.isEmpty()) {
+        const QMap<QString, QString> escapedWritten = SavePlan::WrittenTexts(escapedTexts);
+        for (qsizetype index = 0; index < parameters.size(); ++index) {
+            const auto written = escapedWritten.constFind(parameters.at(index)->GetKey());
+            if (written != escapedWritten.cend()) {
+                writtenTexts[index] = *written;
+            }
+        }
+    }
     QList<ConfigChange> adjusted;
     for (qsizetype index = 0; index < myLineTexts.size(); ++index) {
         const ConfigValue *parameter = parameters.at(index);
-        const QString key = parameter->GetKey();
         const QStringView lineText = myLineTexts.at(index);
         if (!IsAdmitted(parameter, withExpert) || lineText.isNull()) {
             continue;
         }
-        const auto isWritten = [&escapedWritten, &key, parameter](QStringView theLineText) {
-            const QString written = SavePlan::PlainWrittenText(parameter->GetValueString())
-                                        .value_or(escapedWritten.value(key));
-            return theLineText == written ||
-                   ConfigFileScan::Unquoted(theLineText) == ConfigFileScan::Unquoted(written);
-        };
+        const QString &written = writtenTexts.at(index);
         const bool isHeld = parameter->GetType() == ConfigValue::TypeString
-                                ? isWritten(lineText)
+                                ? lineText == written || ConfigFileScan::Unquoted(lineText) ==
+                                                             ConfigFileScan::Unquoted(written)
                                 : parameter->HoldsFileText(ConfigFileScan::Unquoted(lineText));
         if (!isHeld) {
-            adjusted.append({key, lineText.toString(), parameter->GetFileText()});
+            adjusted.append({parameter->GetKey(), lineText.toString(), parameter->GetFileText()});
         }
     }
     return adjusted;
@@ -307,7 +317,7 @@ FileOutcome<QMap<QString, QString>> ConfigFile::FileKeyTexts() const
 
 FileOutcome<std::optional<QByteArray>> ConfigFile::Current(const QString &theFileName) const
 {
-    if (IsLoadedFile(theFileName) && FolderVolume(theFileName) != myFolderVolume) {
+    if (IsLoadedFile(theFileName) && FolderVolume(QFileInfo(theFileName)) != myFolderVolume) {
         return FileFailure(tr("The file is no longer there; the instrument may have been removed. "
                               "Nothing was written: Save As keeps your changes in another file."));
     }

@@ -70,13 +70,18 @@ QString ReadUpTo(const QString &theFileName, qint64 theFirst, qint64 theLimit,
     theContent.resize(theFirst);
     qint64 done = 0;
     ssize_t count = 0;
+    // A regular file reads short only at its end: a short read that reaches the size it was
+    // asked for less one byte needs no further read to find the end.
+    bool isShortAtSize = false;
     do {
         if (done == theContent.size()) {
             theContent.resize(theLimit);
         }
-        count = ::read(handle, theContent.data() + done, size_t(theContent.size() - done));
+        const qint64 asked = theContent.size() - done;
+        count = ::read(handle, theContent.data() + done, size_t(asked));
         done += std::max<ssize_t>(count, 0);
-    } while ((count < 0 && errno == EINTR) || (count > 0 && done < theLimit));
+        isShortAtSize = count >= 0 && count < asked && done >= theFirst - 1;
+    } while ((count < 0 && errno == EINTR) || (count > 0 && done < theLimit && !isShortAtSize));
     const QString error = count < 0 ? qt_error_string(errno) : QString();
     struct stat status = {};
     theSize = done == theLimit && ::fstat(handle, &status) == 0 ? qint64(status.st_size) : done;

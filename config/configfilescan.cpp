@@ -1,5 +1,6 @@
 #include "configfilescan.h"
 
+#include "configfiletext.h"
 #include "confignotice.h"
 
 #include <QHash>
@@ -12,17 +13,6 @@
 
 namespace
 {
-
-// Notepad's "Unicode": a byte order mark, or ASCII text with a NUL byte beside every letter.
-bool IsUtf16(const QByteArray &theContent)
-{
-    if (theContent.startsWith("\xFF\xFE") || theContent.startsWith("\xFE\xFF")) {
-        return true;
-    }
-    const QByteArrayView head =
-        QByteArrayView(theContent).first(std::min<qsizetype>(theContent.size(), 4096));
-    return head.size() >= 2 && head.contains('\0') && head.count('\0') * 4 >= head.size();
-}
 
 // Where the '=' of a line "Key=value" stands whose key has only ASCII letters, digits and '_'
 // and whose value has no double quote or backslash: the common line, in which the full reading
@@ -145,7 +135,12 @@ LineParts ReadLine(QStringView theLine, bool isAfterMark)
             return parts;
         }
         if (trimmed.startsWith(QLatin1Char('['))) {
+            // The name ends at the first ']' of what QSettings takes of the line; "General" in
+            // any case is the top level.
+            QStringView name = ConfigFileScan::TrimmedView(theLine.first(end)).sliced(1);
+            const qsizetype close = name.indexOf(QLatin1Char(']'));
             parts.Use = ConfigFileScan::LineUse::Section;
+            parts.Key = ConfigFileScan::TrimmedView(close < 0 ? name : name.first(close), true);
             return parts;
         }
         if (equals < 0) {
@@ -169,7 +164,10 @@ LineParts ReadLine(QStringView theLine, bool isAfterMark)
         parts.Value = theLine.sliced(equals + 1);
     }
     parts.Use = ConfigFileScan::LineUse::Read;
-    parts.Value = WithoutMark(ConfigFileScan::TrimmedView(parts.Value));
+    // Blanks are ' ' and '\t', both below '!': most values need no look for them.
+    const bool isTrimmed =
+        !parts.Value.isEmpty() && parts.Value.front() > u' ' && parts.Value.back() > u' ';
+    parts.Value = WithoutMark(isTrimmed ? parts.Value : ConfigFileScan::TrimmedView(parts.Value));
     return parts;
 }
 
@@ -208,26 +206,6 @@ QString AsciiLower(QString theText)
     return theText;
 }
 
-// The letters that Windows programs write in 0x80 to 0x9F; the five bytes Windows leaves unused
-// keep their control characters, as Windows reads them.
-const char16_t Windows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-// Qt Core's own codecs do not include Windows-1252 everywhere; beyond 0x9F it is Latin-1.
-QString FromWindows1252(const QByteArray &theContent)
-{
-    QString text(theContent.size(), Qt::Uninitialized);
-    QChar *letter = text.data();
-    for (const char byte : theContent) {
-        const uchar code = uchar(byte);
-        *letter++ = code >= 0x80 && code <= 0x9F ? QChar(Windows1252High[code - 0x80])
-                                                 : QChar(char16_t(code));
-    }
-    return text;
-}
-
 // Calls theVisit with each line's number (the first is 1), its text and how QSettings reads it,
 // up to the first line whose end makes QSettings read on into the next.
 template <typename Visit> void ForEachLine(const QString &theText, bool hasMark, Visit &&theVisit)
@@ -252,28 +230,11 @@ bool IsTopLevel(const QString &theSectionName)
 
 } // namespace
 
-QString ConfigFileScan::SectionName(const QString &theTrimmedLine)
-{
-    // QSettings ends the name at the first ']' or ';', and reads "General" in any case as the
-    // top level.
-    qsizetype end = 1;
-    while (end < theTrimmedLine.size() && theTrimmedLine.at(end) != QLatin1Char(']') &&
-           theTrimmedLine.at(end) != QLatin1Char(';')) {
-        ++end;
-    }
-    return Trimmed(theTrimmedLine.mid(1, end - 1), true);
-}
-
-QString ConfigFileScan::Trimmed(const QString &theText, bool isKey)
-{
-    return TrimmedView(theText, isKey).toString();
-}
-
 QStringView ConfigFileScan::TrimmedView(QStringView theText, bool isKey)
 {
     const auto isBlank = [isKey](QChar theCharacter) {
-        return theCharacter == QLatin1Char(' ') || theCharacter == QLatin1Char('\t') ||
-               (isKey && theCharacter >= QLatin1Char('\t') && theCharacter <= QLatin1Char('\r'));
+        return isKey ? IsKeyBlank(theCharacter)
+                     : theCharacter == QLatin1Char(' ') || theCharacter == QLatin1Char('\t');
     };
     qsizetype start = 0;
     qsizetype end = theText.size();
@@ -291,12 +252,20 @@ bool ConfigFileScan::ReadsAsStated(QStringView theLineText, const QVariant &theV
     qsizetype quotes = 0;
     bool hasComma = false;
     for (const QChar character : theLineText) {
-        if (character == QLatin1Char('\\') || character == QLatin1Char(';') ||
-            character == QLatin1Char('@')) {
+        switch (character.unicode()) {
+        case u'\\':
+        case u';':
+        case u'@':
             return false;
+        case u'"':
+            ++quotes;
+            break;
+        case u',':
+            hasComma = true;
+            break;
+        default:
+            break;
         }
-        quotes += character == QLatin1Char('"');
-        hasComma |= character == QLatin1Char(',');
     }
     if (quotes == 0 && hasComma) {
         if (theValue.typeId() != QMetaType::QStringList) {
@@ -313,8 +282,8 @@ bool ConfigFileScan::ReadsAsStated(QStringView theLineText, const QVariant &theV
     }
     const bool isWhollyQuoted = quotes == 2 && theLineText.startsWith(QLatin1Char('"')) &&
                                 theLineText.endsWith(QLatin1Char('"'));
-    return (quotes == 0 || isWhollyQuoted) && theValue.typeId() == QMetaType::QString &&
-           theValue.toString() == Unquoted(theLineText);
+    return (quotes == 0 || isWhollyQuoted) && theValue.metaType().id() == QMetaType::QString &&
+           *static_cast<const QString *>(theValue.constData()) == Unquoted(theLineText);
 }
 
 QStringView ConfigFileScan::Unquoted(QStringView theLineText)
@@ -330,7 +299,7 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
     : myContent(theContent), myParameterKeys(theParameterKeys),
       myParameterLines(theParameterKeys.size())
 {
-    if (IsUtf16(theContent)) {
+    if (ConfigFileText::IsUtf16(theContent)) {
         myProblem = tr("The file is UTF-16 text; save it as UTF-8 text and load it again.");
         return;
     }
@@ -338,7 +307,7 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
     QString text = utf8(theContent);
     if (utf8.hasError()) {
         myIsWindows1252 = true;
-        text = FromWindows1252(theContent);
+        text = ConfigFileText::FromWindows1252(theContent);
     } else {
         myHasByteOrderMark = theContent.startsWith("\xEF\xBB\xBF");
     }
@@ -389,15 +358,29 @@ void ConfigFileScan::ScanLines()
     thread_local QStringList cachedKeys;
     thread_local QHash<QStringView, qsizetype> exactKeys;
     thread_local QHash<QString, qsizetype> lowerKeys;
+    // The keys' indexes in the order in which QSettings writes them, and each key's place there:
+    // in a file it wrote, each line holds the key after the last one found.
+    thread_local QList<qsizetype> sortedKeys;
+    thread_local QList<qsizetype> sortedPlaces;
     if (cachedKeys != myParameterKeys) {
         cachedKeys = myParameterKeys;
         exactKeys.clear();
         lowerKeys.clear();
+        sortedKeys.resize(cachedKeys.size());
+        sortedPlaces.resize(cachedKeys.size());
         for (qsizetype index = 0; index < cachedKeys.size(); ++index) {
             exactKeys.insert(cachedKeys.at(index), index);
             lowerKeys.insert(AsciiLower(cachedKeys.at(index)), index);
+            sortedKeys[index] = index;
+        }
+        std::sort(sortedKeys.begin(), sortedKeys.end(), [](qsizetype theLeft, qsizetype theRight) {
+            return cachedKeys.at(theLeft) < cachedKeys.at(theRight);
+        });
+        for (qsizetype place = 0; place < sortedKeys.size(); ++place) {
+            sortedPlaces[sortedKeys.at(place)] = place;
         }
     }
+    qsizetype nextPlace = 0;
     // The line numbers of each parameter's key that stands more than once.
     QHash<QString, QList<int>> parameterLines;
     const auto noteLine = [&](qsizetype theIndex, int theNumber, QStringView theValue) {
@@ -426,23 +409,28 @@ void ConfigFileScan::ScanLines()
                 return false;
             }
             if (theParts.Use == LineUse::Section) {
-                const QStringView trimmed = TrimmedView(theLine);
-                const QString name = SectionName(trimmed.toString());
-                myHasKeysInOtherForms |= name.isEmpty() || HasSeparator(trimmed);
+                const QString name = theParts.Key.toString();
+                myHasKeysInOtherForms |= name.isEmpty() || HasSeparator(TrimmedView(theLine));
                 isGeneral = IsTopLevel(name);
                 return true;
             }
-            if (theParts.Use != LineUse::Read && theParts.Use != LineUse::Dropped) {
+            if (theParts.Use != LineUse::Read) {
                 return true;
             }
             // "[X]" and "=1" give "X/"
             myHasKeysInOtherForms |= theParts.Key.isEmpty() || theParts.HasSeparator;
-            if (!isGeneral || theParts.Use != LineUse::Read) {
+            if (!isGeneral) {
                 return true;
             }
             const bool isEscaped = theParts.HasSeparator && theParts.Key.contains(QLatin1Char('%'));
+            if (!isEscaped && nextPlace < sortedKeys.size() &&
+                theParts.Key == myParameterKeys.at(sortedKeys.at(nextPlace))) {
+                noteLine(sortedKeys.at(nextPlace++), theNumber, theParts.Value);
+                return true;
+            }
             const auto exactKey = isEscaped ? exactKeys.cend() : exactKeys.constFind(theParts.Key);
             if (exactKey != exactKeys.cend()) {
+                nextPlace = sortedPlaces.at(*exactKey) + 1;
                 noteLine(*exactKey, theNumber, theParts.Value);
                 return true;
             }
@@ -476,11 +464,11 @@ QList<ConfigFileScan::Line> ConfigFileScan::LineUses() const
                 [&](int theNumber, QStringView theLine, const LineParts &theParts) {
                     Line line{theLine.toString(), theNumber, theParts.Use, {}, {}};
                     if (theParts.Use == LineUse::Section) {
-                        const QString name = SectionName(TrimmedView(theLine).toString());
+                        const QString name = theParts.Key.toString();
                         section =
                             IsTopLevel(name) ? QString()
                             : name.compare(QLatin1String("%General"), Qt::CaseInsensitive) == 0
-                                ? QStringLiteral("General/")
+                                ? name.sliced(1) + QLatin1Char('/')
                                 : UnescapedKey(WithoutMark(name).toString()) + QLatin1Char('/');
                     } else if (theParts.Use == LineUse::Read) {
                         line.Key = section + UnescapedKey(theParts.Key.toString());

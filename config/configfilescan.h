@@ -38,11 +38,8 @@ public:
 
     // theText without the blanks that QSettings takes off a line or a value (spaces and tabs),
     // or with isKey, off a key (all ASCII white space).
-    static QString Trimmed(const QString &theText, bool isKey = false);
     static QStringView TrimmedView(QStringView theText, bool isKey = false);
 
-    // The name of the section that theTrimmedLine, a line starting with '[', opens.
-    static QString SectionName(const QString &theTrimmedLine);
     // Whether theValue is how QSettings reads theLineText (a LineText()) in the common forms:
     // plain, a list of plain elements, or wholly quoted; false for the forms left to QSettings
     // alone (escapes, comments, "@" forms, inner quotes).
@@ -52,12 +49,13 @@ public:
 
     // Why the file must not be read, one sentence naming the cause, or a null text.
     QString Problem() const { return myProblem; }
-    // The content for QSettings: the bytes themselves, or their Windows-1252 reading as UTF-8.
+    // The content for QSettings: the bytes themselves, or their Windows-1252 reading as UTF-8;
+    // on Windows without the lines of a parameter's key in another case.
     QByteArray ContentForReading() const;
     // Whether the file is no UTF-8 text and is read as Windows-1252, as Windows programs write.
     bool IsWindows1252() const { return myIsWindows1252; }
-    // The value of theKey's line that QSettings reads, as it stands there (blanks around it
-    // taken off), or a null text when no line has the key.
+    // The value of theKey's line that QSettings reads, as it stands there (blanks around it and
+    // a byte order mark before it taken off), or a null text when no line has the key.
     QString LineText(const QString &theKey) const;
     // The same for the parameter key at theIndex of those the scan was given, as a view of
     // Text(): a null view when no line has the key.
@@ -66,16 +64,14 @@ public:
     QString Text() const { return myText; }
     // One line per key that stands twice or in another case.
     QStringList Remarks() const { return myRemarks; }
-    // The lines whose key is a parameter's in another case: never taken for the parameter.
-    const QList<int> &CaseVariantLines() const { return myCaseVariantLines; }
     // Whether a key or a section name has a character that QSettings reads as a separator or an
     // escape: only then can a key of the file stand in another form than QSettings writes it.
     bool HasKeysInOtherForms() const { return myHasKeysInOtherForms; }
-    // The lines of the file, without line ends.
-    QStringList Lines() const;
 
 private:
     void ScanLines();
+    // The lines of the file, without line ends.
+    QStringList Lines() const;
 
     QByteArray myContent;
     QStringList myParameterKeys;

@@ -302,8 +302,15 @@ bool ConfigValue::LoadFromSettings(const QVariant &theValue, QStringView theLine
         std::none_of(theLineText.cbegin(), theLineText.cend(), [](QChar c) {
             return c == QLatin1Char('"') || c == QLatin1Char(';') || c == QLatin1Char('\\');
         });
-    const QString text = isPlainList ? theLineText.toString() : TextOf(value);
-    if (!SetFileText(text)) {
+    // A text that QSettings read as such is taken without a copy.
+    const QString *read = value.metaType().id() == QMetaType::QString
+                              ? static_cast<const QString *>(value.constData())
+                              : nullptr;
+    const bool isReadText = !isPlainList && read && !read->isNull();
+    const QString text = isPlainList  ? theLineText.toString()
+                         : isReadText ? QString()
+                                      : TextOf(value);
+    if (!SetFileText(isReadText ? *read : text)) {
         return false;
     }
     LoadedString = StringValue;

@@ -282,8 +282,12 @@ FileOutcome<SavePlan> SavePlan::Make(const CelvariConfig &theConfig, const QByte
     }
     plan.myAfter = isNormalizing ? AllKeyTexts(settings) : KeyTextsOf(settings, parameterKeys);
     plan.myExpected = InNormalForm(AllKeyTexts(settings));
+    // Other programs' values that QSettings does not read back as it writes them are not
+    // compared, nor those of keys not in their normal form ("/Note" from a line "\\Note="),
+    // which QSettings keeps but cannot be asked for.
     for (const QString &key : settings.allKeys()) {
-        if (!parameterKeys.contains(key) && !IsPlainText(settings.value(key))) {
+        if (!IsNormalForm(key) ||
+            (!parameterKeys.contains(key) && !IsPlainText(settings.value(key)))) {
             plan.myUncomparedKeys.insert(NormalForm(key));
         }
     }

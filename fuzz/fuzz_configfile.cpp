@@ -1,10 +1,11 @@
 // libFuzzer target: arbitrary bytes as a configuration file. A load that succeeds leaves every
 // parameter within its limits; the line checks find exactly the parameter lines and the keys that
 // QSettings reads, with the value QSettings reads where it takes a line as it stands; a save into
-// the same file and a load of it give the same values, and the saved file states exactly the
-// values held.
+// the same file succeeds unless QSettings cannot keep one of its keys (and then writes nothing),
+// and a load of it gives the same values, and the saved file states exactly the values held.
 
 #include "config/celvariconfig.h"
+#include "config/configfilereader.h"
 #include "config/configfilescan.h"
 
 #include <QFile>
@@ -36,6 +37,43 @@ bool IsPlain(const QString &theText)
     return std::none_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
         return QStringLiteral("\"\\;,%@").contains(theCharacter);
     });
+}
+
+// Whether QSettings writes every key of theSettings so that it reads back as it was read. A save
+// checks what it wrote and refuses a file with a key that QSettings cannot keep; of a key not in
+// its normal form ("a//b", "/b") QSettings cannot even tell the value.
+bool KeepsEveryKey(const QSettings &theSettings, const QString &theCopyName)
+{
+    const auto isNormal = [](const QString &theKey) {
+        return !theKey.isEmpty() && !theKey.startsWith('/') && !theKey.endsWith('/') &&
+               !theKey.contains(QStringLiteral("//"));
+    };
+    const QStringList keys = theSettings.allKeys();
+    if (!std::all_of(keys.cbegin(), keys.cend(), isNormal)) {
+        return false;
+    }
+    {
+        QSettings copy(theCopyName, QSettings::IniFormat);
+        for (const QString &key : keys) {
+            copy.setValue(key, theSettings.value(key));
+        }
+    }
+    // Read under a name QSettings has not seen, so that it parses the written bytes.
+    const QString readName = theCopyName + QStringLiteral(".again");
+    if (QFile::exists(theCopyName) && !QFile::copy(theCopyName, readName)) {
+        Fail("cannot copy the kept keys");
+    }
+    bool isKept = true;
+    {
+        const QSettings reread(readName, QSettings::IniFormat);
+        for (const QString &key : keys) {
+            isKept &= ConfigValue::TextOf(reread.value(key)) ==
+                      ConfigValue::TextOf(theSettings.value(key));
+        }
+    }
+    QFile::remove(theCopyName);
+    QFile::remove(readName);
+    return isKept;
 }
 
 } // namespace
@@ -93,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
     }
     const QByteArray content(reinterpret_cast<const char *>(theData), qint64(theSize));
     const ConfigFileScan scan(content, keys);
+    bool keepsEveryKey = true;
     {
         const QString readName = fileName + QStringLiteral(".read");
         QFile readCopy(readName);
@@ -126,6 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
             Fail("the line checks and QSettings read other keys",
                  readKeys.join('|') + QStringLiteral(" / ") + settingsKeys.join('|'));
         }
+        keepsEveryKey = KeepsEveryKey(settings, fileName + QStringLiteral(".kept"));
         QFile::remove(readName);
     }
     config.File().LoadNoticeLines(true);
@@ -135,7 +175,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
 
     const FileOutcome<> saved = config.SaveToFile(fileName, true);
     if (!saved) {
-        Fail("save failed", saved.Reason());
+        // Refused only for a key that QSettings cannot keep, and then nothing was written.
+        const FileOutcome<QByteArray> after = ConfigFileReader::ReadBytes(fileName);
+        if (keepsEveryKey || !after || *after != content) {
+            Fail("save failed", saved.Reason());
+        }
+        QFile::remove(fileName);
+        return 0;
     }
     // A second save changes no parameter. (QSettings may still rewrite a foreign key that it
     // cannot read back, such as a list with a NUL character.)

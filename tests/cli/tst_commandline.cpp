@@ -968,6 +968,11 @@ void TestCommandLine::droppedLinesAreNamed_data()
                                << QByteArray("QNH_Pa=100000\nAudioVolume=3\nQNH_Pa=101000\n") << 0
                                << "Line dropped: QNH_Pa=100000\n"
                                << QByteArray("QNH_Pa=101000");
+    // QSettings reads a key after a backslash in another form, which it writes in its own.
+    QTest::newRow("key in another form")
+        << QStringList{"--set", "QNH_Pa=99000"} << QByteArray("QNH_Pa=101000\n\\Note=1\n") << 0
+        << "Line rewritten: \\Note=1\n"
+        << QByteArray("Note=1");
     // The device's own key is written, whatever QSettings would make of the other case.
     QTest::newRow("key in another case")
         << QStringList{"--set", "AudioVolume=2"}

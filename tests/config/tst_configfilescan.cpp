@@ -139,8 +139,13 @@ void TestConfigFileScan::linesReadAsQSettingsReadsThem_data()
     QTest::newRow("foreign key twice in a section") << QByteArray("[Logbook]\nx=1\nx=2\n");
     QTest::newRow("empty key in a section") << QByteArray("[Logbook]\n=1\n");
     QTest::newRow("separators in a section name") << QByteArray("[a%2Fb\\\\c]\nx=1\n");
+    QTest::newRow("escaped comment sign in a section name")
+        << QByteArray("[Log\\;book ; x]\nPilotName=Anna\n");
+    QTest::newRow("quoted comment sign in a section name")
+        << QByteArray("[Log\";\"book]\nPilotName=Anna\n");
     QTest::newRow("escaped section name") << QByteArray("[%47eneral]\nPilotName=Anna\n");
     QTest::newRow("section named %General") << QByteArray("[%General]\nPilotName=Anna\n");
+    QTest::newRow("section named %general") << QByteArray("[%general]\nPilotName=Anna\n");
     QTest::newRow("escaped equals sign in the key") << QByteArray("QNH_Pa\\=x=1\n");
     QTest::newRow("equals sign in a quoted key") << QByteArray("\"QNH_Pa=\"=1\n");
     QTest::newRow("comment sign before the equals sign") << QByteArray("QNH_Pa;=1\n");
