@@ -13,6 +13,7 @@
 #include "app/windowsizing.h"
 #include "binding/edithistory.h"
 #include "binding/parameterbinding.h"
+#include "binding/unsavedstate.h"
 #include "celvariversion.h"
 #include "config/celvariconfig.h"
 #include "config/configchange.h"
@@ -54,6 +55,9 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
+
+#include <utility>
 
 namespace
 {
@@ -75,7 +79,8 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui_MainWindow>()),
       myConfig(std::make_unique<CelvariConfig>()),
       myBinding(std::make_unique<ParameterBinding>(*ui, *myConfig)),
-      myHistory(std::make_unique<EditHistory>(*myConfig, *myBinding))
+      myHistory(std::make_unique<EditHistory>(*myConfig, *myBinding)),
+      myUnsaved(std::make_unique<UnsavedState>(*myConfig))
 {
     ReadAppSettings();
     InstallTranslator();
@@ -167,16 +172,6 @@ void MainWindow::StepPage(int theStep)
         buttons.at(ui->toolBox->currentIndex())->setFocus(Qt::TabFocusReason);
     else if (!ui->stackedWidget->currentWidget()->isAncestorOf(QApplication::focusWidget()))
         WindowAccessibility::FocusFirstEditor(*ui->stackedWidget->currentWidget());
-}
-
-bool MainWindow::HasUnsavedChanges() const
-{
-    return !mySavedValues.isEmpty() && mySavedValues != myConfig->Values();
-}
-
-void MainWindow::ShowModified()
-{
-    setWindowModified(HasUnsavedChanges());
 }
 
 void MainWindow::SelectLanguageAction()
@@ -357,7 +352,7 @@ void MainWindow::ConnectWorkflowCommands()
     connect(&stack, &QUndoStack::canUndoChanged, ui->action_Undo, &QAction::setEnabled);
     connect(&stack, &QUndoStack::canRedoChanged, ui->action_Redo, &QAction::setEnabled);
     FieldUndoKeys::Install(*this);
-    myConfig->ConnectValueChanges(this, &MainWindow::ShowModified);
+    connect(myUnsaved.get(), &UnsavedState::UnsavedChanged, this, &QWidget::setWindowModified);
     connect(&stack, &QUndoStack::undoTextChanged, this, [this](const QString &theStepName) {
         ui->action_Undo->setText(theStepName.isEmpty() ? tr("&Undo")
                                                        : tr("&Undo %1").arg(theStepName));
@@ -424,7 +419,7 @@ void MainWindow::FileChangedOutside()
         statusBar()->showMessage(tr("Deleted by another program; Save writes the file again."));
         return;
     }
-    if (!HasUnsavedChanges()) {
+    if (!myUnsaved->IsUnsaved()) {
         if (LoadFile(myFileName))
             statusBar()->showMessage(
                 tr("Changed by another program; the pages show the new values."));
@@ -518,9 +513,25 @@ void MainWindow::OpenFileFromArguments(const QStringList &theArguments)
     for (const QString &argument : theArguments.mid(1)) {
         if (argument.startsWith(QLatin1Char('-')))
             continue;
-        QTimer::singleShot(0, this, [this, argument] { OpenFile(argument); });
+        // Its notice and questions open over the window: once the window system has placed it.
+        if (windowHandle() && !windowHandle()->isExposed()) {
+            myFileToOpen = argument;
+            windowHandle()->installEventFilter(this);
+        } else {
+            QTimer::singleShot(0, this, [this, argument] { OpenFile(argument); });
+        }
         return;
     }
+}
+
+bool MainWindow::eventFilter(QObject *theWatched, QEvent *theEvent)
+{
+    if (theWatched == windowHandle() && theEvent->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { OpenFile(std::exchange(myFileToOpen, QString())); });
+    }
+    return QMainWindow::eventFilter(theWatched, theEvent);
 }
 
 QString MainWindow::DeviceFilters()
@@ -549,7 +560,9 @@ void MainWindow::OpenFile(const QString &theFileName)
 bool MainWindow::LoadFile(const QString &theFileName)
 {
     const QString fileName = WindowFolders::NativeFile(theFileName);
-    const FileOutcome<> loaded = myConfig->LoadFromFile(fileName, myExpertMode);
+    // As the device reads the file: what it lacks takes the default, not the last file's value.
+    const FileOutcome<> loaded =
+        myConfig->LoadFromFile(fileName, myExpertMode, ConfigFile::OntoDefaults);
     if (!loaded) {
         QMessageBox::warning(
             this, tr("Load configuration"),
@@ -569,8 +582,9 @@ bool MainWindow::LoadFile(const QString &theFileName)
     ui->action_TakeSettings->setEnabled(true);
     ui->action_NextPage->setEnabled(true);
     ui->action_PreviousPage->setEnabled(true);
-    mySavedValues = myConfig->Values();
-    ShowModified();
+    // Compared after the editors took the values: a value an editor clamped counts too. What
+    // the load adjusted is not in the file yet.
+    myUnsaved->MarkSaved(myConfig->File().LoadNoticeKeys(myExpertMode));
     myHistory->Restart();
     FollowOpenFile();
     ReportAdjustedValues();
@@ -747,8 +761,7 @@ bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
     }
     myFileName = theFileName;
     SetTitleFileName(theFileName);
-    mySavedValues = myConfig->Values();
-    ShowModified();
+    myUnsaved->MarkSaved();
     // The pages now show the other program's values too: steps back would undo them unasked.
     if (tookOtherValues)
         myHistory->Restart();
@@ -760,7 +773,7 @@ bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
 
 bool MainWindow::ConfirmUnsavedChanges()
 {
-    if (!HasUnsavedChanges())
+    if (!myUnsaved->IsUnsaved())
         return true;
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, tr("Unsaved changes"),

@@ -21,6 +21,7 @@ class EditHistory;
 class HelpWindow;
 class OutsideChangeWatch;
 class ParameterBinding;
+class UnsavedState;
 class RecentFiles;
 class QActionGroup;
 class Ui_MainWindow;
@@ -44,6 +45,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *theWatched, QEvent *theEvent) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -117,8 +119,6 @@ private:
     void ShowFirstUnits();
     void MakePagesReachable();
     void StepPage(int theStep);
-    bool HasUnsavedChanges() const;
-    void ShowModified();
     void BindParameters();
     // The editors whose signals reach the window's slots below the commands.
     void ConnectEditorSlots();
@@ -172,6 +172,8 @@ private:
     // The details of the replace question: what another program changed, what the save changes.
     static QString SaveDetails(const SavePreview &thePreview);
 
+    // The file named on the command line, opened once the window is on the screen.
+    QString myFileToOpen;
     bool myExpertMode = false;
     bool myInitializing = true;
     int myCurrentPageIdx = 0;
@@ -186,9 +188,8 @@ private:
     std::unique_ptr<CelvariConfig> myConfig;
     std::unique_ptr<ParameterBinding> myBinding;
     std::unique_ptr<EditHistory> myHistory;
+    std::unique_ptr<UnsavedState> myUnsaved;
     QActionGroup *myLanguageGroup = nullptr;
-    // The values as last loaded or saved; empty until the first load.
-    QStringList mySavedValues;
     RecentFiles *myRecentFiles = nullptr;
     OutsideChangeWatch *myWatch = nullptr;
     QPointer<HelpWindow> myHelp;

@@ -26,8 +26,8 @@ struct EditorRange {
 
 struct EditorRow {
     // One of the two editors is null: the altitude boxes are whole numbers.
-    QSpinBox *Ui_MainWindow::*IntEditor;
-    QDoubleSpinBox *Ui_MainWindow::*DoubleEditor;
+    WholeSpinBox *Ui_MainWindow::*IntEditor;
+    DecimalSpinBox *Ui_MainWindow::*DoubleEditor;
     QLabel *Ui_MainWindow::*Label;
     UnitConversion::Quantity Quantity;
     ConfigValue *(CelvariConfig::*Parameter)() const;
@@ -158,8 +158,9 @@ std::vector<ConvertedEditor> ConvertedEditor::All(const Ui_MainWindow *theUi,
                                                   CelvariConfig *theConfig)
 {
     std::vector<ConvertedEditor> editors;
-    for (int id = AltiStart; id <= Qnh; ++id)
+    for (int id = AltiStart; id <= Qnh; ++id) {
         editors.emplace_back(theUi, theConfig, static_cast<Id>(id));
+    }
     return editors;
 }
 
@@ -186,6 +187,9 @@ QString ConvertedEditor::ShownText(int theDeviceValue) const
 
 void ConvertedEditor::Show(int theDeviceValue)
 {
+    if (!myIsStoring) {
+        myOrigin = theDeviceValue;
+    }
     const int unit = CurrentUnit();
     if (myWidenedFor && *myWidenedFor != theDeviceValue) {
         const EditorRange &range = RangeOf(myId, myQuantity, unit);
@@ -199,8 +203,9 @@ void ConvertedEditor::Show(int theDeviceValue)
         SetEditorValue(UnitConversion::Shown(myQuantity, unit, theDeviceValue, Decimals()));
         // An editor that already showed its clamped value sends no change: hand it over, so the
         // parameter does not keep a value the editor cannot show.
-        if (EditorValue() == before)
+        if (EditorValue() == before) {
             Store(EditorValue());
+        }
     }
     UpdateToolTip();
 }
@@ -208,11 +213,21 @@ void ConvertedEditor::Show(int theDeviceValue)
 void ConvertedEditor::Store(double theShownValue)
 {
     const int unit = CurrentUnit();
-    const double shownNow =
-        UnitConversion::Shown(myQuantity, unit, myParameter->GetInt(), Decimals());
-    if (std::abs(theShownValue - shownNow) < 0.5 * std::pow(10.0, -Decimals()))
+    const auto isShownAs = [&](int theDeviceValue) {
+        const double shown = UnitConversion::Shown(myQuantity, unit, theDeviceValue, Decimals());
+        return std::abs(theShownValue - shown) < 0.5 * std::pow(10.0, -Decimals());
+    };
+    if (isShownAs(myParameter->GetInt())) {
         return;
-    myParameter->SetValue(UnitConversion::ToDevice(myQuantity, unit, theShownValue));
+    }
+    // Back at what the value it started from shows as (Up, then Down): that value again, not
+    // the one the shown number converts to.
+    const int device = myOrigin && isShownAs(*myOrigin)
+                           ? *myOrigin
+                           : UnitConversion::ToDevice(myQuantity, unit, theShownValue);
+    myIsStoring = true;
+    myParameter->SetValue(device);
+    myIsStoring = false;
 }
 
 void ConvertedEditor::ApplyUnit(int theUnit)
@@ -235,8 +250,9 @@ void ConvertedEditor::ApplyUnit(int theUnit)
     }
     SetRange(range.Decimals, minimum, maximum, range.Step);
     myLabel->setText(UnitConversion::UnitLabel(myQuantity, theUnit));
-    if (myParameter)
+    if (myParameter) {
         Show(myParameter->GetInt());
+    }
 }
 
 void ConvertedEditor::SetRange(int theDecimals, double theMinimum, double theMaximum,
@@ -271,10 +287,11 @@ double ConvertedEditor::EditorValue() const
 
 void ConvertedEditor::SetEditorValue(double theValue)
 {
-    if (myDoubleEditor)
+    if (myDoubleEditor) {
         myDoubleEditor->setValue(theValue);
-    else
+    } else {
         myIntEditor->setValue(static_cast<int>(theValue));
+    }
 }
 
 void ConvertedEditor::UpdateToolTip()
@@ -282,8 +299,9 @@ void ConvertedEditor::UpdateToolTip()
     const int unit = CurrentUnit();
     // A show that moves nothing (a nested one, or a clamped request) leaves the text as it is.
     const auto source = std::make_tuple(unit, myParameter->GetInt(), EditorValue());
-    if (source == myToolTipSource)
+    if (source == myToolTipSource) {
         return;
+    }
     myToolTipSource = source;
     const EditorRange &range = RangeOf(myId, myQuantity, unit);
     // What the editor lets through beyond the parameter's limits is clamped to them.
@@ -294,7 +312,12 @@ void ConvertedEditor::UpdateToolTip()
     const ValueToolTip::Range accepted = {std::max(range.Minimum, lowest),
                                           std::min(range.Maximum, highest), range.Decimals};
     QWidget *editor = myDoubleEditor ? static_cast<QWidget *>(myDoubleEditor) : myIntEditor;
+    // What depends on the unit alone is worked out once per unit.
+    if (!myToolTipFrame || myToolTipFrame->first != unit) {
+        myToolTipFrame = std::make_pair(
+            unit, ValueToolTip::ConvertedFrame(editor->objectName(), myQuantity, unit, accepted,
+                                               myParameter->GetDefaultInt()));
+    }
     editor->setToolTip(ValueToolTip::ForConvertedEditor(
-        editor->objectName(), myQuantity, unit, accepted, myParameter->GetInt(), EditorValue(),
-        myParameter->GetDefaultInt()));
+        myToolTipFrame->second, myQuantity, unit, accepted, myParameter->GetInt(), EditorValue()));
 }

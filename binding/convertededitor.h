@@ -2,9 +2,11 @@
 #define CONVERTEDEDITOR_H
 
 #include "binding/unitconversion.h"
+#include "binding/valuetooltip.h"
 
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 class CelvariConfig;
@@ -53,7 +55,8 @@ public:
     // The parameter's device value arrived: show it, and make sure the parameter holds what the
     // editor shows.
     void Show(int theDeviceValue);
-    // The editor's value arrived: store it, unless it is just how the stored value shows.
+    // The editor's value arrived: store it, unless it is just how the stored value shows; the
+    // value the edit started from where the editor shows that again.
     void Store(double theShownValue);
 
     // Gives the editor the decimals, range, step and label of theUnit, then shows the stored value
@@ -75,8 +78,14 @@ private:
     QDoubleSpinBox *myDoubleEditor;
     QLabel *myLabel;
     QComboBox *myUnitList;
+    // The value shown last that came from elsewhere than this editor's edits (a load, an undo,
+    // the start), and whether this editor's own store is under way.
+    std::optional<int> myOrigin;
+    bool myIsStoring = false;
     // The stored value the range was widened for at the last unit switch, if any.
     std::optional<int> myWidenedFor;
+    // The unit the tool tip's frame was made for, and the frame.
+    std::optional<std::pair<int, ValueToolTip::Frame>> myToolTipFrame;
     // The unit, device value and shown value the tool tip was last written for.
     std::optional<std::tuple<int, int, double>> myToolTipSource;
 };

@@ -1,5 +1,4 @@
 #include "binding/editorinputfilter.h"
-#include "binding/separatorvalidator.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -12,8 +11,6 @@ void EditorInputFilter::Install(QWidget *theEditor)
     // Not WheelFocus: a wheel turned over the editor while scrolling the page must not take it.
     theEditor->setFocusPolicy(Qt::StrongFocus);
     theEditor->installEventFilter(this);
-    if (auto *spinBox = qobject_cast<QAbstractSpinBox *>(theEditor))
-        SeparatorValidator::Install(spinBox);
 }
 
 bool EditorInputFilter::eventFilter(QObject *theWatched, QEvent *theEvent)

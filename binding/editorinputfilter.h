@@ -7,14 +7,14 @@ class QWidget;
 
 // Keeps a value from changing without the pilot's intent. A spin box or a list takes the mouse
 // wheel only while it has the keyboard focus; otherwise the wheel goes on to the page, which
-// scrolls. A spin box gets the SeparatorValidator, for the separators in whatever text reaches it.
+// scrolls.
 class EditorInputFilter : public QObject
 {
     Q_OBJECT
 
 public:
-    // Gives theEditor, a spin box or a list, the focus policy and this filter, and a spin box the
-    // SeparatorValidator; any other widget is left as it is.
+    // Gives theEditor, a spin box or a list, the focus policy and this filter; any other widget
+    // is left as it is.
     void Install(QWidget *theEditor);
 
 protected:

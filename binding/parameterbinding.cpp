@@ -2,6 +2,7 @@
 
 #include "binding/convertededitor.h"
 #include "binding/listbinding.h"
+#include "binding/textfieldvalidator.h"
 #include "binding/timezonetable.h"
 #include "binding/valuetooltip.h"
 #include "config/celvariconfig.h"
@@ -41,8 +42,9 @@ ParameterBinding::ParameterBinding(Ui_MainWindow &theUi, CelvariConfig &theConfi
 
 std::vector<ConvertedEditor> &ParameterBinding::ConvertedEditors()
 {
-    if (myConvertedEditors.empty())
+    if (myConvertedEditors.empty()) {
         myConvertedEditors = ConvertedEditor::All(&ui, nullptr);
+    }
     return myConvertedEditors;
 }
 
@@ -54,11 +56,13 @@ ConvertedEditor &ParameterBinding::Converted(ConvertedEditor::Id theId)
 void ParameterBinding::ApplyUnit(UnitConversion::Quantity theQuantity, int theUnit)
 {
     if (theQuantity == UnitConversion::Speed &&
-        (theUnit < 0 || theUnit >= UnitConversion::UnitCount(UnitConversion::Speed)))
+        (theUnit < 0 || theUnit >= UnitConversion::UnitCount(UnitConversion::Speed))) {
         return;
+    }
     for (ConvertedEditor &editor : ConvertedEditors()) {
-        if (editor.Quantity() == theQuantity)
+        if (editor.Quantity() == theQuantity) {
             editor.ApplyUnit(theUnit);
+        }
     }
 }
 
@@ -67,6 +71,7 @@ void ParameterBinding::BindText(QLineEdit *theEditor, ConfigValue *theParameter)
     myEditors.push_back({theEditor, theParameter});
     theEditor->setToolTip(ValueToolTip::ForPlainEditor(theEditor, theParameter, QString()));
     theEditor->setMaxLength(theParameter->GetMaxLength());
+    theEditor->setValidator(new TextFieldValidator(theEditor));
     theEditor->setText(theParameter->GetValueString());
     connect(theParameter, qOverload<QString>(&ConfigValue::ValueChanged), theEditor,
             &QLineEdit::setText);
@@ -137,8 +142,9 @@ QString ParameterBinding::FlagsShown(const QWidget *theEditor, int theFlags) con
                                                            {ui.cbxSinkAlarmEnabled, SinkAlarm},
                                                            {ui.cbxPreThermEnabled, PreTherm}};
     for (const auto &[widget, bit] : switches) {
-        if (widget == theEditor)
+        if (widget == theEditor) {
             return ValueToolTip::SwitchText(theFlags & bit);
+        }
     }
     return ui.cobRaiseModulationMode->itemText(theFlags & ModulationLinear);
 }
@@ -203,8 +209,9 @@ void ParameterBinding::Bind()
     const auto bindConverted = [this](QWidget *theEditor, ConfigValue *theParameter,
                                       std::optional<ConvertedEditor::Id> theId) {
         myEditors.push_back({theEditor, theParameter});
-        if (theId)
+        if (theId) {
             ShowConverted(*theId, theParameter->GetInt());
+        }
     };
     BindText(ui.edtName, c.PilotName());
     BindText(ui.edtName2, c.CrewMember());
@@ -253,8 +260,9 @@ void ParameterBinding::Bind()
     BindFlags();
     BindList(ui.comboBox_2, c.GPSDynModel(), DynamicModelCodes,
              QT_TRANSLATE_NOOP("ListBinding", "other model (code %1)"));
-    for (const BoundEditor &bound : myEditors)
+    for (const BoundEditor &bound : myEditors) {
         myInputFilter.Install(bound.Editor);
+    }
 }
 
 QString ParameterBinding::WithoutMnemonic(QString theText)
@@ -304,8 +312,9 @@ void ParameterBinding::StoreTimeZone(int theIndex)
     ConfigValue *offset = myConfig.TimeUTCOffset();
     // The item that merely shows the stored offset (" 00:00" for one the list lacks) keeps it.
     if (theIndex < 0 || theIndex >= TimeZoneTable::Count() ||
-        theIndex == TimeZoneTable::ShownIndex(offset->GetInt()))
+        theIndex == TimeZoneTable::ShownIndex(offset->GetInt())) {
         return;
+    }
     offset->SetValue(TimeZoneTable::Offset(theIndex));
 }
 
@@ -319,8 +328,9 @@ void ParameterBinding::ShowTimeZone(int theOffset)
     }
     const int stored = myConfig.TimeUTCOffset()->GetInt();
     const auto source = std::make_pair(stored, ui.cobUtcOffset->currentIndex());
-    if (myUtcToolTipSource == source)
+    if (myUtcToolTipSource == source) {
         return;
+    }
     myUtcToolTipSource = source;
     ui.cobUtcOffset->setToolTip(ValueToolTip::ForTimeZone(
         ui.cobUtcOffset->objectName(), stored, TimeZoneTable::IndexOf(stored) >= 0,
@@ -332,8 +342,9 @@ void ParameterBinding::ShowTimeZone(int theOffset)
 void ParameterBinding::StoreFilterByte(int theByte, const QString &theText)
 {
     // A lowered byte may leave the value as it was, which sends no change: show it anyway.
-    if (SetFilterByte(myConfig.AudioFilters(), theByte, theText))
+    if (SetFilterByte(myConfig.AudioFilters(), theByte, theText)) {
         ShowFilters(myConfig.AudioFilters()->GetValueUInt64());
+    }
 }
 
 void ParameterBinding::ShowFilters(quint64 theValue)
@@ -345,8 +356,9 @@ void ParameterBinding::ShowFilters(quint64 theValue)
         // setText moves the cursor to the end: an editor that shows the byte already may be the
         // one the pilot is typing in.
         bool isNumber = false;
-        if (editor->text().toUInt(&isNumber, 16) == value && isNumber)
+        if (editor->text().toUInt(&isNumber, 16) == value && isNumber) {
             continue;
+        }
         editor->setText(QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')));
     }
 }

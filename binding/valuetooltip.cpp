@@ -275,17 +275,28 @@ QString ValueToolTip::ForPlainEditor(const QWidget *theEditor, const ConfigValue
     return Lines(lines);
 }
 
-QString ValueToolTip::ForConvertedEditor(const QString &theEditorName,
-                                         UnitConversion::Quantity theQuantity, int theUnit,
-                                         const Range &theRange, int theDeviceValue,
-                                         double theShownValue, int theDefaultValue)
+ValueToolTip::Frame ValueToolTip::ConvertedFrame(const QString &theEditorName,
+                                                 UnitConversion::Quantity theQuantity, int theUnit,
+                                                 const Range &theRange, int theDefaultValue)
 {
     const QString symbol = UnitConversion::UnitSymbol(theQuantity, theUnit);
     QStringList lines;
-    if (const Purpose *purpose = PurposeOf(theEditorName))
+    if (const Purpose *purpose = PurposeOf(theEditorName)) {
         lines << Translated(purpose->Text);
+    }
     lines << RangeText(theRange.Minimum, theRange.Maximum, theRange.Decimals, symbol);
+    const double shownDefault =
+        UnitConversion::Shown(theQuantity, theUnit, theDefaultValue, theRange.Decimals);
+    return {Lines(lines),
+            DefaultLine(Number(shownDefault, theRange.Decimals) + QLatin1Char(' ') + symbol)};
+}
 
+QString ValueToolTip::ForConvertedEditor(const Frame &theFrame,
+                                         UnitConversion::Quantity theQuantity, int theUnit,
+                                         const Range &theRange, int theDeviceValue,
+                                         double theShownValue)
+{
+    QStringList lines = {theFrame.Head};
     QString stored = Translated(StoredTexts[theQuantity]).arg(theDeviceValue);
     for (int unit = 0; unit < UnitConversion::UnitCount(theQuantity); ++unit) {
         stored = stored.arg(Number(UnitConversion::ToDisplay(theQuantity, unit, theDeviceValue),
@@ -297,11 +308,10 @@ QString ValueToolTip::ForConvertedEditor(const QString &theEditorName,
     if (std::abs(exact - theShownValue) > 1e-9) {
         lines << tr("The editor shows it rounded to %1 %2; unless you change it, the "
                     "file keeps the stored value.")
-                     .arg(Number(theShownValue, theRange.Decimals), symbol);
+                     .arg(Number(theShownValue, theRange.Decimals),
+                          UnitConversion::UnitSymbol(theQuantity, theUnit));
     }
-    const double shownDefault =
-        UnitConversion::Shown(theQuantity, theUnit, theDefaultValue, theRange.Decimals);
-    lines << DefaultLine(Number(shownDefault, theRange.Decimals) + QLatin1Char(' ') + symbol);
+    lines << theFrame.DefaultLine;
     return Lines(lines);
 }
 

@@ -28,12 +28,21 @@ public:
     // editor shows it (theDefaultShown; empty for an empty text).
     static QString ForPlainEditor(const QWidget *theEditor, const ConfigValue *theParameter,
                                   const QString &theDefaultShown);
-    // An editor that shows theDeviceValue in theUnit within theRange, as theShownValue; the
-    // device default in the same unit.
-    static QString ForConvertedEditor(const QString &theEditorName,
-                                      UnitConversion::Quantity theQuantity, int theUnit,
-                                      const Range &theRange, int theDeviceValue,
-                                      double theShownValue, int theDefaultValue);
+    // The lines of a converted editor's tool tip that depend on the unit alone: what it does and
+    // its range first, the device default last.
+    struct Frame {
+        QString Head;
+        QString DefaultLine;
+    };
+    // For an editor that shows its parameter in theUnit within theRange, with the device default
+    // theDefaultValue.
+    static Frame ConvertedFrame(const QString &theEditorName, UnitConversion::Quantity theQuantity,
+                                int theUnit, const Range &theRange, int theDefaultValue);
+    // An editor that shows theDeviceValue in theUnit within theRange, as theShownValue, in
+    // theFrame made for the same unit and range.
+    static QString ForConvertedEditor(const Frame &theFrame, UnitConversion::Quantity theQuantity,
+                                      int theUnit, const Range &theRange, int theDeviceValue,
+                                      double theShownValue);
     // A switch's state as its tool tip names the default.
     static QString SwitchText(bool isOn);
     // The time-zone list holding theOffset in seconds; theShownItem is what the list shows.

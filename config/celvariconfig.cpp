@@ -73,9 +73,10 @@ CelvariConfig::CelvariConfig() : myFile(std::make_unique<ConfigFile>(*this))
 
 CelvariConfig::~CelvariConfig() = default;
 
-FileOutcome<> CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert)
+FileOutcome<> CelvariConfig::LoadFromFile(const QString &theFileName, bool withExpert,
+                                          ConfigFile::LoadBase theBase)
 {
-    return myFile->Load(theFileName, withExpert);
+    return myFile->Load(theFileName, withExpert, theBase);
 }
 
 FileOutcome<> CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert,

@@ -23,7 +23,8 @@ public:
     ~CelvariConfig() override;
 
     // Read the file into the parameters, or write them into it, through File().
-    FileOutcome<> LoadFromFile(const QString &theFileName, bool withExpert);
+    FileOutcome<> LoadFromFile(const QString &theFileName, bool withExpert,
+                               ConfigFile::LoadBase theBase = ConfigFile::OntoValues);
     FileOutcome<> SaveToFile(const QString &theFileName, bool withExpert,
                              const SavePreview *theAgreedPreview = nullptr,
                              ConflictChoice theChoice = ConflictChoice::KeepMine);

@@ -65,7 +65,7 @@ void ConfigFile::Remember(const QString &theFileName, const QByteArray &theConte
     myFolderVolume = FolderVolume(file);
 }
 
-FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert)
+FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, LoadBase theBase)
 {
 #ifdef Q_OS_WIN
     // Windows refuses to replace a file that another process holds open, and keeps the new file
@@ -97,11 +97,19 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert)
         ConfigValue *parameter = parameters.at(index);
         const QString &key = keys.at(index);
         const QVariant &value = values->at(index);
-        if (!IsAdmitted(parameter, withExpert) || !value.isValid()) {
+        if (!IsAdmitted(parameter, withExpert)) {
             continue;
         }
         const QStringView lineText = scan.LineText(index);
-        if (!parameter->LoadFromSettings(value, lineText)) {
+        const bool isTaken = value.isValid() && parameter->LoadFromSettings(value, lineText);
+        // The device takes its default for a key the file lacks or states no number for.
+        if (!isTaken && theBase == OntoDefaults) {
+            parameter->ResetToDefault();
+        }
+        if (!value.isValid()) {
+            continue;
+        }
+        if (!isTaken) {
             myLoadRemarks.append(
                 ConfigNotice::NoNumberLine(key, lineText.toString(), parameter->GetFileText()));
             myNoNumberKeys.append(key);
@@ -311,7 +319,7 @@ FileOutcome<std::optional<QByteArray>> ConfigFile::Current(const QString &theFil
 {
     if (IsLoadedFile(theFileName) && FolderVolume(QFileInfo(theFileName)) != myFolderVolume) {
         return FileFailure(tr("The file is no longer there; the instrument may have been removed. "
-                              "Nothing was written."));
+                              "Nothing was written: Save As keeps your changes in another file."));
     }
     return ConfigFileReader::ReadBytesIfAny(theFileName);
 }

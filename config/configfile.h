@@ -34,7 +34,10 @@ public:
 
     // A failed load changes no parameter; a failed save changes no file. Each works on the
     // file's bytes as they are now, never on what QSettings read of the path before.
-    FileOutcome<> Load(const QString &theFileName, bool withExpert);
+    // What a load starts from: the values held (a file's keys merge into them), or the defaults,
+    // so that the parameters hold the file as the device reads it.
+    enum LoadBase { OntoValues, OntoDefaults };
+    FileOutcome<> Load(const QString &theFileName, bool withExpert, LoadBase theBase = OntoValues);
     // A save writes only onto the bytes that theAgreedPreview was worked out on or, without one,
     // onto the file as it was loaded (another file: as it is). A new file, or the loaded file
     // that another program deleted, starts from the loaded file's bytes, so that the keys the

@@ -447,6 +447,26 @@ void ConfigValue::SetValue(QString theValue)
     }
 }
 
+void ConfigValue::ResetToDefault()
+{
+    LoadedValue = DefaultValue;
+    LoadedString = QStringLiteral("");
+    switch (Type) {
+    case TypeString:
+        SetValue(QString());
+        return;
+    case TypeDouble:
+        SetValue(BitsToDouble(DefaultValue));
+        return;
+    case TypeUInt64:
+        SetValue(DefaultValue);
+        return;
+    default:
+        SetInteger(IntegerAt(DefaultValue));
+        return;
+    }
+}
+
 // Whatever the argument's type, the request is compared with the limits at the parameter's own
 // type, so that a narrow argument cannot read the limits cut to its width.
 template <typename T> void ConfigValue::SetTyped(T theValue)

@@ -123,6 +123,8 @@ public slots:
     void SetValue(quint64 theValue);
     void SetValue(double theValue);
     void SetValue(QString theValue);
+    // Holds the catalogue default and no value read from a file, as a new parameter does.
+    void ResetToDefault();
 
 private:
     template <typename T> void SetTyped(T theValue);

@@ -25,6 +25,7 @@ private slots:
     void loadWithForeignKeys_data();
     void loadWithForeignKeys();
     void openAgainstOneLoad();
+    void openChangingEveryValueAgainstNone();
     void unitSwitch_data();
     void unitSwitch();
 
@@ -155,6 +156,48 @@ void BenchWindow::openAgainstOneLoad()
     }
     qInfo("Open %.3f ms, LoadFromFile %.3f ms, ratio %.2f", openTime / 1e6 / rounds,
           loadTime / 1e6 / rounds, double(openTime) / double(loadTime));
+}
+
+// Open of a file that changes every shown value against Open of the same file again, which
+// changes none, timed in turns in one run; prints both and their ratio. One path for both, so
+// that the folder the window remembers stays the same.
+void BenchWindow::openChangingEveryValueAgainstNone()
+{
+    QFile device(DEVICE_FILE);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    const QByteArray pilot = device.readAll();
+    QByteArray defaults = "[General]\n";
+    const CelvariConfig catalogue;
+    for (const ConfigValue *parameter : catalogue.Parameters()) {
+        defaults += parameter->GetKey().toLatin1() + '=' + parameter->GetFileText().toUtf8() + '\n';
+    }
+    const QString path = myDir.filePath("CVxTURNS.cfg");
+    // A new size before every read, so that QSettings never answers from its cache.
+    int lines = 0;
+    const auto write = [&path, &lines](const QByteArray &theContent) {
+        QFile file(path);
+        const QByteArray content = theContent + QByteArray(++lines, '\n');
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    };
+    MainWindow window;
+    const int rounds = 200;
+    qint64 changingTime = 0;
+    qint64 unchangedTime = 0;
+    QElapsedTimer clock;
+    for (int round = 0; round < rounds; ++round) {
+        const QByteArray &content = round % 2 ? pilot : defaults;
+        QVERIFY(write(content));
+        clock.start();
+        window.OpenFile(path);
+        changingTime += clock.nsecsElapsed();
+        QVERIFY(write(content));
+        clock.start();
+        window.OpenFile(path);
+        unchangedTime += clock.nsecsElapsed();
+    }
+    qInfo("Open changing every value %.3f ms, changing none %.3f ms, ratio %.2f",
+          changingTime / 1e6 / rounds, unchangedTime / 1e6 / rounds,
+          double(changingTime) / double(unchangedTime));
 }
 
 void BenchWindow::unitSwitch_data()

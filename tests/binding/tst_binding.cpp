@@ -31,8 +31,9 @@ ConfigValue *Parameter(const MainWindow &theWindow, const QString &theKey)
 // The value a spin box of either kind shows.
 double Shown(const MainWindow &theWindow, const QString &theEditor)
 {
-    if (const auto *doubleBox = theWindow.findChild<QDoubleSpinBox *>(theEditor))
+    if (const auto *doubleBox = theWindow.findChild<QDoubleSpinBox *>(theEditor)) {
         return doubleBox->value();
+    }
     return theWindow.findChild<QSpinBox *>(theEditor)->value();
 }
 
@@ -48,8 +49,9 @@ public:
     explicit DeviceFile(const QByteArray &theContent)
     {
         QFile file(Path());
-        if (file.open(QIODevice::WriteOnly))
+        if (file.open(QIODevice::WriteOnly)) {
             file.write("[General]\n" + theContent);
+        }
     }
     QString Path() const { return myDir.filePath("CVxTEST1.cfg"); }
 
@@ -62,8 +64,9 @@ QString FilterTexts(const MainWindow &theWindow)
     QStringList texts;
     for (const char *name : {"edtAudioHyst_00", "edtAudioHyst_01", "edtAudioHyst_02",
                              "edtAudioHyst_03", "edtAudioTreshFact_00", "edtAudioTreshFact_01",
-                             "edtAudioTreshFact_02", "edtAudioTreshFact_03"})
+                             "edtAudioTreshFact_02", "edtAudioTreshFact_03"}) {
         texts << theWindow.findChild<QLineEdit *>(name)->text();
+    }
     return texts.join(' ');
 }
 
@@ -77,8 +80,9 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *theEvent) override
     {
-        if (theEvent->type() == QEvent::ToolTipChange)
+        if (theEvent->type() == QEvent::ToolTipChange) {
             ++Count;
+        }
         return false;
     }
 };
@@ -114,6 +118,8 @@ private slots:
     void editsStoreConvertedValues_data();
     void editsStoreConvertedValues();
     void typingInACoarseUnitIsNotDisturbed();
+    void steppingBackStoresTheStartingValue_data();
+    void steppingBackStoresTheStartingValue();
     void valueTheEditorCannotShowTakesItsValue_data();
     void valueTheEditorCannotShowTakesItsValue();
     void everyShownValueSurvivesTheDevice_data();
@@ -200,8 +206,9 @@ void TestBinding::startUpFillShowsDefaults_data()
         {"lblQnhUnit", "[hPa]"},
         {"lblPressureOffsetUnit", "[hPa]"},
     };
-    for (const auto &row : rows)
+    for (const auto &row : rows) {
         QTest::newRow(row.first) << row.first << row.second;
+    }
     QTest::newRow("filter bytes") << "filters" << QVariant("0a 08 06 04 08 0b 0d 0e");
 }
 
@@ -211,20 +218,21 @@ void TestBinding::startUpFillShowsDefaults()
     QFETCH(QVariant, shown);
     MainWindow window;
     QWidget *editor = window.findChild<QWidget *>(widget);
-    if (widget == "filters")
+    if (widget == "filters") {
         QCOMPARE(FilterTexts(window), shown.toString());
-    else if (auto *box = qobject_cast<QDoubleSpinBox *>(editor))
+    } else if (auto *box = qobject_cast<QDoubleSpinBox *>(editor)) {
         QCOMPARE(box->value(), shown.toDouble());
-    else if (auto *box = qobject_cast<QSpinBox *>(editor))
+    } else if (auto *box = qobject_cast<QSpinBox *>(editor)) {
         QCOMPARE(box->value(), shown.toInt());
-    else if (auto *list = qobject_cast<QComboBox *>(editor))
+    } else if (auto *list = qobject_cast<QComboBox *>(editor)) {
         QCOMPARE(list->currentIndex(), shown.toInt());
-    else if (auto *check = qobject_cast<QCheckBox *>(editor))
+    } else if (auto *check = qobject_cast<QCheckBox *>(editor)) {
         QCOMPARE(check->isChecked(), shown.toBool());
-    else if (auto *line = qobject_cast<QLineEdit *>(editor))
+    } else if (auto *line = qobject_cast<QLineEdit *>(editor)) {
         QCOMPARE(line->text(), shown.toString());
-    else
+    } else {
         QCOMPARE(qobject_cast<QLabel *>(editor)->text(), shown.toString());
+    }
 }
 
 void TestBinding::textEditorsFollowTheirParameters()
@@ -398,8 +406,9 @@ void TestBinding::switchingUnitsBackAndForthKeepsValues()
         {"cobAlti", 2}, {"cobVario", 2}, {"cobSpeed", 4}, {"cobPressure", 2}};
     for (const auto &list : lists) {
         const int start = window.findChild<QComboBox *>(list.first)->currentIndex();
-        for (int step = 1; step <= list.second; ++step)
+        for (int step = 1; step <= list.second; ++step) {
             SelectUnit(window, list.first, (start + step) % list.second);
+        }
     }
     QCOMPARE(window.Config()->Values(), loaded);
     QCOMPARE(Shown(window, "edtAltiStop"), 98.0);
@@ -452,10 +461,11 @@ void TestBinding::editsStoreConvertedValues()
 
     MainWindow window;
     SelectUnit(window, list, unit);
-    if (auto *box = window.findChild<QDoubleSpinBox *>(editor))
+    if (auto *box = window.findChild<QDoubleSpinBox *>(editor)) {
         box->setValue(entered);
-    else
+    } else {
         window.findChild<QSpinBox *>(editor)->setValue(int(entered));
+    }
     QCOMPARE(Parameter(window, key)->GetInt(), stored);
     QCOMPARE(Shown(window, editor), shown);
 }
@@ -474,6 +484,54 @@ void TestBinding::typingInACoarseUnitIsNotDisturbed()
     QTest::keyClicks(box, "295");
     QCOMPARE(box->value(), 295.0);
     QCOMPARE(window.Config()->FlightVarioFast()->GetValueUInt16(), quint16(150));
+}
+
+void TestBinding::steppingBackStoresTheStartingValue_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("unitList");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("firstKey");
+    // Each value shows in a unit it does not convert back from exactly: 3000 cm as 98 ft
+    // (2987 cm), 278 cm/s as 6.2 mph (277), 101325 Pa as 30.40 inHg (101333).
+    for (const int first : {int(Qt::Key_Up), int(Qt::Key_Down)}) {
+        const char *order = first == Qt::Key_Up ? "Up, Down" : "Down, Up";
+        // 98 ft is the least the editor offers.
+        if (first == Qt::Key_Up) {
+            QTest::addRow("feet, %s", order) << "edtAltiStart"
+                                             << "cobAlti" << 1 << "FlightAltHDiff" << first;
+        }
+        QTest::addRow("mph, %s", order) << "edtSpeedStart"
+                                        << "cobSpeed" << 1 << "FlightSpeedFast" << first;
+        QTest::addRow("inHg, %s", order) << "edtQnh"
+                                         << "cobPressure" << 1 << "QNH_Pa" << first;
+    }
+}
+
+void TestBinding::steppingBackStoresTheStartingValue()
+{
+    QFETCH(QString, editor);
+    QFETCH(QString, unitList);
+    QFETCH(int, unit);
+    QFETCH(QString, key);
+    QFETCH(int, firstKey);
+    MainWindow window;
+    const DeviceFile file("");
+    window.OpenFile(file.Path());
+    window.show();
+    SelectUnit(window, unitList, unit);
+    const int before = Parameter(window, key)->GetInt();
+    const double shownBefore = Shown(window, editor);
+    auto *box = window.findChild<QAbstractSpinBox *>(editor);
+    box->setFocus();
+
+    QTest::keyClick(box, Qt::Key(firstKey));
+    QVERIFY(Parameter(window, key)->GetInt() != before);
+    QTest::keyClick(box, firstKey == Qt::Key_Up ? Qt::Key_Down : Qt::Key_Up);
+
+    QCOMPARE(Shown(window, editor), shownBefore);
+    QCOMPARE(Parameter(window, key)->GetInt(), before);
 }
 
 void TestBinding::valueTheEditorCannotShowTakesItsValue_data()
@@ -557,11 +615,12 @@ void TestBinding::everyShownValueSurvivesTheDevice()
         const int device = UnitConversion::ToDevice(quantity, unit, shown);
         const double shownAgain = UnitConversion::Shown(quantity, unit, device, decimals);
         if (deviceStep <= 1 / scale) {
-            if (shownAgain != shown)
+            if (shownAgain != shown) {
                 QFAIL(qPrintable(QStringLiteral("%1 stores %2, which shows as %3")
                                      .arg(shown)
                                      .arg(device)
                                      .arg(shownAgain)));
+            }
         } else {
             // The device is coarser than the editor: the nearest device value, and it stays.
             QVERIFY(std::abs(UnitConversion::ToDisplay(quantity, unit, device) - shown) <=
@@ -882,10 +941,11 @@ void TestBinding::toolTipWrittenOnlyForAChange()
     ConfigValue *parameter = Parameter(window, key);
     parameter->SetValue(start);
     ToolTipWrites toolTipWrites(window.findChild<QWidget *>(editor));
-    if (unitList.isEmpty())
+    if (unitList.isEmpty()) {
         parameter->SetValue(request);
-    else
+    } else {
         SelectUnit(window, unitList, unit);
+    }
     QCOMPARE(toolTipWrites.Count, writes);
 }
 

@@ -1,5 +1,5 @@
-// The mouse wheel and typed, pasted or dropped separators on the bound form: only a deliberate
-// act on a focused editor changes a value.
+// The mouse wheel and typed, pasted or dropped numbers and texts on the bound form: only a
+// deliberate act on a focused editor changes a value, and what the pilot types is what it holds.
 #include "binding/parameterbinding.h"
 #include "binding/unitconversion.h"
 #include "config/celvariconfig.h"
@@ -31,8 +31,9 @@ struct BoundForm {
         // The ranges of the first units, as the window gives them before it binds.
         for (const auto quantity :
              {UnitConversion::Altitude, UnitConversion::Speed, UnitConversion::VerticalSpeed,
-              UnitConversion::PressureOffset, UnitConversion::Qnh})
+              UnitConversion::PressureOffset, UnitConversion::Qnh}) {
             binding.ApplyUnit(quantity, 0);
+        }
         binding.Bind();
         window.show();
         window.activateWindow();
@@ -40,8 +41,9 @@ struct BoundForm {
     void ShowPageOf(const QWidget *theEditor)
     {
         for (int page = 0; page < ui.stackedWidget->count(); ++page) {
-            if (ui.stackedWidget->widget(page)->isAncestorOf(theEditor))
+            if (ui.stackedWidget->widget(page)->isAncestorOf(theEditor)) {
                 ui.stackedWidget->setCurrentIndex(page);
+            }
         }
     }
     QMainWindow window;
@@ -53,8 +55,9 @@ struct BoundForm {
 // What an editor shows: a spin box's text or a list's item.
 QString Shown(const QWidget *theEditor)
 {
-    if (const auto *spinBox = qobject_cast<const QAbstractSpinBox *>(theEditor))
+    if (const auto *spinBox = qobject_cast<const QAbstractSpinBox *>(theEditor)) {
         return spinBox->text();
+    }
     return static_cast<const QComboBox *>(theEditor)->currentText();
 }
 
@@ -69,10 +72,12 @@ void TurnWheel(QWidget *theEditor, int theNotches)
         QWheelEvent wheel(widget->mapFromGlobal(global), global, QPoint(),
                           QPoint(0, 120 * theNotches), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        if (QApplication::sendEvent(widget, &wheel) && wheel.isAccepted())
+        if (QApplication::sendEvent(widget, &wheel) && wheel.isAccepted()) {
             return;
-        if (widget->isWindow())
+        }
+        if (widget->isWindow()) {
             return;
+        }
     }
 }
 
@@ -80,18 +85,21 @@ void TurnWheel(QWidget *theEditor, int theNotches)
 QStringList Values(const CelvariConfig &theConfig)
 {
     QStringList values;
-    for (const ConfigValue *parameter : theConfig.Parameters())
+    for (const ConfigValue *parameter : theConfig.Parameters()) {
         values << parameter->GetKey() + '=' + parameter->GetFileText();
+    }
     return values;
 }
 
 QList<QWidget *> SpinBoxesAndLists(const QWidget *thePages)
 {
     QList<QWidget *> editors;
-    for (QAbstractSpinBox *spinBox : thePages->findChildren<QAbstractSpinBox *>())
+    for (QAbstractSpinBox *spinBox : thePages->findChildren<QAbstractSpinBox *>()) {
         editors << spinBox;
-    for (QComboBox *list : thePages->findChildren<QComboBox *>())
+    }
+    for (QComboBox *list : thePages->findChildren<QComboBox *>()) {
         editors << list;
+    }
     return editors;
 }
 
@@ -105,10 +113,12 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void wheelTurnsOnlyAFocusedEditor();
     void wheelOverAnUnfocusedEditorScrollsThePage();
-    void bothSeparatorsAreTheDecimalPoint_data();
-    void bothSeparatorsAreTheDecimalPoint();
+    void typedNumbersEndAsThePilotMeansThem_data();
+    void typedNumbersEndAsThePilotMeansThem();
     void pastedAndDroppedTextFollowsTheTypedRule_data();
     void pastedAndDroppedTextFollowsTheTypedRule();
+    void textFieldsTakeWholeCharactersOnly_data();
+    void textFieldsTakeWholeCharactersOnly();
 };
 
 void TestEditorInput::wheelTurnsOnlyAFocusedEditor()
@@ -161,34 +171,60 @@ void TestEditorInput::wheelOverAnUnfocusedEditorScrollsThePage()
     QCOMPARE(form.config.BFreqSink()->GetInt(), before);
 }
 
-void TestEditorInput::bothSeparatorsAreTheDecimalPoint_data()
+void TestEditorInput::typedNumbersEndAsThePilotMeansThem_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("editor");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<double>("shown");
+    // The field's text before the pilot leaves it, "." standing for the language's decimal
+    // point; then the value the field ends with.
+    QTest::addColumn<QString>("whileTyping");
+    QTest::addColumn<double>("ended");
+    const struct {
+        const char *editor;
+        const char *typed;
+        const char *whileTyping;
+        double ended;
+    } cases[] = {
+        {"edtQnh", "1013,25", "1013.25", 1013.25},
+        {"edtQnh", "1009.5", "1009.5", 1009.5},
+        // Beyond the range: the nearer limit, at once.
+        {"edtRaiseTreshold", "0.3", "0.20", 0.2},
+        {"edtLoggingIntervall", "5000", "3600", 3600},
+        {"edtRaiseBeep", "1500", "1400", 1400},
+        {"edtRaiseBeep", "14005", "1400", 1400},
+        {"edtSinkTreshold", "-25", "-20.00", -20},
+        {"edtPressureOffset", "-15", "-10.0", -10},
+        // Short of a limit nearer zero, more digits could still reach the range: the limit
+        // comes when the pilot leaves the field.
+        {"edtRaiseBeep", "1", "1", 600},
+        {"edtSinkTreshold", "-0.05", "-0.05", -0.1},
+        {"edtSinkTreshold", "-0.5", "-0.5", -0.5},
+        {"edtLoggingIntervall", "-5", "-5", 1},
+        // A separator in a whole number is its decimal point: rounded, never joined.
+        {"edtLoggingIntervall", "4,5", "4.5", 5},
+        {"edtLoggingIntervall", "4.4", "4.4", 4},
+        {"edtAltiStart", "1,000", "1.000", 30},
+        {"edtAltiStop", "2.5", "2.5", 3},
+        // Excess decimals round as the field shows values.
+        {"edtSinkAlarmThreshold", "-2,25", "-2.25", -2.3},
+        {"edtQnh", "1013.2", "1013.2", 1013.2},
+    };
     for (const char *locale : {"C", "en_US", "de_DE", "fr_FR"}) {
-        QTest::addRow("%s, comma in a decimal", locale) << locale << "edtQnh"
-                                                        << "1013,25" << 1013.25;
-        QTest::addRow("%s, point in a decimal", locale) << locale << "edtQnh"
-                                                        << "1009.5" << 1009.5;
-        // Refused as a letter is: the editor shows what the digits alone give.
-        QTest::addRow("%s, point in a whole number", locale) << locale << "edtAltiStop"
-                                                             << "2.5" << 25.0;
-        // A group separator in its place would be taken as one, silently.
-        QTest::addRow("%s, point grouping a whole number", locale) << locale << "edtAltiStart"
-                                                                   << "1.000" << 1000.0;
-        QTest::addRow("%s, comma grouping a whole number", locale) << locale << "edtAltiStart"
-                                                                   << "1,000" << 1000.0;
+        for (const auto &row : cases) {
+            QTest::addRow("%s, %s into %s", locale, row.typed, row.editor)
+                << locale << row.editor << row.typed << row.whileTyping << row.ended;
+        }
     }
 }
 
-void TestEditorInput::bothSeparatorsAreTheDecimalPoint()
+void TestEditorInput::typedNumbersEndAsThePilotMeansThem()
 {
     QFETCH(QString, locale);
     QFETCH(QString, editor);
     QFETCH(QString, typed);
-    QFETCH(double, shown);
+    QFETCH(QString, whileTyping);
+    QFETCH(double, ended);
     BoundForm form;
     form.window.setLocale(QLocale(locale));
     QVERIFY(GuiTest::ActivateWindow(&form.window));
@@ -200,13 +236,14 @@ void TestEditorInput::bothSeparatorsAreTheDecimalPoint()
 
     QTest::keyClicks(spinBox, typed);
 
-    // Each separator typed as the locale's decimal point, or not at all.
+    QCOMPARE(spinBox->text(), whileTyping.replace('.', spinBox->locale().decimalPoint()));
+    // Tab leaves the field, as the pilot does.
+    QTest::keyClick(spinBox, Qt::Key_Tab);
+    QTRY_VERIFY(!spinBox->hasFocus());
     const auto *doubleBox = qobject_cast<QDoubleSpinBox *>(spinBox);
-    const QString point = doubleBox ? spinBox->locale().decimalPoint() : QString();
-    QCOMPARE(spinBox->text(), QString(typed).replace(QRegularExpression("[.,]"), point));
-    QTest::keyClick(spinBox, Qt::Key_Return);
     // The editor's value is what the window hands over to the parameter.
-    QCOMPARE(doubleBox ? doubleBox->value() : static_cast<QSpinBox *>(spinBox)->value(), shown);
+    QCOMPARE(doubleBox ? doubleBox->value() : static_cast<QSpinBox *>(spinBox)->value(), ended);
+    QCOMPARE(spinBox->text(), doubleBox ? doubleBox->textFromValue(ended) : QString::number(ended));
 }
 
 void TestEditorInput::pastedAndDroppedTextFollowsTheTypedRule_data()
@@ -228,11 +265,17 @@ void TestEditorInput::pastedAndDroppedTextFollowsTheTypedRule_data()
         // Either separator could group the thousands: no reading is sure.
         {"edtQnh", "1.009,75", refused},
         {"edtQnh", "1,009.75", refused},
-        {"edtAltiStop", "2.5", refused},
-        {"edtAltiStart", "1.000", refused},
-        {"edtAltiStart", "1,000", refused},
+        // One separator is the decimal point, in a whole number too: never joined digits.
+        {"edtAltiStop", "2.5", 3},
+        {"edtLoggingIntervall", "4,5", 5},
+        {"edtAltiStart", "1,000", 30},
         {"edtAltiStart", "2a", refused},
         {"edtAltiStart", "500", 500},
+        {"edtAltiStart", " 500 ", 500},
+        // Beyond the range, the nearer limit; excess decimals rounded as shown.
+        {"edtRaiseTreshold", "0.3", 0.2},
+        {"edtLoggingIntervall", "5000", 3600},
+        {"edtSinkAlarmThreshold", "-2,25", -2.3},
     };
     for (const char *locale : {"C", "en_US", "de_DE", "fr_FR"}) {
         for (const char *route : {"Ctrl+V", "Shift+Insert", "context menu", "drop"}) {
@@ -268,8 +311,9 @@ void TestEditorInput::pastedAndDroppedTextFollowsTheTypedRule()
     QTRY_VERIFY(spinBox->hasFocus());
     QGuiApplication::clipboard()->setText(text);
     spinBox->selectAll();
-    if (route == "drop")
+    if (route == "drop") {
         lineEdit->clear();
+    }
     const QString textBefore = spinBox->text();
 
     if (route == "Ctrl+V") {
@@ -291,8 +335,9 @@ void TestEditorInput::pastedAndDroppedTextFollowsTheTypedRule()
                     break;
                 }
             }
-            if (menu && !pasted)
+            if (menu && !pasted) {
                 menu->close();
+            }
         });
         QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(),
                                   spinBox->mapToGlobal(QPoint()));
@@ -317,6 +362,76 @@ void TestEditorInput::pastedAndDroppedTextFollowsTheTypedRule()
     }
     QTest::keyClick(spinBox, Qt::Key_Return);
     QCOMPARE(value(), taken);
+}
+
+void TestEditorInput::textFieldsTakeWholeCharactersOnly_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("taken");
+    const QString glider = QString::fromUcs4(U"\U0001FA82"); // a parachute, two UTF-16 units
+    const QString name31 = QString(31, 'a');
+    const QString type15 = QString(15, 'b');
+    for (const char *route : {"typed", "pasted"}) {
+        // At the limit, a character of two UTF-16 units does not fit: none of it is taken.
+        QTest::addRow("%s, at the name's limit", route)
+            << route << "edtName" << name31 + glider << name31;
+        QTest::addRow("%s, at the type's limit", route)
+            << route << "edtGliderType" << type15 + glider << type15;
+        QTest::addRow("%s, below the limit", route) << route << "edtName2"
+                                                    << "Anna " + glider << "Anna " + glider;
+        QTest::addRow("%s, byte-order mark", route)
+            << route << "edtName" << QString(QChar(0xFEFF)) + "Jane"
+            << "Jane";
+    }
+    // A keyboard types no control character; a paste may hold any.
+    QTest::addRow("pasted, tab") << "pasted"
+                                 << "edtName"
+                                 << "Jane\tDoe"
+                                 << "Jane Doe";
+    QTest::addRow("pasted, line break") << "pasted"
+                                        << "edtName"
+                                        << "Jane\r\nDoe"
+                                        << "Jane  Doe";
+    QTest::addRow("pasted, control characters")
+        << "pasted"
+        << "edtGliderId" << QString("D-") + QChar(0) + "12\x01" + "34"
+        << "D-1234";
+}
+
+void TestEditorInput::textFieldsTakeWholeCharactersOnly()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, taken);
+    BoundForm form;
+    QVERIFY(GuiTest::ActivateWindow(&form.window));
+    auto *edit = form.window.findChild<QLineEdit *>(field);
+    form.ShowPageOf(edit);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+
+    if (route == "pasted") {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        // One key press per character, as a keyboard or an input method gives it.
+        for (int index = 0; index < text.size(); ++index) {
+            const int length = text.at(index).isHighSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(index, length),
+                                Qt::NoModifier);
+            index += length - 1;
+        }
+    }
+
+    QCOMPARE(edit->text(), taken);
+    for (const auto &bound : form.binding.Editors()) {
+        if (bound.Editor == edit) {
+            QCOMPARE(bound.Parameter->GetValueString(), taken);
+        }
+    }
 }
 
 QTEST_MAIN(TestEditorInput)

@@ -1327,7 +1327,8 @@ void TestConfigFile::saveRefusalNamesItsCause_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("folder gone") << "folder gone"
                                  << "The file is no longer there; the instrument may have been "
-                                    "removed. Nothing was written.";
+                                    "removed. Nothing was written: Save As keeps your changes in "
+                                    "another file.";
     QTest::newRow("read-only file") << "read-only"
                                     << "The file is read-only.";
 }

@@ -164,7 +164,8 @@ void TestFileSafety::removedCardIsRefused()
 
     QCOMPARE(warning, QStringLiteral("Save configuration\nThe file %1 could not be saved.\n\nThe "
                                      "file is no longer there; the instrument may have been "
-                                     "removed. Nothing was written.")
+                                     "removed. Nothing was written: Save As keeps your changes "
+                                     "in another file.")
                           .arg(QDir::toNativeSeparators(path)));
     if (leavesMountFolder) {
         QCOMPARE(QDir(computerDisk->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),

@@ -579,7 +579,8 @@ void TestForm::checkWidget(const FormWidget &theExpected)
 {
     QWidget *widget = myForm.window.findChild<QWidget *>(theExpected.name);
     QVERIFY(widget);
-    QCOMPARE(widget->metaObject()->className(), theExpected.className);
+    // The number editors are the binding's own spin boxes.
+    QVERIFY2(widget->inherits(theExpected.className), widget->metaObject()->className());
     QCOMPARE(PageOf(widget, myForm.ui.stackedWidget), theExpected.page);
     QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(theExpected.group));
     const Cell &cell = theExpected.cell;

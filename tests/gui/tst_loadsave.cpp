@@ -56,14 +56,18 @@ void LoadThroughDialog(MainWindow &theWindow, const QString &thePath)
     theWindow.findChild<QPushButton *>("btnOpen")->click();
 }
 
-// Loads through the dialog and returns the title of any notice that came after the load.
-QString LoadReturningNotice(MainWindow &theWindow, const QString &thePath)
+// Loads through the dialog, closes whatever comes after the load and returns its title (and a
+// notice's text), or nothing when nothing came.
+QString LoadAnsweringNotice(MainWindow &theWindow, const QString &thePath)
 {
     QString notice;
     QPointer<QTimer> noticeAnswer;
     GuiTest::AnswerFileDialog(thePath, nullptr, [&] {
         noticeAnswer = GuiTest::AnswerNextModal([&notice](QWidget *theModal) {
             notice = theModal->windowTitle();
+            if (auto *box = qobject_cast<QMessageBox *>(theModal)) {
+                notice += QLatin1Char('\n') + box->text();
+            }
             theModal->close();
         });
     });
@@ -103,7 +107,7 @@ private slots:
     void loadShowsFileAndEnablesPages();
     void cancelledLoadChangesNothing();
     void dialogStartsWhereTheLastFileWas();
-    void secondLoadReplacesTitle();
+    void secondLoadShowsOnlyTheSecondFile();
     void saveWithoutEditsKeepsEveryValue();
     void editedValuesAreWritten();
     void replaceQuestionCancelWritesNothing();
@@ -125,6 +129,7 @@ private slots:
     void noQuestionWithoutChanges();
     void adjustedValuesAreReported();
     void cleanFileGivesNoNotice();
+    void textTheFieldCannotHoldIsNamedAndUnsaved();
     void valuesMeetTheirEditorsInTheFilesUnits_data();
     void valuesMeetTheirEditorsInTheFilesUnits();
     void argumentAndDropLoad();
@@ -187,7 +192,7 @@ void TestLoadSave::dialogStartsWhereTheLastFileWas()
     QCOMPARE(startDir, file.Folder());
 }
 
-void TestLoadSave::secondLoadReplacesTitle()
+void TestLoadSave::secondLoadShowsOnlyTheSecondFile()
 {
     DeviceFile first("CVxPILOT.cfg");
     DeviceFile second("CVxSMALL.cfg");
@@ -195,8 +200,17 @@ void TestLoadSave::secondLoadReplacesTitle()
     LoadThroughDialog(window, first.Path());
     LoadThroughDialog(window, second.Path());
     QCOMPARE(GuiTest::ShownTitle(window), QStringLiteral("CelvariConfig v 1.01 <CVxSMALL.cfg>"));
-    // Keys the second file lacks keep the values of the first.
-    QCOMPARE(window.Config()->CrewMember()->GetValueString(), QStringLiteral("John Roe"));
+    // As the device reads the second file: what it lacks is the default, not the first file's.
+    CelvariConfig device;
+    QVERIFY(device.LoadFromFile(second.Path(), false));
+    QCOMPARE(ParameterValues(window), device.Values());
+    QCOMPARE(window.findChild<QLineEdit *>("edtName2")->text(), QString());
+
+    SaveAnswering(window, QMessageBox::Save);
+    const QStringList keys = second.Keys();
+    for (const char *key : {"CrewMember", "GliderID", "MinLogLength", "BFreqRise"}) {
+        QVERIFY2(!keys.contains(key), key);
+    }
 }
 
 void TestLoadSave::saveWithoutEditsKeepsEveryValue()
@@ -584,11 +598,8 @@ void TestLoadSave::adjustedValuesAreReported()
 {
     DeviceFile file("CVxADJST.cfg");
     MainWindow window;
-    QString notice;
-    GuiTest::AnswerFileDialog(file.Path(), nullptr,
-                              [&] { GuiTest::AnswerMessageBox(QMessageBox::Ok, &notice); });
-    window.findChild<QPushButton *>("btnOpen")->click();
-    QTRY_VERIFY(!notice.isEmpty());
+    const QString notice = LoadAnsweringNotice(window, file.Path());
+    QVERIFY(!notice.isEmpty());
     // One heading that holds for adjusted values and for a kept one alike.
     QVERIFY2(notice.startsWith("Lines not taken as they stand\nNot every line of the file was "
                                "taken as it stands:\n\n"),
@@ -604,13 +615,41 @@ void TestLoadSave::adjustedValuesAreReported()
     sortedShown.sort();
     expected.sort();
     QCOMPARE(sortedShown, expected);
+
+    // Not in the file yet: unsaved, so closing asks, until a save writes them.
+    window.show();
+    QVERIFY2(GuiTest::ShownTitle(window).endsWith("*"), qPrintable(GuiTest::ShownTitle(window)));
+    QString question;
+    GuiTest::AnswerMessageBox(QMessageBox::Cancel, &question);
+    window.close();
+    QVERIFY2(question.startsWith("Unsaved changes"), qPrintable(question));
+    QVERIFY(window.isVisible());
+    SaveAnswering(window, QMessageBox::Save);
+    QVERIFY2(!GuiTest::ShownTitle(window).endsWith("*"), qPrintable(GuiTest::ShownTitle(window)));
+}
+
+void TestLoadSave::textTheFieldCannotHoldIsNamedAndUnsaved()
+{
+    DeviceFile file("CVxSMALL.cfg");
+    {
+        QFile content(file.Path());
+        QVERIFY(content.open(QIODevice::Append));
+        content.write("CrewMember=Ann\tBob\n");
+    }
+    MainWindow window;
+    const QString notice = LoadAnsweringNotice(window, file.Path());
+    QVERIFY(!notice.isEmpty());
+    QVERIFY2(notice.contains("CrewMember"), qPrintable(notice));
+    QCOMPARE(window.findChild<QLineEdit *>("edtName2")->text(), QStringLiteral("Ann Bob"));
+    QCOMPARE(window.Config()->CrewMember()->GetValueString(), QStringLiteral("Ann Bob"));
+    QVERIFY(window.isWindowModified());
 }
 
 void TestLoadSave::cleanFileGivesNoNotice()
 {
     DeviceFile file("CVxPILOT.cfg");
     MainWindow window;
-    QCOMPARE(LoadReturningNotice(window, file.Path()), QString());
+    QCOMPARE(LoadAnsweringNotice(window, file.Path()), QString());
 }
 
 void TestLoadSave::valuesMeetTheirEditorsInTheFilesUnits_data()
@@ -631,7 +670,7 @@ void TestLoadSave::valuesMeetTheirEditorsInTheFilesUnits()
     settings.setValue("FlightAltHDiff", altitude);
     settings.sync();
     MainWindow window;
-    QCOMPARE(LoadReturningNotice(window, file.Path()), QString());
+    QCOMPARE(LoadAnsweringNotice(window, file.Path()), QString());
     QCOMPARE(window.findChild<QSpinBox *>("edtAltiStart")->value(), 98);
     QCOMPARE(window.Config()->FlightAltHDiff()->GetValueUInt32(), quint32(altitude));
 }

@@ -11,12 +11,14 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QToolBox>
 #include <QtTest>
 
 namespace
@@ -95,6 +97,8 @@ private slots:
     void loadClearsTheHistory();
     void restoreDefaults_data();
     void restoreDefaults();
+    void questionsDefaultToCancel_data();
+    void questionsDefaultToCancel();
 };
 
 void TestWorkflow::openFromInstrument_data()
@@ -441,6 +445,54 @@ void TestWorkflow::restoreDefaults()
     QCOMPARE(window.findChild<QLineEdit *>("edtName")->text(), QStringLiteral("Jane Doe"));
     window.close();
     QVERIFY(!window.isVisible());
+}
+
+void TestWorkflow::questionsDefaultToCancel_data()
+{
+    QTest::addColumn<QString>("question");
+    for (const char *question :
+         {"replace", "unsaved changes", "advanced page", "restore defaults"}) {
+        QTest::newRow(question) << question;
+    }
+}
+
+// Return, the pilot's quickest answer, takes the default button: it changes nothing.
+void TestWorkflow::questionsDefaultToCancel()
+{
+    QFETCH(QString, question);
+    QTemporaryDir dir;
+    const QString path = Copy("CVxPILOT.cfg", dir.filePath("CVxPILOT.cfg"));
+    MainWindow window;
+    window.show();
+    Load(window, path);
+    const QByteArray before = Content(path);
+    Qnh(window)->setValue(1000.0);
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    GuiTest::AnswerNextModal([&defaultButton](QWidget *theModal) {
+        auto *box = qobject_cast<QMessageBox *>(theModal);
+        if (!box) {
+            theModal->close();
+            return;
+        }
+        defaultButton = box->standardButton(box->defaultButton());
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    auto *pages = window.findChild<QToolBox *>("toolBox");
+    if (question == "replace") {
+        Action(window, "action_Save")->trigger();
+    } else if (question == "unsaved changes") {
+        window.close();
+    } else if (question == "advanced page") {
+        pages->setCurrentIndex(7);
+    } else {
+        Action(window, "action_RestoreDefaults")->trigger();
+    }
+
+    QTRY_COMPARE(defaultButton, QMessageBox::Cancel);
+    QCOMPARE(Content(path), before);
+    QVERIFY(window.isVisible());
+    QVERIFY(pages->currentIndex() != 7);
+    QCOMPARE(Qnh(window)->value(), 1000.0);
 }
 
 QTEST_MAIN(TestWorkflow)
