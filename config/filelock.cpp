@@ -15,6 +15,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
@@ -99,6 +100,35 @@ bool TryLock(Handle theFile, qint64 &theHolder)
 #endif
 }
 
+// Whether theFile is still the file named theName. On Unix a released lock file is removed, so a
+// run that waited on it may hold a file that no name reaches any more: it must open the name anew.
+bool IsStillNamed(Handle theFile, const QString &theName)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(theFile);
+    Q_UNUSED(theName);
+    return true;
+#else
+    struct stat held = {};
+    struct stat named = {};
+    return ::fstat(theFile, &held) == 0 &&
+           ::stat(QFile::encodeName(theName).constData(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+#endif
+}
+
+// A lock file goes when its lock is released, so that the folder holds only the locks of runs
+// that are saving. Windows cannot remove a file that another run holds open to wait on it; there
+// the file stays, one for each device file saved, and is taken again.
+void RemoveLockFile(const QString &theName)
+{
+#ifdef Q_OS_UNIX
+    ::unlink(QFile::encodeName(theName).constData());
+#else
+    Q_UNUSED(theName);
+#endif
+}
+
 } // namespace
 
 FileLock::FileLock(const QString &theFileName, int theWaitMilliseconds)
@@ -114,30 +144,36 @@ FileLock::FileLock(const QString &theFileName, int theWaitMilliseconds)
         ++held.Count;
         return;
     }
-    held.File = OpenLockFile(myLockFileName);
-    if (held.File == NoHandle) {
-        myOutcome = FileFailure(tr("The lock file %1 cannot be made: %2.")
-                                    .arg(QDir::toNativeSeparators(myLockFileName),
-                                         FileFailure::SystemReason(LastSystemError())));
-        HeldLocks().erase(myLockFileName);
-        return;
-    }
     const QDeadlineTimer deadline(theWaitMilliseconds);
     qint64 holder = 0;
-    while (!TryLock(held.File, holder)) {
-        if (deadline.hasExpired()) {
-            myOutcome = FileFailure(
-                holder > 0 ? tr("Another run of this program (process %1) is writing the file. "
-                                "Nothing was written.")
-                                 .arg(holder)
-                           : tr("Another run of this program is writing the file. Nothing was "
-                                "written."),
-                FileFailure::Cause::Busy);
-            CloseLockFile(held.File);
+    for (;;) {
+        held.File = OpenLockFile(myLockFileName);
+        if (held.File == NoHandle) {
+            myOutcome = FileFailure(tr("The lock file %1 cannot be made: %2.")
+                                        .arg(QDir::toNativeSeparators(myLockFileName),
+                                             FileFailure::SystemReason(LastSystemError())));
             HeldLocks().erase(myLockFileName);
             return;
         }
-        QThread::msleep(PollMilliseconds);
+        while (!TryLock(held.File, holder)) {
+            if (deadline.hasExpired()) {
+                myOutcome = FileFailure(
+                    holder > 0 ? tr("Another run of this program (process %1) is writing the "
+                                    "file. Nothing was written.")
+                                     .arg(holder)
+                               : tr("Another run of this program is writing the file. Nothing "
+                                    "was written."),
+                    FileFailure::Cause::Busy);
+                CloseLockFile(held.File);
+                HeldLocks().erase(myLockFileName);
+                return;
+            }
+            QThread::msleep(PollMilliseconds);
+        }
+        if (IsStillNamed(held.File, myLockFileName)) {
+            break;
+        }
+        CloseLockFile(held.File);
     }
     held.Count = 1;
 }
@@ -149,6 +185,7 @@ FileLock::~FileLock()
     }
     const auto held = HeldLocks().find(myLockFileName);
     if (--held->second.Count == 0) {
+        RemoveLockFile(myLockFileName);   // while held, so that no other run takes it meanwhile
         CloseLockFile(held->second.File); // which releases the lock
         HeldLocks().erase(held);
     }
@@ -168,5 +205,11 @@ FileOutcome<QString> FileLock::LockFileName(const QString &theFileName)
                              ? file.absoluteFilePath()
                              : canonicalFolder + QLatin1Char('/') + file.fileName();
     const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1);
-    return *folder + QStringLiteral("/%1.lock").arg(QString::fromLatin1(hash.toHex()));
+    // Apart from the scratch copies, whose folder every start looks through.
+    const QString locks = *folder + QStringLiteral("/locks");
+    if (!QDir().mkpath(locks)) {
+        return FileFailure(
+            tr("The lock file's folder %1 cannot be made.").arg(QDir::toNativeSeparators(locks)));
+    }
+    return locks + QStringLiteral("/%1.lock").arg(QString::fromLatin1(hash.toHex()));
 }

@@ -302,6 +302,10 @@
         <source>Another run of this program is writing the file. Nothing was written.</source>
         <translation>Ein anderer Lauf dieses Programms schreibt gerade die Datei. Es wurde nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>The lock file&apos;s folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 für die Sperrdatei kann nicht angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -302,6 +302,10 @@
         <source>Another run of this program is writing the file. Nothing was written.</source>
         <translation>Une autre instance de ce programme est en train d&apos;écrire le fichier. Rien n&apos;a été écrit.</translation>
     </message>
+    <message>
+        <source>The lock file&apos;s folder %1 cannot be made.</source>
+        <translation>Le dossier %1 du fichier de verrou ne peut pas être créé.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -163,6 +163,7 @@ private slots:
 #endif
     void lockNameIsOneForEveryNameOfAFile_data();
     void lockNameIsOneForEveryNameOfAFile();
+    void lockFileGoesWithItsLock();
     void commitRefusesAFileChangedMeanwhile();
     void fullOrReadOnlyFileSystemIsReported_data();
     void fullOrReadOnlyFileSystemIsReported();
@@ -1532,6 +1533,35 @@ void TestConfigFile::lockNameIsOneForEveryNameOfAFile_data()
 }
 
 // Two runs that name one file differently must take one lock.
+// A lock file lives only while its lock is held (on Unix), so that saves of many files leave
+// nothing behind; one taken again within the process stays until the last release.
+void TestConfigFile::lockFileGoesWithItsLock()
+{
+    const QString path = Write("CVx0003C.cfg", "[General]\nQNH_Pa=101800\n");
+    const FileOutcome<QString> lockName = FileLock::LockFileName(path);
+    QVERIFY_OUTCOME(lockName);
+    {
+        const FileLock lock(path);
+        QVERIFY_OUTCOME(lock.Outcome());
+        QVERIFY(QFileInfo::exists(*lockName));
+        {
+            const FileLock again(path);
+            QVERIFY_OUTCOME(again.Outcome());
+        }
+        QVERIFY(QFileInfo::exists(*lockName));
+    }
+#ifdef Q_OS_UNIX
+    QVERIFY(!QFileInfo::exists(*lockName));
+#endif
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+    QVERIFY(config.SaveToFile(path, true));
+#ifdef Q_OS_UNIX
+    QVERIFY(!QFileInfo::exists(*lockName));
+#endif
+}
+
 void TestConfigFile::lockNameIsOneForEveryNameOfAFile()
 {
     QFETCH(QString, name);
