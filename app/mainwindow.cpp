@@ -1,8 +1,14 @@
 #include "app/mainwindow.h"
 
+#include "app/aboutbox.h"
 #include "app/devicefinder.h"
 #include "app/fieldundokeys.h"
+#include "app/helpwindow.h"
+#include "app/messageboxmnemonics.h"
+#include "app/outsidechangewatch.h"
+#include "app/recentfiles.h"
 #include "app/takesettingsdialog.h"
+#include "app/windowaccessibility.h"
 #include "app/windowfolders.h"
 #include "app/windowsizing.h"
 #include "binding/edithistory.h"
@@ -24,11 +30,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusFrame>
@@ -44,6 +52,7 @@
 #include <QSettings>
 #include <QSpacerItem>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace
@@ -78,6 +87,7 @@ MainWindow::MainWindow(QWidget *parent)
     resize(WindowSizing::StartSize(*this, *ui));
     ConnectCommands();
     ConnectWorkflowCommands();
+    ConnectDesktopCommands();
     setAcceptDrops(true);
     StoreChangedSettings();
     myInitializing = false;
@@ -151,10 +161,12 @@ void MainWindow::StepPage(int theStep)
     const bool wasOnButton = buttons.contains(QApplication::focusWidget());
     const int count = ui->toolBox->count();
     ui->toolBox->setCurrentIndex((ui->toolBox->currentIndex() + theStep + count) % count);
-    // The stack moves the focus into the new page by itself; on the page list it stays with
-    // the page shown.
+    // The stack moves the focus into the new page by itself when it was in the old one; on the
+    // page list it stays with the page shown; from elsewhere (Load, Save) it goes into the page.
     if (wasOnButton)
         buttons.at(ui->toolBox->currentIndex())->setFocus(Qt::TabFocusReason);
+    else if (!ui->stackedWidget->currentWidget()->isAncestorOf(QApplication::focusWidget()))
+        WindowAccessibility::FocusFirstEditor(*ui->stackedWidget->currentWidget());
 }
 
 bool MainWindow::HasUnsavedChanges() const
@@ -356,6 +368,94 @@ void MainWindow::ConnectWorkflowCommands()
     });
 }
 
+void MainWindow::ConnectDesktopCommands()
+{
+    MessageBoxMnemonics::Install(this);
+    WindowAccessibility::Install(*this, *ui);
+    connect(ui->action_Help, &QAction::triggered, this, &MainWindow::ShowHelp);
+    connect(ui->action_About, &QAction::triggered, this, [this] { AboutBox::Show(this); });
+    myRecentFiles = new RecentFiles(*ui->menu_Recent);
+    connect(myRecentFiles, &RecentFiles::FileChosen, this, &MainWindow::OpenFile);
+    myWatch = new OutsideChangeWatch(this);
+    connect(myWatch, &OutsideChangeWatch::Changed, this, &MainWindow::FileChangedOutside);
+    // Where the pilot left the window; Qt moves it back onto a screen that is there now.
+    restoreGeometry(QSettings(AppSettings::FilePath(), QSettings::IniFormat)
+                        .value(QStringLiteral("Window/Geometry"))
+                        .toByteArray());
+}
+
+void MainWindow::ShowHelp()
+{
+    if (!myHelp) {
+        const QString language = myTranslator.language().left(2);
+        myHelp = new HelpWindow(language.isEmpty() ? QStringLiteral("en") : language,
+                                findChildren<QAction *>(Qt::FindDirectChildrenOnly), this);
+        myHelp->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    myHelp->show();
+    myHelp->raise();
+    myHelp->activateWindow();
+}
+
+void MainWindow::FollowOpenFile()
+{
+    myWatch->Watch(myFileName);
+    myRecentFiles->Add(myFileName);
+    myKeptOverOutside.clear();
+}
+
+void MainWindow::FileChangedOutside()
+{
+    // Not in the middle of another question (the save's own one looks at the file again).
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(500, this, &MainWindow::FileChangedOutside);
+        return;
+    }
+    const QString name = QFileInfo(myFileName).fileName();
+    const FileOutcome<SavePreview> preview = myConfig->File().PreviewSave(myFileName, myExpertMode);
+    if (!preview) {
+        // A card pulled out, a folder taken away: said, and the pages stay as they are.
+        statusBar()->showMessage(preview.Reason());
+        return;
+    }
+    if (!preview->IsChangedOutside)
+        return; // the editor's own save, or nothing that differs
+    if (preview->IsDeleted) {
+        statusBar()->showMessage(tr("Deleted by another program; Save writes the file again."));
+        return;
+    }
+    if (!HasUnsavedChanges()) {
+        if (LoadFile(myFileName))
+            statusBar()->showMessage(
+                tr("Changed by another program; the pages show the new values."));
+        return;
+    }
+    if (preview->FileContent == myKeptOverOutside)
+        return;
+    QMessageBox question(
+        QMessageBox::Question, tr("File changed by another program"),
+        tr("Another program changed %1, and your changes here are not saved.\n\nKeep editing: "
+           "your changes stay, and Save asks before it replaces the other program's changes.\n"
+           "Reload: the pages show the file's new values; your changes are dropped.")
+            .arg(name),
+        QMessageBox::NoButton, this);
+    QPushButton *keep = question.addButton(tr("&Keep editing"), QMessageBox::RejectRole);
+    QPushButton *reload = question.addButton(tr("&Reload"), QMessageBox::DestructiveRole);
+    question.setDefaultButton(keep);
+    question.setEscapeButton(keep);
+    question.setDetailedText(
+        tr("Changed by the other program:") + QLatin1Char('\n') +
+        ConfigNotice::ChangeLines(preview->OutsideChanges).join(QLatin1Char('\n')));
+    question.exec();
+    if (question.clickedButton() == reload) {
+        if (LoadFile(myFileName))
+            statusBar()->showMessage(tr("Loaded again with the other program's values."));
+        return;
+    }
+    myKeptOverOutside = preview->FileContent.value_or(QByteArray());
+    statusBar()->showMessage(tr("Changed by another program; your changes are kept."));
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!ConfirmUnsavedChanges()) {
@@ -363,6 +463,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     StoreChangedSettings();
+    StoreGeometry();
     event->accept();
 }
 
@@ -386,6 +487,13 @@ void MainWindow::StoreChangedSettings()
     if (myLanguage != myStoredLanguage) {
         StoreSetting("Language", myLanguage, myStoredLanguage);
     }
+}
+
+// The window's place and size, as the pilot leaves it.
+void MainWindow::StoreGeometry()
+{
+    QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Window/Geometry"), saveGeometry());
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -435,13 +543,18 @@ void MainWindow::OpenFile(const QString &theFileName)
 {
     if (!ConfirmUnsavedChanges())
         return;
+    LoadFile(theFileName);
+}
+
+bool MainWindow::LoadFile(const QString &theFileName)
+{
     const QString fileName = WindowFolders::NativeFile(theFileName);
     const FileOutcome<> loaded = myConfig->LoadFromFile(fileName, myExpertMode);
     if (!loaded) {
         QMessageBox::warning(
             this, tr("Load configuration"),
             tr("The file %1 could not be loaded.\n\n%2").arg(fileName, loaded.Reason()));
-        return;
+        return false;
     }
     myFileName = fileName;
     myDirectory = fileName;
@@ -459,7 +572,9 @@ void MainWindow::OpenFile(const QString &theFileName)
     mySavedValues = myConfig->Values();
     ShowModified();
     myHistory->Restart();
+    FollowOpenFile();
     ReportAdjustedValues();
+    return true;
 }
 
 void MainWindow::ReportAdjustedValues()
@@ -508,16 +623,20 @@ bool MainWindow::ConfirmReplace(const QString &theFileName,
                             "\n\nreplace it?");
     text = text.arg(QFileInfo(theFileName).fileName(), WindowFolders::NativeFolder(theFileName));
     if (thePreview && thePreview->IsChangedOutside && !isDeleted)
-        text.prepend(tr("The file was changed by another program since it was "
-                        "opened.") +
+        text.prepend(tr("The file was changed by another program since it was opened. The "
+                        "save keeps its changes and writes yours onto them.") +
                      QStringLiteral("\n\n"));
-    if (thePreview && !thePreview->OwnerChange.isNull())
-        text += QStringLiteral("\n\n") + thePreview->OwnerChange;
+    for (const QString &note : {thePreview ? thePreview->OwnerChange : QString(),
+                                thePreview ? thePreview->OtherNames : QString()}) {
+        if (!note.isNull())
+            text += QStringLiteral("\n\n") + note;
+    }
     QMessageBox question(QMessageBox::Question, isDeleted ? tr("File deleted") : tr("File exists"),
                          text, QMessageBox::Save | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Cancel);
-    question.setDetailedText(thePreview ? SaveDetails(*thePreview)
-                                        : tr("The changes could not be determined."));
+    question.setDetailedText(
+        thePreview ? SaveDetails(*thePreview)
+                   : tr("The changes could not be determined: %1").arg(thePreview.Reason()));
     return question.exec() == QMessageBox::Save;
 }
 
@@ -541,33 +660,101 @@ QString MainWindow::SaveDetails(const SavePreview &thePreview)
     return sections.join(QStringLiteral("\n\n"));
 }
 
+std::optional<ConflictChoice> MainWindow::AskConflictChoice(const QString &theFileName,
+                                                            const SavePreview &thePreview)
+{
+    QMessageBox question(
+        QMessageBox::Question, tr("File changed"),
+        tr("You and another program both changed %1 in the file %2 since it was opened.\n\n"
+           "Which values shall the file keep?")
+            .arg(thePreview.Conflicts.join(QStringLiteral(", ")),
+                 QFileInfo(theFileName).fileName()),
+        QMessageBox::Save | QMessageBox::Apply | QMessageBox::Cancel, this);
+    question.button(QMessageBox::Save)->setText(tr("Keep Mine"));
+    question.button(QMessageBox::Apply)->setText(tr("Keep the Other Program's"));
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.setDetailedText(SaveDetails(thePreview));
+    switch (question.exec()) {
+    case QMessageBox::Save:
+        return ConflictChoice::KeepMine;
+    case QMessageBox::Apply:
+        return ConflictChoice::KeepTheirs;
+    default:
+        return std::nullopt;
+    }
+}
+
+void MainWindow::WarnNotSaved(const QString &theFileName, const QString &theReason)
+{
+    QMessageBox::warning(this, tr("Save configuration"),
+                         tr("The file %1 could not be saved.\n\n%2").arg(theFileName, theReason));
+}
+
+FileOutcome<> MainWindow::WhenFree(const std::function<FileOutcome<>()> &theStep)
+{
+    // Another run's save takes milliseconds; one that takes longer hangs, and is named.
+    constexpr int WaitMilliseconds = 1000;
+    constexpr int PollMilliseconds = 20;
+    const QDeadlineTimer deadline(WaitMilliseconds);
+    FileOutcome<> outcome = theStep();
+    while (outcome.IsBusy() && !deadline.hasExpired()) {
+        QEventLoop pause;
+        QTimer::singleShot(PollMilliseconds, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+        outcome = theStep();
+    }
+    return outcome;
+}
+
 bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
 {
+    const FileOutcome<> savable =
+        WhenFree([this, &theFileName] { return myConfig->File().CheckSavable(theFileName); });
+    if (!savable) {
+        WarnNotSaved(theFileName, savable.Reason());
+        return false;
+    }
+    bool tookOtherValues = false;
     for (;;) {
-        const FileOutcome<SavePreview> preview =
-            myConfig->File().PreviewSave(theFileName, myExpertMode);
-        const bool exists =
-            preview ? preview->FileContent.has_value() : QFileInfo::exists(theFileName);
-        const bool mustAsk = (exists && !mayReplace) || (preview && preview->IsChangedOutside);
-        if (mustAsk && !ConfirmReplace(theFileName, preview))
-            return false;
-        const FileOutcome<> saved =
-            myConfig->SaveToFile(theFileName, myExpertMode, preview ? &*preview : nullptr);
+        FileOutcome<SavePreview> preview = myConfig->File().PreviewSave(theFileName, myExpertMode);
+        ConflictChoice choice = ConflictChoice::KeepMine;
+        if (preview && !preview->Conflicts.isEmpty()) {
+            const std::optional<ConflictChoice> chosen = AskConflictChoice(theFileName, *preview);
+            if (!chosen)
+                return false;
+            choice = *chosen;
+            if (choice == ConflictChoice::KeepTheirs)
+                preview = myConfig->File().PreviewSave(theFileName, myExpertMode, choice);
+        } else {
+            const bool exists =
+                preview ? preview->FileContent.has_value() : QFileInfo::exists(theFileName);
+            const bool mustAsk = (exists && !mayReplace) || (preview && preview->IsChangedOutside);
+            if (mustAsk && !ConfirmReplace(theFileName, preview))
+                return false;
+        }
+        tookOtherValues = preview && !preview->OutsideChanges.isEmpty();
+        const FileOutcome<> saved = WhenFree([&] {
+            return myConfig->SaveToFile(theFileName, myExpertMode, preview ? &*preview : nullptr,
+                                        choice);
+        });
         if (saved)
             break;
         if (!saved.IsChangedOutside()) {
-            QMessageBox::warning(
-                this, tr("Save configuration"),
-                tr("The file %1 could not be saved.\n\n%2").arg(theFileName, saved.Reason()));
+            WarnNotSaved(theFileName, saved.Reason());
             return false;
         }
-        mayReplace = false; // the file changed meanwhile: asked again, with what changed
+        mayReplace = false; // a key of both came up meanwhile: asked again, with what changed
     }
     myFileName = theFileName;
     SetTitleFileName(theFileName);
     mySavedValues = myConfig->Values();
     ShowModified();
-    myHistory->MarkSaved();
+    // The pages now show the other program's values too: steps back would undo them unasked.
+    if (tookOtherValues)
+        myHistory->Restart();
+    else
+        myHistory->MarkSaved();
+    FollowOpenFile();
     return true;
 }
 
@@ -623,12 +810,17 @@ void MainWindow::MenuOpenDeviceActivated()
 
 void MainWindow::MenuRestoreDefaultsActivated()
 {
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, tr("Restore device defaults"),
+    QMessageBox question(
+        QMessageBox::Question, tr("Restore device defaults"),
         tr("Set every value shown on the pages to the device's default? The units stay as they "
            "are. Undo gives the values back."),
-        QMessageBox::RestoreDefaults | QMessageBox::Cancel, QMessageBox::Cancel);
-    if (answer != QMessageBox::RestoreDefaults)
+        QMessageBox::RestoreDefaults | QMessageBox::Cancel, this);
+    question.setDefaultButton(QMessageBox::Cancel);
+    // The button says the command's own words, not Qt's general "Restore Defaults".
+    question.button(QMessageBox::RestoreDefaults)
+        ->setText(
+            ui->action_RestoreDefaults->text().remove(QLatin1String("...")).remove(QChar(0x2026)));
+    if (question.exec() != QMessageBox::RestoreDefaults)
         return;
     myHistory->Settle();
     const CelvariConfig defaults;
@@ -739,6 +931,9 @@ void MainWindow::AskForLanguage()
 
     englishButton->setChecked(true);
     dialog.setLayout(grid);
+    // The choice shows where the keyboard is from the start, and Enter takes it.
+    englishButton->setFocus();
+    okButton->setDefault(true);
     dialog.setModal(true);
     dialog.setWindowIcon(QIcon(QStringLiteral(":/images/CelvariConfig.png")));
     dialog.setWindowFlags((dialog.windowFlags() | Qt::CustomizeWindowHint) &

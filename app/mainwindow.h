@@ -2,18 +2,26 @@
 #define MAINWINDOW_H
 
 #include "config/fileoutcome.h"
+#include "config/savepreview.h"
 
+#include <QByteArray>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class CelvariConfig;
 class ConfigValue;
 class EditHistory;
+class HelpWindow;
+class OutsideChangeWatch;
 class ParameterBinding;
+class RecentFiles;
 class QActionGroup;
 class Ui_MainWindow;
 struct SavePreview;
@@ -130,13 +138,33 @@ private:
     void MenuRestoreDefaultsActivated();
     void MenuTakeSettingsActivated();
 
+    // Help, About, the recent files, the watch on the open file, the window's geometry.
+    void ConnectDesktopCommands();
+    void StoreGeometry();
+    void ShowHelp();
+    // The file now open was loaded or saved: it is watched and heads the recent files.
+    void FollowOpenFile();
+    void FileChangedOutside();
+    // Loads theFileName without asking about unsaved changes; false, after saying why, when it
+    // cannot.
+    bool LoadFile(const QString &theFileName);
+
     bool ConfirmUnsavedChanges();
     // The replace question for theFileName; false when the pilot cancels.
     bool ConfirmReplace(const QString &theFileName, const FileOutcome<SavePreview> &thePreview);
-    // Saves to theFileName, which then is the open file; warns and changes nothing on failure.
-    // Asks first when the file exists (unless mayReplace) or another program changed or deleted
-    // it, and again when it changes while the question is open.
+    // Which values the file keeps of the keys that both the pilot and another program changed;
+    // none when the pilot cancels.
+    std::optional<ConflictChoice> AskConflictChoice(const QString &theFileName,
+                                                    const SavePreview &thePreview);
+    // Saves to theFileName, which then is the open file; warns and changes nothing on failure,
+    // before any question where it can tell. Asks first when the file exists (unless
+    // mayReplace), another program changed or deleted it, or both changed one key; and again
+    // when such a key comes up while the question is open.
     bool WriteFile(const QString &theFileName, bool mayReplace);
+    void WarnNotSaved(const QString &theFileName, const QString &theReason);
+    // Runs theStep again while another run of this program is writing the file, for a moment,
+    // without blocking the event loop.
+    static FileOutcome<> WhenFree(const std::function<FileOutcome<>()> &theStep);
     bool IsShownOnPages(const ConfigValue *theParameter) const;
     void SetTitleFileName(const QString &theFileName);
     void ReportAdjustedValues();
@@ -161,6 +189,12 @@ private:
     QActionGroup *myLanguageGroup = nullptr;
     // The values as last loaded or saved; empty until the first load.
     QStringList mySavedValues;
+    RecentFiles *myRecentFiles = nullptr;
+    OutsideChangeWatch *myWatch = nullptr;
+    QPointer<HelpWindow> myHelp;
+    // The file's bytes when the pilot chose to keep editing over another program's change: that
+    // change is not asked about again.
+    QByteArray myKeptOverOutside;
 };
 
 #endif // MAINWINDOW_H

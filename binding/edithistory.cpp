@@ -45,6 +45,14 @@ private:
     int myFocusSpell;
 };
 
+// The editor's accessible name where it has one: it tells apart the editors whose captions are
+// alike (the four unit lists' "Unit"); else its caption.
+QString StepNameOf(const QWidget *theEditor)
+{
+    return theEditor->accessibleName().isEmpty() ? ParameterBinding::CaptionOf(theEditor)
+                                                 : theEditor->accessibleName();
+}
+
 } // namespace
 
 EditHistory::EditHistory(CelvariConfig &theConfig, const ParameterBinding &theBinding)
@@ -94,11 +102,11 @@ QString EditHistory::StepName(const ConfigSnapshot &theAfter) const
     const ParameterBinding::BoundEditor *named = nullptr;
     for (const ParameterBinding::BoundEditor &bound : myBinding.Editors()) {
         if (bound.Editor == myPendingEditor)
-            return ParameterBinding::CaptionOf(bound.Editor);
+            return StepNameOf(bound.Editor);
         if (!named && !myValues.IsSame(theAfter, myConfig.Parameters().indexOf(bound.Parameter)))
             named = &bound;
     }
-    return named ? ParameterBinding::CaptionOf(named->Editor) : QString();
+    return named ? StepNameOf(named->Editor) : QString();
 }
 
 void EditHistory::Restore(const ConfigSnapshot &theSnapshot)

@@ -176,7 +176,8 @@ int CommandLine::Check(const QString &theFileName)
     }
     const FileOutcome<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
     if (!preview) {
-        return Fail(tr("Cannot tell what a save of %1 would drop.").arg(theFileName));
+        return Fail(
+            tr("Cannot tell what a save of %1 would drop: %2").arg(theFileName, preview.Reason()));
     }
     // The same lines as the window's notice, then what a save would drop beyond them.
     const QStringList lines = config.File().LoadNoticeLines(myExpert) +
@@ -230,9 +231,9 @@ int CommandLine::Get(const QStringList &theKeys, const QString &theFileName)
 int CommandLine::Set(const QStringList &theAssignments, const QString &theFileName)
 {
     // Held from the load to the save, so that a concurrent run's save is not lost.
-    const FileLock lock(theFileName);
-    if (!lock.Error().isNull()) {
-        return Fail(tr("Cannot save %1: %2").arg(theFileName, lock.Error()));
+    const FileLock lock(theFileName, FileLock::ConsoleWaitMilliseconds);
+    if (!lock.Outcome()) {
+        return Fail(tr("Cannot save %1: %2").arg(theFileName, lock.Outcome().Reason()));
     }
     CelvariConfig config;
     if (!Load(config, theFileName)) {
@@ -264,6 +265,12 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
     const FileOutcome<SavePreview> preview = config.File().PreviewSave(theFileName, myExpert);
     if (preview) {
         adjustments += UnaskedRewrites(*preview, keys);
+        // What the save cannot keep of the file itself, as the window's question says it.
+        for (const QString &note : {preview->OwnerChange, preview->OtherNames}) {
+            if (!note.isNull()) {
+                adjustments.append(note);
+            }
+        }
     }
     // Writes only what the lines above report.
     const FileOutcome<> saved =

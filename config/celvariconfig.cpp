@@ -79,9 +79,10 @@ FileOutcome<> CelvariConfig::LoadFromFile(const QString &theFileName, bool withE
 }
 
 FileOutcome<> CelvariConfig::SaveToFile(const QString &theFileName, bool withExpert,
-                                        const SavePreview *theAgreedPreview)
+                                        const SavePreview *theAgreedPreview,
+                                        ConflictChoice theChoice)
 {
-    return myFile->Save(theFileName, withExpert, theAgreedPreview);
+    return myFile->Save(theFileName, withExpert, theAgreedPreview, theChoice);
 }
 
 bool CelvariConfig::IsUnitKey(const QString &theKey)

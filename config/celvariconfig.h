@@ -25,7 +25,8 @@ public:
     // Read the file into the parameters, or write them into it, through File().
     FileOutcome<> LoadFromFile(const QString &theFileName, bool withExpert);
     FileOutcome<> SaveToFile(const QString &theFileName, bool withExpert,
-                             const SavePreview *theAgreedPreview = nullptr);
+                             const SavePreview *theAgreedPreview = nullptr,
+                             ConflictChoice theChoice = ConflictChoice::KeepMine);
     // The reader and writer of the configuration file, with what it found there last.
     ConfigFile &File() { return *myFile; }
     const ConfigFile &File() const { return *myFile; }

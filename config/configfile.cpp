@@ -57,6 +57,7 @@ bool ConfigFile::IsLoadedFile(const QString &theFileName) const
 
 void ConfigFile::Remember(const QString &theFileName, const QByteArray &theContent)
 {
+    myBaseValues = myConfig.Values();
     myFileContent = theContent;
     myFileName = QFileInfo(theFileName).absoluteFilePath();
     myFolderVolume = FolderVolume(theFileName);
@@ -116,43 +117,76 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert)
     return {};
 }
 
-FileOutcome<> ConfigFile::Save(const QString &theFileName, bool withExpert,
-                               const SavePreview *theAgreedPreview)
+FileOutcome<> ConfigFile::CheckSavable(const QString &theFileName) const
 {
     const FileLock lock(theFileName);
-    if (!lock.Error().isNull()) {
-        return FileFailure(lock.Error());
+    if (!lock.Outcome()) {
+        return lock.Outcome();
     }
-    // A save cleans up after a killed one: it writes in the folder anyway, and Open only reads.
-    SaveLeftovers::Remove(theFileName);
     const FileOutcome<std::optional<QByteArray>> current = Current(theFileName);
     if (!current) {
         return current.Failure();
     }
-    // An unreadable file would be rewritten without the keys of other programs; a file that
-    // can be written but not read is named as unreadable.
-    const FileOutcome<> replaceable = SafeCommit::CheckReplaceable(theFileName);
-    if (!replaceable) {
-        return replaceable;
-    }
-    const bool isAsExpected = theAgreedPreview
-                                  ? theAgreedPreview->FileContent == *current
-                                  : !IsLoadedFile(theFileName) || *current == myFileContent;
-    if (!isAsExpected) {
-        return FileFailure::ChangedOutside();
-    }
-    const FileOutcome<const SavePlan *> plan = PlanOn(*current, withExpert);
-    if (!plan) {
-        return plan.Failure();
-    }
-    const FileOutcome<> written = SafeCommit::Write(theFileName, (*plan)->SavedContent(), *current);
-    if (written || written.IsAfterCommit()) {
-        Remember(theFileName, (*plan)->SavedContent());
-    }
-    return written;
+    return SafeCommit::CheckReplaceable(theFileName);
 }
 
-FileOutcome<SavePreview> ConfigFile::PreviewSave(const QString &theFileName, bool withExpert) const
+FileOutcome<> ConfigFile::Save(const QString &theFileName, bool withExpert,
+                               const SavePreview *theAgreedPreview, ConflictChoice theChoice)
+{
+    const FileLock lock(theFileName);
+    if (!lock.Outcome()) {
+        return FileFailure::NothingWritten(lock.Outcome().Failure());
+    }
+    // A save cleans up after a killed one: it writes in the folder anyway, and Open only reads.
+    SaveLeftovers::Remove(theFileName);
+    // Another program that keeps writing the file does not keep the pilot's changes out of it:
+    // they go onto the file as it is at the commit.
+    constexpr int Attempts = 5;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        const FileOutcome<std::optional<QByteArray>> current = Current(theFileName);
+        if (!current) {
+            return current.Failure();
+        }
+        // An unreadable file would be rewritten without the keys of other programs; a file that
+        // can be written but not read is named as unreadable.
+        const FileOutcome<> replaceable = SafeCommit::CheckReplaceable(theFileName);
+        if (!replaceable) {
+            return replaceable;
+        }
+        const OutsideMerge merge = MergeWith(theFileName, *current, withExpert, theChoice);
+        if (!IsAgreed(theFileName, *current, merge, theAgreedPreview)) {
+            return FileFailure::ChangedOutside();
+        }
+        const FileOutcome<const SavePlan *> plan = PlanOn(*current, withExpert, merge.KeptKeys);
+        if (!plan) {
+            return FileFailure::NothingWritten(plan.Failure());
+        }
+        const SavePlan *planned = *plan;
+        const FileOutcome<> written = SafeCommit::Write(
+            theFileName, planned->SavedContent(), *current,
+            [planned](const QString &theWrittenFile) { return planned->Verify(theWrittenFile); });
+        if (written.IsChangedOutside() && theAgreedPreview && IsLoadedFile(theFileName)) {
+            continue;
+        }
+        if (!written && !written.IsAfterCommit()) {
+            // A plan that did not come through is worked out anew next time.
+            myPlan.reset();
+            return written.IsChangedOutside()
+                       ? written
+                       : FileOutcome<>(FileFailure::NothingWritten(written.Failure()));
+        }
+        Remember(theFileName, planned->SavedContent());
+        // The parameters take the other program's values that the save kept, as a load would.
+        if (!merge.KeptKeys.isEmpty()) {
+            (void)Load(theFileName, withExpert);
+        }
+        return written;
+    }
+    return FileFailure::ChangedOutside();
+}
+
+FileOutcome<SavePreview> ConfigFile::PreviewSave(const QString &theFileName, bool withExpert,
+                                                 ConflictChoice theChoice) const
 {
 #ifdef Q_OS_WIN
     const FileLock lock(theFileName); // as in Load
@@ -161,7 +195,8 @@ FileOutcome<SavePreview> ConfigFile::PreviewSave(const QString &theFileName, boo
     if (!current) {
         return current.Failure();
     }
-    const FileOutcome<const SavePlan *> plan = PlanOn(*current, withExpert);
+    const OutsideMerge merge = MergeWith(theFileName, *current, withExpert, theChoice);
+    const FileOutcome<const SavePlan *> plan = PlanOn(*current, withExpert, merge.KeptKeys);
     if (!plan) {
         return plan.Failure();
     }
@@ -173,13 +208,11 @@ FileOutcome<SavePreview> ConfigFile::PreviewSave(const QString &theFileName, boo
     preview.IsChangedOutside =
         IsLoadedFile(theFileName) && myFileContent && *current != myFileContent;
     preview.IsDeleted = preview.IsChangedOutside && !*current;
-    if (preview.IsChangedOutside && *current) {
-        preview.OutsideChanges =
-            SavePlan::Differences(SavePlan::KeyTexts(*myFileContent, myConfig.ParameterKeys()),
-                                  SavePlan::KeyTexts(**current, myConfig.ParameterKeys()));
-    }
+    preview.OutsideChanges = merge.Changes;
+    preview.Conflicts = merge.Conflicts;
     if (*current) {
         preview.OwnerChange = SafeCommit::OwnerChange(theFileName);
+        preview.OtherNames = SafeCommit::OtherNames(theFileName);
     }
     return preview;
 }
@@ -242,8 +275,9 @@ bool ConfigFile::HasTakenValue(qsizetype theIndex) const
 
 FileOutcome<QMap<QString, QString>> ConfigFile::FileKeyTexts() const
 {
-    if (!myFileContent)
+    if (!myFileContent) {
         return QMap<QString, QString>();
+    }
     return SavePlan::ReadKeyTexts(*myFileContent, myConfig.ParameterKeys());
 }
 
@@ -259,15 +293,65 @@ FileOutcome<std::optional<QByteArray>> ConfigFile::Current(const QString &theFil
 // The last plan is kept, so that the save after its question does not do the work again. A new
 // file, or the loaded file that another program deleted, starts from the loaded file's bytes.
 FileOutcome<const SavePlan *> ConfigFile::PlanOn(const std::optional<QByteArray> &theContent,
-                                                 bool withExpert) const
+                                                 bool withExpert,
+                                                 const QSet<QString> &theKeptKeys) const
 {
     const QByteArray base = theContent.value_or(myFileContent.value_or(QByteArray()));
-    if (!myPlan || !myPlan->IsFor(myConfig, base, withExpert)) {
-        FileOutcome<SavePlan> plan = SavePlan::Make(myConfig, base, withExpert);
+    if (!myPlan || !myPlan->IsFor(myConfig, base, withExpert, theKeptKeys)) {
+        FileOutcome<SavePlan> plan = SavePlan::Make(myConfig, base, withExpert, theKeptKeys);
         if (!plan) {
             return plan.Failure();
         }
         myPlan = std::move(*plan);
     }
     return &*myPlan;
+}
+
+ConfigFile::OutsideMerge ConfigFile::MergeWith(const QString &theFileName,
+                                               const std::optional<QByteArray> &theCurrent,
+                                               bool withExpert, ConflictChoice theChoice) const
+{
+    OutsideMerge merge;
+    if (!IsLoadedFile(theFileName) || !myFileContent || !theCurrent ||
+        *theCurrent == *myFileContent) {
+        return merge;
+    }
+    const QStringList &keys = myConfig.ParameterKeys();
+    merge.Changes = SavePlan::Differences(SavePlan::KeyTexts(*myFileContent, keys),
+                                          SavePlan::KeyTexts(*theCurrent, keys));
+    const QStringList values = myConfig.Values();
+    for (const ConfigChange &change : std::as_const(merge.Changes)) {
+        const qsizetype index = keys.indexOf(change.Key);
+        if (index < 0 || !IsAdmitted(myConfig.Parameters().at(index), withExpert)) {
+            continue; // kept anyway: the save writes onto the file as it is
+        }
+        const bool isMine =
+            index < myBaseValues.size() && values.at(index) != myBaseValues.at(index);
+        if (isMine) {
+            merge.Conflicts.append(change.Key);
+        }
+        if (!isMine || theChoice == ConflictChoice::KeepTheirs) {
+            merge.KeptKeys.insert(change.Key);
+        }
+    }
+    return merge;
+}
+
+bool ConfigFile::IsAgreed(const QString &theFileName, const std::optional<QByteArray> &theCurrent,
+                          const OutsideMerge &theMerge, const SavePreview *theAgreedPreview) const
+{
+    if (!theAgreedPreview) {
+        return !IsLoadedFile(theFileName) || theCurrent == myFileContent;
+    }
+    if (theAgreedPreview->FileContent == theCurrent) {
+        return true;
+    }
+    // The loaded file changed again since the question: still agreed while the save writes the
+    // pilot's changes onto it and no new key of both needs a choice. Another file is replaced
+    // only as it was shown.
+    const QStringList &agreed = theAgreedPreview->Conflicts;
+    return IsLoadedFile(theFileName) && theCurrent.has_value() &&
+           theAgreedPreview->FileContent.has_value() &&
+           std::all_of(theMerge.Conflicts.cbegin(), theMerge.Conflicts.cend(),
+                       [&agreed](const QString &theKey) { return agreed.contains(theKey); });
 }

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -37,10 +38,19 @@ public:
     // onto the file as it was loaded (another file: as it is). A new file, or the loaded file
     // that another program deleted, starts from the loaded file's bytes, so that the keys the
     // editor does not hold are kept.
+    //
+    // When another program changed the loaded file, the save writes the pilot's own changes onto
+    // the file as it is at the commit: keys that only the other program changed keep its values
+    // (and the parameters take them), and theChoice decides the keys that both changed.
     FileOutcome<> Save(const QString &theFileName, bool withExpert,
-                       const SavePreview *theAgreedPreview = nullptr);
+                       const SavePreview *theAgreedPreview = nullptr,
+                       ConflictChoice theChoice = ConflictChoice::KeepMine);
     // What Save would do to the file as it is now.
-    FileOutcome<SavePreview> PreviewSave(const QString &theFileName, bool withExpert) const;
+    FileOutcome<SavePreview> PreviewSave(const QString &theFileName, bool withExpert,
+                                         ConflictChoice theChoice = ConflictChoice::KeepMine) const;
+    // Why a save onto theFileName would be refused before anything is written (a read-only
+    // file, a gone folder, another run writing it), so that no question is asked in vain.
+    FileOutcome<> CheckSavable(const QString &theFileName) const;
 
     // The parameters whose values the last load took from the file that do not hold what their
     // line states (clamped, cut, read otherwise by QSettings, or moved since the load), with the
@@ -59,18 +69,32 @@ public:
     FileOutcome<QMap<QString, QString>> FileKeyTexts() const;
 
 private:
+    // What a save onto theCurrent bytes keeps of another program's changes.
+    struct OutsideMerge {
+        QList<ConfigChange> Changes;
+        QStringList Conflicts;
+        QSet<QString> KeptKeys;
+    };
+
     bool IsLoadedFile(const QString &theFileName) const;
+    OutsideMerge MergeWith(const QString &theFileName, const std::optional<QByteArray> &theCurrent,
+                           bool withExpert, ConflictChoice theChoice) const;
+    // Whether the pilot agreed to a save onto theCurrent bytes.
+    bool IsAgreed(const QString &theFileName, const std::optional<QByteArray> &theCurrent,
+                  const OutsideMerge &theMerge, const SavePreview *theAgreedPreview) const;
     void Remember(const QString &theFileName, const QByteArray &theContent);
     // The file's bytes as they are now, none when it does not exist; refused when the loaded
     // file's folder is no longer on the file system it was loaded from.
     FileOutcome<std::optional<QByteArray>> Current(const QString &theFileName) const;
     FileOutcome<const SavePlan *> PlanOn(const std::optional<QByteArray> &theContent,
-                                         bool withExpert) const;
+                                         bool withExpert, const QSet<QString> &theKeptKeys) const;
 
     // The catalogue is fixed; the file sets its parameters' values through their setters.
     const CelvariConfig &myConfig;
     // The file's bytes as last loaded or saved, to tell another program's change.
     std::optional<QByteArray> myFileContent;
+    // The parameters' values as last loaded or saved: what differs from them is the pilot's.
+    QStringList myBaseValues;
     // The file last loaded or saved, and the file system that its folder lay on then.
     QString myFileName;
     QString myFolderVolume;

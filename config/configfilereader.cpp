@@ -1,6 +1,7 @@
 #include "configfilereader.h"
 
 #include "configfilescan.h"
+#include "configvalue.h"
 #include "scratchcopy.h"
 
 #include <QFile>
@@ -213,14 +214,27 @@ FileOutcome<QVariantList> ConfigFileReader::ReadValues(const QString &theFileNam
         }
     }
     const ScratchCopy copy(theScan.ContentForReading());
-    if (!copy.Error().isNull()) {
-        return FileFailure::NotRead(copy.Error());
+    if (!copy.Outcome()) {
+        return copy.Outcome().Failure();
     }
     const QSettings settings(copy.FileName(), QSettings::IniFormat);
     if (settings.status() == QSettings::AccessError) {
         return FileFailure(tr("The file cannot be read."));
     }
     return ValuesOf(settings, theKeys);
+}
+
+FileOutcome<QMap<QString, QString>> ConfigFileReader::ReadKeyTexts(const QString &theFileName)
+{
+    const QSettings settings(theFileName, QSettings::IniFormat);
+    if (settings.status() == QSettings::AccessError) {
+        return FileFailure(tr("The file cannot be read."));
+    }
+    QMap<QString, QString> texts;
+    for (const QString &key : settings.allKeys()) {
+        texts.insert(key, ConfigValue::TextOf(settings.value(key)));
+    }
+    return texts;
 }
 
 QStringView ConfigFileReader::Unquoted(QStringView theLineText)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -35,6 +36,9 @@ public:
     static FileOutcome<QVariantList> ReadValues(const QString &theFileName,
                                                 const ConfigFileScan &theScan,
                                                 const QStringList &theKeys);
+
+    // The text of every key that QSettings reads of theFileName, a name it has not read before.
+    static FileOutcome<QMap<QString, QString>> ReadKeyTexts(const QString &theFileName);
 
     // The text of a line's value without the double quotes around all of it.
     static QStringView Unquoted(QStringView theLineText);

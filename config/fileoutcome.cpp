@@ -21,3 +21,12 @@ QString FileFailure::SystemReason(const QString &theReason)
 {
     return theReason.endsWith(QLatin1Char('.')) ? theReason.chopped(1) : theReason;
 }
+
+FileFailure FileFailure::NothingWritten(const FileFailure &theFailure)
+{
+    const QString nothing = tr("Nothing was written.");
+    if (theFailure.Reason().endsWith(nothing)) {
+        return theFailure;
+    }
+    return FileFailure(theFailure.Reason() + QLatin1Char(' ') + nothing, theFailure.myCause);
+}

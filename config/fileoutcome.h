@@ -10,13 +10,13 @@
 
 // Why reading, planning or writing a file failed: one sentence for the message that names it.
 // A refusal because another program changed the file is told apart, since the window then asks
-// again, and so is a failure after the new bytes replaced the file.
+// again, a failure after the new bytes replaced the file, and another run's save in progress.
 class FileFailure
 {
     Q_DECLARE_TR_FUNCTIONS(FileFailure)
 
 public:
-    enum class Cause { Error, ChangedOutside, AfterCommit };
+    enum class Cause { Error, ChangedOutside, AfterCommit, Busy };
 
     explicit FileFailure(QString theReason, Cause theCause = Cause::Error)
         : myReason(std::move(theReason)), myCause(theCause)
@@ -26,12 +26,16 @@ public:
     const QString &Reason() const { return myReason; }
     bool IsChangedOutside() const { return myCause == Cause::ChangedOutside; }
     bool IsAfterCommit() const { return myCause == Cause::AfterCommit; }
+    // Another run of this program is writing the file now.
+    bool IsBusy() const { return myCause == Cause::Busy; }
 
     // The file could not be written, for theSystemReason as the system words it.
     static FileFailure NotWritten(const QString &theSystemReason);
     // The file could not be read, for theSystemReason as the system words it.
     static FileFailure NotRead(const QString &theSystemReason);
     static FileFailure ChangedOutside();
+    // theFailure, saying that the save wrote nothing.
+    static FileFailure NothingWritten(const FileFailure &theFailure);
     // The system's words for a failure end one of our sentences, which brings its own period;
     // Windows' words end with one already.
     static QString SystemReason(const QString &theReason);
@@ -60,6 +64,7 @@ public:
     QString Reason() const { return *this ? QString() : Failure().Reason(); }
     bool IsChangedOutside() const { return !*this && Failure().IsChangedOutside(); }
     bool IsAfterCommit() const { return !*this && Failure().IsAfterCommit(); }
+    bool IsBusy() const { return !*this && Failure().IsBusy(); }
 
 private:
     std::variant<T, FileFailure> myResult;

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QVector>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <qt_windows.h> // Windows.h without its min and max macros
 #endif
 
@@ -41,7 +42,7 @@ bool MayKeepOwner(const struct stat &theStatus)
     return theStatus.st_gid == getegid() || groups.contains(theStatus.st_gid);
 }
 
-// QSaveFile's new file belongs to whoever saves: it gets the old file's owner, group and mode as
+// A new file belongs to whoever saves: it gets the old file's owner, group and mode as
 // far as the system allows. A change of owner clears the set-user and set-group bits, so the
 // mode comes last.
 void KeepOwner(int theHandle, const struct stat &theStatus)
@@ -83,7 +84,7 @@ QString FlushFolder(const QString &theFileName)
     return QString();
 #endif
 }
-// QSaveFile names its temporary file after the file, with a dot and six letters.
+// A save's new file is named after the file, with a dot and six letters.
 constexpr int SaveFileSuffixLength = 7;
 
 // The longest name of a file in theFolder, in bytes.
@@ -98,6 +99,60 @@ qint64 MaxNameLength(const QString &theFolder)
     Q_UNUSED(theFolder);
 #endif
     return 255; // NTFS, FAT's long names and the common Unix file systems
+}
+
+// The name of a new file beside theTarget: its name, a dot and six letters, which tell a
+// killed save's leftover apart.
+QString TemporaryName(const QString &theTarget)
+{
+    static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QString name = theTarget + QLatin1Char('.');
+    for (int index = 0; index < SaveFileSuffixLength - 1; ++index) {
+        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
+    }
+    return name;
+}
+
+// Whether theFile's bytes reached the storage.
+bool SyncFile(QFile &theFile)
+{
+#ifdef Q_OS_WIN
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(theFile.handle())));
+#else
+    return ::fsync(theFile.handle()) == 0;
+#endif
+}
+
+// Puts theFrom in theTo's place in one step; why that failed, or a null text. Windows' rename
+// does not replace a file, its MoveFileEx does.
+QString Rename(const QString &theFrom, const QString &theTo)
+{
+#ifdef Q_OS_WIN
+    // A file that another process (a reader, a virus scanner, the indexer) holds open for a
+    // moment cannot be replaced until it lets go.
+    constexpr int Attempts = 20;
+    constexpr int PauseMilliseconds = 50;
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExW(
+                reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(theFrom).utf16()),
+                reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(theTo).utf16()),
+                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            break;
+        }
+        const DWORD error = GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) ||
+            attempt == Attempts) {
+            return qt_error_string(int(error));
+        }
+        Sleep(PauseMilliseconds);
+    }
+#else
+    if (::rename(QFile::encodeName(theFrom).constData(), QFile::encodeName(theTo).constData()) !=
+        0) {
+        return qt_error_string(errno);
+    }
+#endif
+    return QString();
 }
 
 } // namespace
@@ -134,8 +189,11 @@ FileOutcome<> SafeCommit::CheckReplaceable(const QString &theFileName)
                 .arg(SaveFileSuffixLength));
     }
 #ifdef Q_OS_UNIX
-    // Asks what an open for writing would, without opening the device's file before the commit.
-    if (::access(QFile::encodeName(theFileName).constData(), W_OK) != 0) {
+    // Asks what an open for writing would, without opening the device's file before the commit;
+    // the new file beside it needs the folder too.
+    if (::access(QFile::encodeName(theFileName).constData(), W_OK) != 0 ||
+        ::access(QFile::encodeName(QFileInfo(info.canonicalFilePath()).absolutePath()).constData(),
+                 W_OK | X_OK) != 0) {
         return FileFailure::NotWritten(qt_error_string(errno));
     }
 #endif
@@ -157,38 +215,84 @@ QString SafeCommit::OwnerChange(const QString &theFileName)
     return QString();
 }
 
-FileOutcome<> SafeCommit::Write(const QString &theFileName, const QByteArray &theContent,
-                                const std::optional<QByteArray> &theExpected)
+QString SafeCommit::OtherNames(const QString &theFileName)
 {
+    qint64 links = 1;
+#ifdef Q_OS_WIN
+    const HANDLE file = CreateFileW(
+        reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(theFileName).utf16()), 0,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_ATTRIBUTE_NORMAL, nullptr);
+    BY_HANDLE_FILE_INFORMATION information = {};
+    if (file != INVALID_HANDLE_VALUE) {
+        if (GetFileInformationByHandle(file, &information)) {
+            links = information.nNumberOfLinks;
+        }
+        CloseHandle(file);
+    }
+#else
+    struct stat status = {};
+    if (::stat(QFile::encodeName(theFileName).constData(), &status) == 0) {
+        links = qint64(status.st_nlink);
+    }
+#endif
+    if (links <= 1) {
+        return QString();
+    }
+    // Writing in place would keep the links, but a card pulled or a run killed meanwhile would
+    // leave a file that is neither the old one nor the new one.
+    return tr("The file has another name (a hard link), %1 in all; the other names keep the old "
+              "content, since a save puts a new file in the file's place.")
+        .arg(links - 1);
+}
+
+FileOutcome<> SafeCommit::Write(const QString &theFileName, const QByteArray &theContent,
+                                const std::optional<QByteArray> &theExpected,
+                                const std::function<FileOutcome<>(const QString &)> &theCheck)
+{
+    // The new file goes beside the file that a link names, and replaces that file, not the link.
+    const QFileInfo info(theFileName);
+    const QString target = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    QFile file;
+    for (int attempt = 0; !file.isOpen(); ++attempt) {
+        file.setFileName(TemporaryName(target));
+        // Unbuffered, so that a failed write names the system's reason.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
+            (attempt == 9 || !QFileInfo::exists(file.fileName()))) {
+            return FileFailure::NotWritten(file.errorString());
+        }
+    }
+    const auto failed = [&file](const FileFailure &theFailure) {
+        file.close();
+        file.remove();
+        return theFailure;
+    };
 #ifdef Q_OS_UNIX
     struct stat status = {};
-    const bool keepsOwner =
-        theExpected && ::stat(QFile::encodeName(theFileName).constData(), &status) == 0;
-#endif
-    QSaveFile file(theFileName);
-    // Unbuffered, so that a failed write names the system's reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return FileFailure::NotWritten(file.errorString());
-    }
-#ifdef Q_OS_UNIX
-    if (keepsOwner) {
+    if (theExpected && ::stat(QFile::encodeName(target).constData(), &status) == 0) {
         KeepOwner(file.handle(), status);
     }
 #endif
-    if (!ScratchCopy::WriteAll(file, theContent)) {
-        return FileFailure::NotWritten(file.errorString());
+    if (!ScratchCopy::WriteAll(file, theContent) || !SyncFile(file)) {
+        return failed(FileFailure::NotWritten(file.errorString()));
+    }
+    file.close();
+    // What replaces the file is what the file that was written reads as, not what was meant to
+    // be written.
+    const FileOutcome<> checked = theCheck(file.fileName());
+    if (!checked) {
+        return failed(checked.Failure());
     }
     // The work before takes time: what another program wrote meanwhile must not be lost.
-    const FileOutcome<std::optional<QByteArray>> again =
-        ConfigFileReader::ReadBytesIfAny(theFileName);
+    const FileOutcome<std::optional<QByteArray>> again = ConfigFileReader::ReadBytesIfAny(target);
     if (!again || *again != theExpected) {
-        file.cancelWriting();
-        return FileFailure::ChangedOutside();
+        return failed(FileFailure::ChangedOutside());
     }
-    if (!file.commit()) {
-        return FileFailure::NotWritten(file.errorString());
+    const QString renameError = Rename(file.fileName(), target);
+    if (!renameError.isNull()) {
+        return failed(FileFailure::NotWritten(renameError));
     }
-    const QString flushError = FlushFolder(theFileName);
+    const QString flushError = FlushFolder(target);
     if (!flushError.isNull()) {
         return FileFailure(tr("The file may not have reached the storage: %1.")
                                .arg(FileFailure::SystemReason(flushError)),

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Replaces the device's file with new bytes so that it holds either its old bytes or the new
@@ -21,10 +22,14 @@ public:
     static FileOutcome<> CheckReplaceable(const QString &theFileName);
     // Whom theFileName belongs to, when a save cannot keep its owner or group; else a null text.
     static QString OwnerChange(const QString &theFileName);
-    // Writes theContent onto theFileName, provided that the file still holds theExpected (none:
-    // that it does not exist) just before the commit.
+    // What a save does to theFileName's other names, when it has any; else a null text.
+    static QString OtherNames(const QString &theFileName);
+    // Writes theContent into a new file beside theFileName, flushes it, lets theCheck read it
+    // back, and puts it in the file's place provided that the file still holds theExpected
+    // (none: that it does not exist); then flushes the folder.
     static FileOutcome<> Write(const QString &theFileName, const QByteArray &theContent,
-                               const std::optional<QByteArray> &theExpected);
+                               const std::optional<QByteArray> &theExpected,
+                               const std::function<FileOutcome<>(const QString &)> &theCheck);
 };
 
 #endif // SAFECOMMIT_H

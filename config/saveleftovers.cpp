@@ -19,7 +19,7 @@ namespace
 
 constexpr int RandomLength = 6;
 
-// theName is theFileName, a dot and six ASCII letters, as QSaveFile names its files.
+// theName is theFileName, a dot and six ASCII letters, as a save names its new file.
 bool IsSaveFileName(QByteArrayView theName, QByteArrayView theFileName)
 {
     const auto isLetter = [](char theCharacter) {

@@ -3,8 +3,8 @@
 
 #include <QString>
 
-// What a save that was killed before its commit leaves beside the file: the temporary file
-// that QSaveFile names after the file with a dot and six letters. On a card the instrument
+// What a save that was killed before its commit leaves beside the file: its new file, named
+// after the file with a dot and six letters. On a card the instrument
 // would find them, and each one holds a whole copy.
 class SaveLeftovers
 {

@@ -1,22 +1,19 @@
 #include "saveplan.h"
 
 #include "celvariconfig.h"
+#include "configfilereader.h"
 #include "configfilescan.h"
 #include "confignotice.h"
 #include "scratchcopy.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QSettings>
-#include <QStorageInfo>
 
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <sys/resource.h>
-#endif
 
 namespace
 {
@@ -134,49 +131,52 @@ QMap<QString, QString> KeyTextsOf(const QSettings &theSettings, const QStringLis
     return texts;
 }
 
-// Qt takes a write that the system cut short at the end for a whole one. The system does so only
-// where a file meets the process's size limit or fills its disk, so only then need a copy be read
-// back.
-bool MayBeCutShort(const QString &theFileName)
+// Room for QSettings' lock file, its rewrite beside the copy and what that adds: far more than
+// a save needs, so that a folder that was too full for it is too full for the probe.
+constexpr qint64 ProbeMargin = 64 * 1024;
+
+// Whether QSettings reads theValue back as it writes it: a text or a list of texts of whole
+// characters without control characters or replaced bytes, not one of its "@" forms.
+bool IsPlainText(const QVariant &theValue)
 {
-    const QFileInfo file(theFileName);
-#ifdef Q_OS_UNIX
-    rlimit limit{};
-    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-        quint64(file.size()) >= quint64(limit.rlim_cur)) {
-        return true;
+    const auto isPlain = [](const QString &theText) {
+        // Half a surrogate pair does not survive the UTF-8 of the file.
+        return QString::fromUtf8(theText.toUtf8()) == theText &&
+               std::none_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
+                   return theCharacter.unicode() < 0x20 ||
+                          theCharacter == QChar::ReplacementCharacter;
+               });
+    };
+    if (theValue.typeId() == QMetaType::QString) {
+        return isPlain(theValue.toString());
     }
-#endif
-    const QStorageInfo volume(file.absolutePath());
-    return !volume.isValid() || volume.bytesAvailable() < std::max(volume.blockSize(), 4096);
+    if (theValue.typeId() == QMetaType::QStringList) {
+        const QStringList elements = theValue.toStringList();
+        return std::all_of(elements.cbegin(), elements.cend(), isPlain);
+    }
+    return false;
 }
 
-// QSettings takes a write that the system cut short (a full disk, a size limit) for a whole one;
-// what it loses is the end of the file. So its copy must end with a whole line and read back,
-// under a name QSettings has not seen, with as many keys as it was given and the parameters'
-// texts. (Key names alone do not tell: QSettings writes some foreign names in another form.)
-bool IsWholeCopy(const QByteArray &theContent, QStringList theKeys,
-                 const QMap<QString, QString> &theParameterTexts)
+// theTexts by the keys' normal form, as a file read back names them; the empty key, which
+// QSettings cannot read, left out.
+QMap<QString, QString> InNormalForm(const QMap<QString, QString> &theTexts)
 {
-    if (!theContent.isEmpty() && !theContent.endsWith('\n')) {
-        return false;
+    QMap<QString, QString> texts;
+    for (auto entry = theTexts.cbegin(); entry != theTexts.cend(); ++entry) {
+        const QString key = NormalForm(entry.key());
+        if (!key.isEmpty() && !entry.key().endsWith(QLatin1Char('/'))) {
+            texts.insert(key, entry.value());
+        }
     }
-    const ScratchCopy copy(theContent);
-    if (!copy.Error().isNull()) {
-        return false;
-    }
-    const QSettings reread(copy.FileName(), QSettings::IniFormat);
-    QStringList readKeys = reread.allKeys();
-    // Keys such as "/Note" read back in their normal form; an empty key ("Sec/") not at all.
-    for (QStringList *keys : {&theKeys, &readKeys}) {
-        keys->removeIf([](const QString &theKey) {
-            return theKey.isEmpty() || theKey.endsWith(QLatin1Char('/'));
-        });
-        std::transform(keys->begin(), keys->end(), keys->begin(), NormalForm);
-        keys->removeDuplicates();
-    }
-    return readKeys.size() >= theKeys.size() &&
-           KeyTextsOf(reread, theParameterTexts.keys()) == theParameterTexts;
+    return texts;
+}
+
+// Why the copy that QSettings wrote in the scratch folder came out wrong: QSettings does not
+// tell, so a copy of theSize bytes is written there to hear the system's reason.
+FileFailure CopyProblem(qint64 theSize, const QString &theFallback)
+{
+    const ScratchCopy probe(QByteArray(theSize, '\n'));
+    return probe.Outcome() ? ScratchCopy::NotWhole(theFallback) : probe.Outcome().Failure();
 }
 
 } // namespace
@@ -253,13 +253,14 @@ FileOutcome<QMap<QString, QString>> SavePlan::ReadKeyTexts(const QByteArray &the
                                                            const QStringList &theParameterKeys)
 {
     const ScratchCopy copy(ConfigFileScan(theContent, theParameterKeys).ContentForReading());
-    if (!copy.Error().isNull())
-        return FileFailure::NotRead(copy.Error());
+    if (!copy.Outcome()) {
+        return copy.Outcome().Failure();
+    }
     return AllKeyTexts(QSettings(copy.FileName(), QSettings::IniFormat));
 }
 
 FileOutcome<SavePlan> SavePlan::Make(const CelvariConfig &theConfig, const QByteArray &theContent,
-                                     bool withExpert)
+                                     bool withExpert, const QSet<QString> &theKeptKeys)
 {
     const QStringList &parameterKeys = theConfig.ParameterKeys();
     const ConfigFileScan scan(theContent, parameterKeys);
@@ -267,13 +268,14 @@ FileOutcome<SavePlan> SavePlan::Make(const CelvariConfig &theConfig, const QByte
         return FileFailure(scan.Problem());
     }
     const ScratchCopy copy(scan.ContentForReading());
-    if (!copy.Error().isNull()) {
-        return FileFailure::NotWritten(copy.Error());
+    if (!copy.Outcome()) {
+        return copy.Outcome().Failure();
     }
     SavePlan plan;
     plan.myContent = theContent;
     plan.myValues = theConfig.Values();
     plan.myWithExpert = withExpert;
+    plan.myKeptKeys = theKeptKeys;
     plan.myLines = scan.Lines();
     plan.myIsWindows1252 = scan.IsWindows1252();
     QSettings settings(copy.FileName(), QSettings::IniFormat);
@@ -289,34 +291,36 @@ FileOutcome<SavePlan> SavePlan::Make(const CelvariConfig &theConfig, const QByte
         NormalizeKeys(settings, keys);
     }
     for (const ConfigValue *parameter : theConfig.Parameters()) {
-        if (withExpert || !parameter->IsExpert()) {
+        if ((withExpert || !parameter->IsExpert()) && !theKeptKeys.contains(parameter->GetKey())) {
             parameter->SaveToSettings(&settings);
         }
     }
     plan.myAfter = isNormalizing ? AllKeyTexts(settings) : KeyTextsOf(settings, parameterKeys);
+    plan.myExpected = InNormalForm(AllKeyTexts(settings));
+    for (const QString &key : settings.allKeys()) {
+        if (!parameterKeys.contains(key) && !IsPlainText(settings.value(key))) {
+            plan.myUncomparedKeys.insert(NormalForm(key));
+        }
+    }
     settings.sync();
     // status() keeps only its first error, so after a parse error it cannot tell a failed
-    // write; what the copy holds is read below in any case.
+    // write: the commit reads what was written back in any case.
     if (settings.status() == QSettings::AccessError) {
-        return FileFailure(tr("The file could not be written."));
+        return CopyProblem(4 * theContent.size() + ProbeMargin, tr("QSettings could not write it"));
     }
-    QFile saved(copy.FileName());
-    if (!saved.open(QIODevice::ReadOnly)) {
-        return FileFailure::NotWritten(saved.errorString());
+    const FileOutcome<QByteArray> saved = ConfigFileReader::ReadBytes(copy.FileName());
+    if (!saved) {
+        return saved.Failure();
     }
-    plan.mySavedContent = saved.readAll();
-    if (MayBeCutShort(copy.FileName()) && !IsWholeCopy(plan.mySavedContent, settings.allKeys(),
-                                                       KeyTextsOf(settings, parameterKeys))) {
-        return FileFailure(tr("The file could not be written: the temporary copy is incomplete "
-                              "(is the disk full?)."));
-    }
+    plan.mySavedContent = *saved;
     return plan;
 }
 
-bool SavePlan::IsFor(const CelvariConfig &theConfig, const QByteArray &theContent,
-                     bool withExpert) const
+bool SavePlan::IsFor(const CelvariConfig &theConfig, const QByteArray &theContent, bool withExpert,
+                     const QSet<QString> &theKeptKeys) const
 {
-    return myContent == theContent && myWithExpert == withExpert && myValues == theConfig.Values();
+    return myContent == theContent && myWithExpert == withExpert && myKeptKeys == theKeptKeys &&
+           myValues == theConfig.Values();
 }
 
 QList<ConfigChange> SavePlan::Changes() const
@@ -339,4 +343,43 @@ QStringList SavePlan::RewrittenLines() const
         lines.prepend(ConfigNotice::Windows1252SaveLine());
     }
     return lines;
+}
+
+FileOutcome<> SavePlan::Verify(const QString &theWrittenFile) const
+{
+    const FileOutcome<QByteArray> written = ConfigFileReader::ReadBytes(theWrittenFile);
+    if (!written) {
+        return written.Failure();
+    }
+    if (*written != mySavedContent) {
+        return FileFailure(tr("The new file %1 reads back otherwise than it was written.")
+                               .arg(QDir::toNativeSeparators(theWrittenFile)));
+    }
+    const FileOutcome<QMap<QString, QString>> texts =
+        ConfigFileReader::ReadKeyTexts(theWrittenFile);
+    if (!texts) {
+        return texts.Failure();
+    }
+    // A write cut short ends inside a line or lacks the lines after the cut. The values are
+    // compared too, but for other programs' values in forms that QSettings itself writes
+    // otherwise than it reads them.
+    const QMap<QString, QString> readBack = InNormalForm(*texts);
+    const bool endsWhole = mySavedContent.isEmpty() || mySavedContent.endsWith('\n');
+    const auto isAsPlanned = [this, &readBack] {
+        if (readBack.keys() != myExpected.keys()) {
+            return false;
+        }
+        for (auto entry = myExpected.cbegin(); entry != myExpected.cend(); ++entry) {
+            if (!myUncomparedKeys.contains(entry.key()) && readBack.value(entry.key()) != *entry) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (endsWhole && isAsPlanned()) {
+        return {};
+    }
+    // The copy that QSettings wrote lacks what it was given: it was cut short.
+    return CopyProblem(4 * (myContent.size() + mySavedContent.size()) + ProbeMargin,
+                       tr("it reads back otherwise than planned"));
 }

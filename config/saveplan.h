@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -22,11 +23,13 @@ class SavePlan
     Q_DECLARE_TR_FUNCTIONS(SavePlan)
 
 public:
-    // The save of theConfig's admitted parameters onto theContent.
+    // The save of theConfig's admitted parameters onto theContent; the keys of theKeptKeys keep
+    // what theContent holds.
     static FileOutcome<SavePlan> Make(const CelvariConfig &theConfig, const QByteArray &theContent,
-                                      bool withExpert);
+                                      bool withExpert, const QSet<QString> &theKeptKeys);
     // Whether Make would give this plan now.
-    bool IsFor(const CelvariConfig &theConfig, const QByteArray &theContent, bool withExpert) const;
+    bool IsFor(const CelvariConfig &theConfig, const QByteArray &theContent, bool withExpert,
+               const QSet<QString> &theKeptKeys) const;
 
     // The bytes that the save writes.
     const QByteArray &SavedContent() const { return mySavedContent; }
@@ -34,6 +37,9 @@ public:
     QList<ConfigChange> Changes() const;
     // The lines that the save drops or rewrites although their values do not change.
     QStringList RewrittenLines() const;
+    // Whether theWrittenFile holds the planned bytes and reads, through the load's reader, as
+    // planned: every parameter's value as set, every other key as it was.
+    FileOutcome<> Verify(const QString &theWrittenFile) const;
 
     // The texts of theParameterKeys and of every other key that theContent holds.
     static QMap<QString, QString> KeyTexts(const QByteArray &theContent,
@@ -56,11 +62,16 @@ private:
     QByteArray myContent;
     QStringList myValues;
     bool myWithExpert = false;
+    QSet<QString> myKeptKeys;
     QByteArray mySavedContent;
     QStringList myLines; // of myContent
     bool myIsWindows1252 = false;
     QMap<QString, QString> myBefore;
     QMap<QString, QString> myAfter;
+    // Every key's text that the saved bytes must read as, by the key's normal form.
+    QMap<QString, QString> myExpected;
+    // Other programs' keys whose values QSettings reads otherwise than it wrote them: only there.
+    QSet<QString> myUncomparedKeys;
 };
 
 #endif // SAVEPLAN_H

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,6 +14,8 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using KeyTextMap = QMap<QString, QString>;
@@ -145,12 +148,20 @@ private slots:
     void errors_data();
     void errors();
 #ifdef Q_OS_UNIX
+    // Hard links and owners as POSIX has them.
+    void fullScratchFolderRefusesTheSave_data();
+    void fullScratchFolderRefusesTheSave();
+    void scratchFolderNeverInRoot_data();
+    void scratchFolderNeverInRoot();
+    void setNamesWhatTheFileLoses_data();
+    void setNamesWhatTheFileLoses();
     // A limit on the size of written files (setrlimit) is POSIX only.
     void refusedSave();
 #endif
     void concurrentSetsLoseNoUpdate();
 #ifdef Q_OS_LINUX
     // What the system sees of a run, through strace, which only Linux has.
+    void saveFlushesTheFolderAndOpensNoFileForWriting_data();
     void saveFlushesTheFolderAndOpensNoFileForWriting();
     void dumpWritesNothing_data();
     void dumpWritesNothing();
@@ -491,6 +502,168 @@ void TestCommandLine::errors()
 }
 
 #ifdef Q_OS_UNIX
+void TestCommandLine::fullScratchFolderRefusesTheSave_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::newRow("runtime folder") << "XDG_RUNTIME_DIR";
+    QTest::newRow("TMPDIR") << "TMPDIR";
+}
+
+// 8 KiB left where the save works out its copies: refused with the reason, exit code 2, the
+// device's file byte for byte as it was.
+void TestCommandLine::fullScratchFolderRefusesTheSave()
+{
+    QFETCH(QString, variable);
+    const QString scratch = myScratch->filePath("scratch");
+    QVERIFY(QDir().mkpath(scratch));
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k,mode=700", "tmpfs", scratch}) !=
+        0)
+        QSKIP("no small file system can be mounted here (needs root and mount rights)");
+    const auto unmount = qScopeGuard([&scratch] { QProcess::execute("umount", {scratch}); });
+    {
+        QFile filler(scratch + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        QCOMPARE(filler.write(QByteArray(54 * 1024, '\0')), qint64(54 * 1024));
+    }
+    const QString path = Copy("CVxCLUB1.cfg");
+    const QByteArray before = ReadBytes(path);
+    QProcess program;
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert(variable, scratch);
+    program.setProcessEnvironment(environment);
+
+    program.start(ConsoleProgram, {"--set", "QNH_Pa=100000", path});
+
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 2);
+    QCOMPARE(ConsoleText(program.readAllStandardError()),
+             QStringLiteral("Cannot save %1: The temporary copy in %2/CelvariConfig-%3 could not "
+                            "be written whole: No space left on device. Nothing was written.\n")
+                 .arg(path, scratch)
+                 .arg(geteuid()));
+    QCOMPARE(ReadBytes(path), before);
+}
+
+void TestCommandLine::scratchFolderNeverInRoot_data()
+{
+    QTest::addColumn<QString>("temporaryFolder");
+    QTest::addColumn<bool>("isTmpWritable");
+    QTest::newRow("TMPDIR names a missing folder") << "/nonexistent-celvari" << true;
+    QTest::newRow("TMPDIR names a file") << "FILE" << true;
+    QTest::newRow("no folder works") << "/nonexistent-celvari" << false;
+}
+
+// With neither a runtime folder nor a usable TMPDIR the next place that works takes the locks
+// and copies, never "/" or the current folder; where none works, the save is refused with why.
+void TestCommandLine::scratchFolderNeverInRoot()
+{
+    QFETCH(QString, temporaryFolder);
+    QFETCH(bool, isTmpWritable);
+    const QString path = Copy("CVxCLUB1.cfg");
+    const QByteArray before = ReadBytes(path);
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("TMPDIR", temporaryFolder == "FILE" ? path : temporaryFolder);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(myScratch->path());
+    QStringList arguments{ConsoleProgram, "--set", "QNH_Pa=99000", path};
+    if (!isTmpWritable) {
+        // In a mount namespace of its own, /tmp read-only: the file is reached through a bind
+        // mount beside the build, outside /tmp. (RunProgram sets the environment anew, so the
+        // script sets the variables.)
+        const QString unshare = QStandardPaths::findExecutable("unshare");
+        if (geteuid() != 0 || unshare.isEmpty())
+            QSKIP("needs root and unshare for a read-only /tmp of the run's own");
+        QTemporaryDir outside(QCoreApplication::applicationDirPath() + "/outside-XXXXXX");
+        QVERIFY(outside.isValid());
+        const QString reached = outside.filePath("CVxCLUB1.cfg");
+        const QString script = QStringLiteral("mount --bind \"$1\" \"$2\" && mount -t tmpfs -o "
+                                              "ro,size=16k tmpfs /tmp && shift 2 && cd / && "
+                                              "unset XDG_RUNTIME_DIR && "
+                                              "TMPDIR=/nonexistent-celvari exec \"$@\"");
+        for (const QString &mode : {QStringLiteral("--check"), QStringLiteral("--set")}) {
+            // The build's own program: the copy lies in /tmp.
+            const QString console = QStringLiteral(CLI_PROGRAM);
+            const QStringList modeArguments =
+                mode == "--check" ? QStringList{console, "--check", reached}
+                                  : QStringList{console, "--set", "QNH_Pa=99000", reached};
+            const Outcome outcome =
+                RunProgram(program,
+                           QStringList{"-m", "--propagation", "private", "sh", "-c", script, "sh",
+                                       myScratch->path(), outside.path()} +
+                               modeArguments,
+                           unshare);
+            QCOMPARE(outcome.ExitCode, 2);
+            QVERIFY2(outcome.Err.contains(
+                         ": No folder for temporary files can be used (/nonexistent-celvari is no "
+                         "folder; /tmp/CelvariConfig-0: Read-only file system)"),
+                     qPrintable(outcome.Err));
+        }
+        QCOMPARE(ReadBytes(path), before);
+        return;
+    }
+    const QStringList root = QDir::root().entryList(QDir::AllEntries | QDir::Hidden);
+
+    program.start(arguments.takeFirst(), arguments);
+
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+    QCOMPARE(QDir::root().entryList(QDir::AllEntries | QDir::Hidden), root);
+    QCOMPARE(QDir(myScratch->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"CVxCLUB1.cfg"});
+}
+
+void TestCommandLine::setNamesWhatTheFileLoses_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("another name") << "hard link"
+                                  << "The file has another name (a hard link), 1 in all; the other "
+                                     "names keep the old content, since a save puts a new file in "
+                                     "the file's place.";
+    QTest::newRow("another owner")
+        << "owner"
+        << "The file belongs to root (group root); after this save it belongs to you.";
+}
+
+// A save puts a new file in the old one's place: what that cannot keep is said on standard
+// error, and the save goes on.
+void TestCommandLine::setNamesWhatTheFileLoses()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, note);
+    const QString path = Copy("CVxCLUB1.cfg");
+    QProcess program;
+    QStringList arguments{"--set", "QNH_Pa=99000", path};
+    QString programPath = ConsoleProgram;
+    if (kind == "hard link") {
+        QVERIFY(::link(QFile::encodeName(path).constData(),
+                       QFile::encodeName(myScratch->filePath("CVxCOPY1.cfg")).constData()) == 0);
+    } else {
+        const QString setpriv = QStandardPaths::findExecutable("setpriv");
+        if (geteuid() != 0 || setpriv.isEmpty())
+            QSKIP("needs root and setpriv to save a file of root's as another user");
+        // The folder is the other user's, so that it may replace the file of root's in it, which
+        // everyone may write.
+        QVERIFY(::chown(QFile::encodeName(myScratch->path()).constData(), 65534, 65534) == 0);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+        arguments =
+            QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", "--", ConsoleProgram} +
+            arguments;
+        programPath = setpriv;
+    }
+
+    const Outcome outcome = RunProgram(program, arguments, programPath);
+
+    QCOMPARE(outcome.ExitCode, 0);
+    QVERIFY2(outcome.Err.split('\n').contains(note), qPrintable(outcome.Err));
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+}
+
 void TestCommandLine::refusedSave()
 {
     const QString path = Copy("CVxCLUB1.cfg");
@@ -514,9 +687,10 @@ void TestCommandLine::refusedSave()
         setrlimit(RLIMIT_FSIZE, &limit);
     });
     const Outcome outcome = RunProgram(program, growing + QStringList{path});
-    QCOMPARE(outcome.Err, "Cannot save " + path +
-                              ": The file could not be written: the temporary copy is incomplete "
-                              "(is the disk full?).\n");
+    QVERIFY2(outcome.Err.startsWith("Cannot save " + path + ": The temporary copy in ") &&
+                 outcome.Err.endsWith(" could not be written whole: File too large. Nothing was "
+                                      "written.\n"),
+             qPrintable(outcome.Err));
     QCOMPARE(outcome.ExitCode, 2);
     QCOMPARE(ReadBytes(path), before);
 }
@@ -557,22 +731,41 @@ void TestCommandLine::concurrentSetsLoseNoUpdate()
     QCOMPARE(saved.value("MinLogLength"), QString::number(Rounds));
 }
 
+#ifdef Q_OS_LINUX
+void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("the file") << false;
+    QTest::newRow("a link to it in another folder") << true;
+}
+#endif
+
 // What a save does to the device's folder, as the system sees it: the only file opened for
 // writing there is the new one, and the folder is flushed after the rename, so that a card
-// pulled after "saved" holds the new file.
+// pulled after "saved" holds the new file. Through a link, that is the folder of the file the
+// link names, and the link stays.
 #ifdef Q_OS_LINUX
 void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
 {
+    QFETCH(bool, throughLink);
     const QString strace = QStandardPaths::findExecutable("strace");
     if (strace.isEmpty())
         QSKIP("strace is not installed");
-    const QString path = Copy("CVxCLUB1.cfg");
+    QString path = Copy("CVxCLUB1.cfg");
+    QString given = path;
+    if (throughLink) {
+        QVERIFY(QDir().mkpath(myScratch->filePath("card")));
+        QVERIFY(QFile::rename(path, myScratch->filePath("card/CVxCLUB1.cfg")));
+        path = myScratch->filePath("card/CVxCLUB1.cfg");
+        given = myScratch->filePath("CVxLINK1.cfg");
+        QVERIFY(QFile::link(path, given));
+    }
     const QString log = myScratch->filePath("trace.log");
     QProcess program;
     program.setProcessEnvironment(TracedEnvironment());
     program.start(strace, {"-f", "-qq", "-o", log, "-e",
                            "trace=open,openat,rename,renameat,renameat2,fsync,fdatasync",
-                           ConsoleProgram, "--set", "QNH_Pa=99000", path});
+                           ConsoleProgram, "--set", "QNH_Pa=99000", given});
     QVERIFY(program.waitForFinished(30000));
     const QByteArray trace = ReadBytes(log);
     if (program.exitCode() != 0 && trace.isEmpty())
@@ -580,8 +773,9 @@ void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
 
+    QVERIFY(QFileInfo(given).isSymLink() == throughLink);
     const QString quotedFile = '"' + path + '"';
-    const QString quotedFolder = '"' + myScratch->path() + '"';
+    const QString quotedFolder = '"' + QFileInfo(path).absolutePath() + '"';
     QString folderHandle;
     bool isRenamed = false;
     bool isFlushed = false;
@@ -623,6 +817,9 @@ void TestCommandLine::dumpWritesNothing()
     QProcess run;
     QProcessEnvironment environment = TracedEnvironment();
     environment.insert("XDG_CONFIG_HOME", myScratch->filePath("config"));
+    // A runtime folder of the test's own, where no other run left anything to clean up.
+    QVERIFY(QDir().mkpath(myScratch->filePath("run")));
+    environment.insert("XDG_RUNTIME_DIR", myScratch->filePath("run"));
     run.setProcessEnvironment(environment);
     run.start(strace, {"-f", "-qq", "-o", log, "-e",
                        "trace=open,openat,creat,mkdir,mkdirat,unlink,unlinkat,rename,renameat,"
@@ -794,13 +991,15 @@ void TestCommandLine::leftoversOfKilledRunsAreRemoved()
     const qint64 endedId = ended.processId();
     QVERIFY(ended.waitForFinished());
     const QString scratch = myScratch->filePath("scratch");
-    const QString deadFolder = scratch + QStringLiteral("/CelvariConfig-%1-AbCdEf").arg(endedId);
+    const QString own = scratch + QStringLiteral("/CelvariConfig-%1").arg(geteuid());
+    const QString deadFolder = own + QStringLiteral("/copy-%1-AbCdEf").arg(endedId);
     const QString liveFolder =
-        scratch +
-        QStringLiteral("/CelvariConfig-%1-AbCdEf").arg(QCoreApplication::applicationPid());
+        own + QStringLiteral("/copy-%1-AbCdEf").arg(QCoreApplication::applicationPid());
     const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
     const QString killedSave = path + ".AbCdEf";
-    const QStringList kept{path + ".AbCdE1", path + ".AbCdEfg", path + "~", path + ".XyZabc"};
+    // The last two are young: another run may be saving with them now.
+    const QStringList kept{path + ".AbCdE1", path + ".AbCdEfg", path + "~", path + ".XyZabd",
+                           path + ".XyZabc"};
     for (const QString &folder : {deadFolder, liveFolder}) {
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QFile::copy(path, folder + "/copy.cfg"));
@@ -810,8 +1009,11 @@ void TestCommandLine::leftoversOfKilledRunsAreRemoved()
         QVERIFY(QFile::copy(path, leftover));
         QFile file(leftover);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(leftover == kept.last() ||
-                file.setFileTime(old, QFileDevice::FileModificationTime));
+        const QDateTime time = leftover == kept.last() ? QDateTime::currentDateTimeUtc()
+                               : leftover == kept.at(kept.size() - 2)
+                                   ? QDateTime::currentDateTimeUtc().addSecs(-30)
+                                   : old;
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
     }
     QProcess program;
     QProcessEnvironment environment = WithoutDisplay();

@@ -2,9 +2,12 @@
 
 #include "config/configfilereader.h"
 #include "config/confignotice.h"
+#include "config/filelock.h"
+#include "config/safecommit.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -17,6 +20,7 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -29,39 +33,56 @@ using namespace FileFixture;
 namespace
 {
 
-// No scratch folder can be made below a regular file, not even by root: while this lives, the
-// temporary folders name one.
-class NoScratchSpace
+// Environment variables set for the life of the object, then as they were.
+class ChangedEnvironment
 {
 public:
-    explicit NoScratchSpace(const QString &theFile)
+    explicit ChangedEnvironment(const QMap<QByteArray, std::optional<QByteArray>> &theValues)
     {
-        // Where the system looks for its temporary folder.
-#ifdef Q_OS_WIN
-        const QByteArrayList names = {"TMP", "TEMP"};
-#else
-        const QByteArrayList names = {"TMPDIR", "XDG_RUNTIME_DIR"};
-#endif
-        for (const QByteArray &name : names) {
+        for (auto entry = theValues.cbegin(); entry != theValues.cend(); ++entry) {
+            const QByteArray &name = entry.key();
             mySaved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
                                                                  : std::nullopt);
-            qputenv(name, QFile::encodeName(theFile));
+            if (entry.value()) {
+                qputenv(name, *entry.value());
+            } else {
+                qunsetenv(name);
+            }
         }
     }
-    ~NoScratchSpace()
+    ~ChangedEnvironment()
     {
         for (auto entry = mySaved.cbegin(); entry != mySaved.cend(); ++entry) {
-            if (entry.value())
+            if (entry.value()) {
                 qputenv(entry.key(), *entry.value());
-            else
+            } else {
                 qunsetenv(entry.key());
+            }
         }
     }
-    NoScratchSpace(const NoScratchSpace &) = delete;
-    NoScratchSpace &operator=(const NoScratchSpace &) = delete;
+    ChangedEnvironment(const ChangedEnvironment &) = delete;
+    ChangedEnvironment &operator=(const ChangedEnvironment &) = delete;
 
 private:
     QMap<QByteArray, std::optional<QByteArray>> mySaved;
+};
+
+// No scratch folder can be made below a regular file, not even by root: while this lives, the
+// temporary folders that the environment names name one.
+class NoScratchSpace : public ChangedEnvironment
+{
+public:
+    explicit NoScratchSpace(const QString &theFile)
+#ifdef Q_OS_WIN
+        : ChangedEnvironment({{"TMP", QFile::encodeName(theFile)},
+                              { "TEMP",
+                                QFile::encodeName(theFile) }})
+#else
+        : ChangedEnvironment({{"TMPDIR", QFile::encodeName(theFile)},
+                              {"XDG_RUNTIME_DIR", QFile::encodeName(theFile)}})
+#endif
+    {
+    }
 };
 
 } // namespace
@@ -111,8 +132,9 @@ private slots:
     void adjustedValuesListTheAdjustedKeys();
     void adjustedValuesIncludeValuesMovedAfterTheLoad();
     void pendingChangesListWhatTheSaveChanges();
+    void pendingChangesSeeTheFileOnDisk_data();
     void pendingChangesSeeTheFileOnDisk();
-    void pendingChangesUnknownWithoutScratchSpace();
+    void unusableScratchFoldersArePassedOver();
     void loadNeedsNoScratchSpace();
     void misreadFileIsRefused_data();
     void misreadFileIsRefused();
@@ -134,8 +156,17 @@ private slots:
     void ownerThatCannotBeKeptIsNamed();
 #endif
     void copyToANewFileIsWhole();
+#ifdef Q_OS_UNIX
+    // A child process that holds the lock: POSIX only (the Windows lock is LockFileEx's).
+    void lockEndsWithItsHolder();
+#endif
+    void lockNameIsOneForEveryNameOfAFile_data();
+    void lockNameIsOneForEveryNameOfAFile();
+    void commitRefusesAFileChangedMeanwhile();
     void fullOrReadOnlyFileSystemIsReported_data();
     void fullOrReadOnlyFileSystemIsReported();
+    void fullScratchFolderIsRefused_data();
+    void fullScratchFolderIsRefused();
     void noticeTextsAreCut_data();
     void noticeTextsAreCut();
 
@@ -145,6 +176,32 @@ private:
         return myDir->filePath(theName);
     }
     QString Copy(const QString &theFixture) const;
+    // The folder of the program's own under theBase.
+    static QString OwnFolder(const QString &theBase)
+    {
+#ifdef Q_OS_UNIX
+        return theBase + QStringLiteral("/CelvariConfig-%1").arg(geteuid());
+#else
+        return theBase + QStringLiteral("/CelvariConfig");
+#endif
+    }
+    // A child's environment with a runtime folder of the test's own.
+    QProcessEnvironment WithRuntimeFolder() const
+    {
+        QDir().mkpath(Path("run"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", Path("run"));
+        return environment;
+    }
+    // A save's refusal when its copy in theBase's own folder cannot be written whole.
+    QByteArray NotWhole(const QString &theReason, const QString &theBase = QString()) const
+    {
+        return QStringLiteral("The temporary copy in %1 could not be written whole: %2. Nothing "
+                              "was written.")
+            .arg(QDir::toNativeSeparators(OwnFolder(theBase.isNull() ? Path("run") : theBase)),
+                 theReason)
+            .toUtf8();
+    }
     QString Write(const QString &theName, const QByteArray &theContent) const;
     static QStringList Texts(const QList<ConfigChange> &theChanges);
     // The permission bits of the owner, the group and the others, as the file states them.
@@ -750,17 +807,12 @@ void TestConfigFile::failedSaveLeavesTheOldFileWhole_data()
     QTest::addColumn<QByteArray>("firstLine");
     QTest::addColumn<int>("foreignKeys");
     QTest::addColumn<QString>("maxBytes");
-    QTest::addColumn<QByteArray>("error");
-    const QByteArray tooLarge = "The file could not be written: File too large.\n";
-    QTest::newRow("clean file") << QByteArray("[General]\n") << 2000 << "4096" << tooLarge;
+    QTest::newRow("clean file") << QByteArray("[General]\n") << 2000 << "4096";
     QTest::newRow("file with a stray line")
-        << QByteArray("# by hand\n[General]\n") << 2000 << "4096" << tooLarge;
+        << QByteArray("# by hand\n[General]\n") << 2000 << "4096";
     // The copy of the small file fits, the longer one QSettings writes does not; QSettings does
     // not notice that its write was cut short.
-    QTest::newRow("cut rewrite")
-        << QByteArray("[General]\n") << 0 << "64"
-        << QByteArray("The file could not be written: the temporary copy is incomplete (is the "
-                      "disk full?).\n");
+    QTest::newRow("cut rewrite") << QByteArray("[General]\n") << 0 << "64";
 }
 
 void TestConfigFile::failedSaveLeavesTheOldFileWhole()
@@ -768,19 +820,19 @@ void TestConfigFile::failedSaveLeavesTheOldFileWhole()
     QFETCH(QByteArray, firstLine);
     QFETCH(int, foreignKeys);
     QFETCH(QString, maxBytes);
-    QFETCH(QByteArray, error);
     QByteArray content = firstLine + "QNH_Pa=102000\n";
     for (int index = 0; index < foreignKeys; ++index) {
         content += "Foreign" + QByteArray::number(index) + "=kept value\n";
     }
     const QString path = Write("CVx0000F.cfg", content);
     QProcess helper;
+    helper.setProcessEnvironment(WithRuntimeFolder());
 
     // As on a full disk: no file may grow beyond maxBytes while the editor saves.
     helper.start(QStringLiteral(CONFIG_SAVE_HELPER), {path, "99000", maxBytes});
     QVERIFY(helper.waitForFinished(10000));
     QCOMPARE(helper.exitCode(), 2);
-    QCOMPARE(helper.readAllStandardError(), error);
+    QCOMPARE(helper.readAllStandardError(), NotWhole("File too large") + '\n');
     QCOMPARE(ReadBytes(path), content);
 
     // Without the limit the same save succeeds.
@@ -815,6 +867,7 @@ void TestConfigFile::copyCutAnywhereIsRefused()
     const QByteArray content = "[General]\nQNH_Pa=102000\nZeta=12345\n";
     const QString whole = Write("CVx00028.cfg", content);
     QProcess helper;
+    helper.setProcessEnvironment(WithRuntimeFolder());
     helper.start(QStringLiteral(CONFIG_SAVE_HELPER), {whole, "99000"});
     QVERIFY(helper.waitForFinished(10000));
     QCOMPARE(helper.exitCode(), 0);
@@ -826,9 +879,7 @@ void TestConfigFile::copyCutAnywhereIsRefused()
                  {path, "99000", QString::number(rewrite.size() - cutBytes)});
     QVERIFY(helper.waitForFinished(10000));
 
-    QCOMPARE(helper.readAllStandardError(),
-             QByteArray("The file could not be written: the temporary copy is incomplete (is the "
-                        "disk full?).\n"));
+    QCOMPARE(helper.readAllStandardError(), NotWhole("File too large") + '\n');
     QCOMPARE(helper.exitCode(), 2);
     QCOMPARE(ReadBytes(path), content);
 }
@@ -922,8 +973,36 @@ void TestConfigFile::pendingChangesListWhatTheSaveChanges()
     QVERIFY(second->Changes.isEmpty());
 }
 
+void TestConfigFile::pendingChangesSeeTheFileOnDisk_data()
+{
+    QTest::addColumn<QString>("pilotKey");
+    QTest::addColumn<int>("pilotValue");
+    QTest::addColumn<bool>("keepTheirs");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QStringList>("conflicts");
+    QTest::addColumn<QString>("savedQnh");
+    QTest::newRow("pilot changed nothing")
+        << QString() << 0 << false << QStringList() << QStringList() << "99000";
+    QTest::newRow("pilot changed another key")
+        << "GPSMinCNO" << 12 << false << QStringList{"GPSMinCNO: (none) -> 12"} << QStringList()
+        << "99000";
+    QTest::newRow("both changed QNH_Pa, the pilot's value kept")
+        << "QNH_Pa" << 102000 << false << QStringList{"QNH_Pa: 99000 -> 102000"}
+        << QStringList{"QNH_Pa"} << "102000";
+    QTest::newRow("both changed QNH_Pa, the other program's value kept")
+        << "QNH_Pa" << 102000 << true << QStringList() << QStringList{"QNH_Pa"} << "99000";
+}
+
+// Another program changes the file after the load: a save writes the pilot's own changes onto
+// the file as it is then, and only a key that both changed needs a choice.
 void TestConfigFile::pendingChangesSeeTheFileOnDisk()
 {
+    QFETCH(QString, pilotKey);
+    QFETCH(int, pilotValue);
+    QFETCH(bool, keepTheirs);
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, conflicts);
+    QFETCH(QString, savedQnh);
     const QString path = Write("CVx00011.cfg", "[General]\nQNH_Pa=101800\n");
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
@@ -931,24 +1010,56 @@ void TestConfigFile::pendingChangesSeeTheFileOnDisk()
     const FileOutcome<SavePreview> saved = config.File().PreviewSave(path, true);
     QVERIFY_OUTCOME(saved);
     QVERIFY(saved->Changes.isEmpty());
-
-    // Another program changes the file after the load; its own key is no change of the save.
     QByteArray changed = ReadBytes(path);
     changed.replace("QNH_Pa=101800", "QNH_Pa=99000").replace("UnitAlt=0", "UnitAlt=1");
     QVERIFY(WriteBytes(path, changed + "[Contest]\nName=Rhoen 2024\n"));
+    if (!pilotKey.isEmpty()) {
+        Parameter(config, pilotKey)->SetValue(pilotValue);
+    }
+    const ConflictChoice choice =
+        keepTheirs ? ConflictChoice::KeepTheirs : ConflictChoice::KeepMine;
 
-    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true, choice);
     QVERIFY_OUTCOME(preview);
-    QCOMPARE(Texts(preview->Changes), (QStringList{"QNH_Pa: 99000 -> 101800", "UnitAlt: 1 -> 0"}));
+    QCOMPARE(Texts(preview->Changes), changes);
+    QCOMPARE(preview->Conflicts, conflicts);
+    QCOMPARE(Texts(preview->OutsideChanges),
+             (QStringList{"Contest/Name: (none) -> Rhoen 2024", "QNH_Pa: 101800 -> 99000",
+                          "UnitAlt: 0 -> 1"}));
+    QVERIFY_OUTCOME(config.SaveToFile(path, true, &*preview, choice));
+
+    const QMap<QString, QString> texts = KeyTexts(path);
+    QCOMPARE(texts.value("QNH_Pa"), savedQnh);
+    QCOMPARE(texts.value("UnitAlt"), QStringLiteral("1"));
+    QCOMPARE(texts.value("Contest/Name"), QStringLiteral("Rhoen 2024"));
+    // The editor shows what the file now holds, so the next save keeps it too.
+    QCOMPARE(config.QNH_Pa()->GetFileText(), savedQnh);
+    QCOMPARE(config.UnitAlt()->GetFileText(), QStringLiteral("1"));
+    const FileOutcome<SavePreview> next = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(next);
+    QVERIFY(!next->IsChangedOutside);
+    QCOMPARE(Texts(next->Changes), QStringList());
 }
 
-void TestConfigFile::pendingChangesUnknownWithoutScratchSpace()
+// A temporary folder that cannot be used is passed over for the next, and nothing lands in the
+// current folder or in "/".
+void TestConfigFile::unusableScratchFoldersArePassedOver()
 {
     const QString path = Write("CVx00012.cfg", "[General]\nQNH_Pa=101800\n");
     CelvariConfig config;
     QVERIFY(config.LoadFromFile(path, true));
+    const QStringList root = QDir::root().entryList(QDir::AllEntries | QDir::Hidden);
+    const QStringList current = QDir::current().entryList(QDir::AllEntries | QDir::Hidden);
     const NoScratchSpace noSpace(path);
-    QVERIFY(!config.File().PreviewSave(path, true));
+    config.QNH_Pa()->SetValue(99000);
+
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    QVERIFY_OUTCOME(preview);
+    QVERIFY_OUTCOME(config.SaveToFile(path, true, &*preview));
+
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+    QCOMPARE(QDir::root().entryList(QDir::AllEntries | QDir::Hidden), root);
+    QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden), current);
 }
 
 // Open only reads: a full or missing temporary folder does not stop it, nor its notice.
@@ -1173,9 +1284,9 @@ void TestConfigFile::loadAndSaveSeeTheCurrentBytes()
     QVERIFY_OUTCOME(after);
     QVERIFY(!after->IsChangedOutside);
 
-    // A preview of bytes that are no longer there allows no save.
+    // A file that changed again since its preview takes the save onto what it holds now.
     rewrite("[General]\nQNH_Pa=102900\nOther=ccc\n");
-    QVERIFY(config.SaveToFile(path, true, &*after).IsChangedOutside());
+    QVERIFY_OUTCOME(config.SaveToFile(path, true, &*after));
     QCOMPARE(KeyTexts(path).value("Other"), QStringLiteral("ccc"));
 }
 
@@ -1365,13 +1476,111 @@ void TestConfigFile::copyToANewFileIsWhole()
     QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("101800"));
 }
 
+// Another run's lock refuses a save at once, naming the run; it goes with the run however that
+// ends, and a lock file left behind holds nothing.
+#ifdef Q_OS_UNIX
+void TestConfigFile::lockEndsWithItsHolder()
+{
+    const QString path = Write("CVx0003A.cfg", "[General]\nQNH_Pa=101800\n");
+    const FileOutcome<QString> lockName = FileLock::LockFileName(path);
+    QVERIFY_OUTCOME(lockName);
+    QVERIFY(WriteBytes(*lockName, QByteArray())); // as a run killed before it wrote a word
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY_OUTCOME(config.SaveToFile(path, true));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+
+    QProcess holder;
+    holder.start(QStringLiteral(CONFIG_SAVE_HELPER), {path, "hold"});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine(), QByteArray("held\n"));
+    QVERIFY(::kill(pid_t(holder.processId()), SIGSTOP) == 0); // a writer that hangs
+    config.QNH_Pa()->SetValue(98000);
+    clock.restart();
+    const FileOutcome<> refused = config.SaveToFile(path, true);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    QCOMPARE(refused.Reason(), QStringLiteral("Another run of this program (process %1) is writing "
+                                              "the file. Nothing was written.")
+                                   .arg(holder.processId()));
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
+
+    holder.kill();
+    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY_OUTCOME(config.SaveToFile(path, true));
+    QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("98000"));
+}
+#endif
+
+void TestConfigFile::lockNameIsOneForEveryNameOfAFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the name itself") << "card/CVx0003B.cfg";
+    QTest::newRow("through a step back") << "card/../card/CVx0003B.cfg";
+    QTest::newRow("a link to the file") << "CVxLINK1.cfg";
+    QTest::newRow("through a link to the folder") << "link/CVx0003B.cfg";
+}
+
+// Two runs that name one file differently must take one lock.
+void TestConfigFile::lockNameIsOneForEveryNameOfAFile()
+{
+    QFETCH(QString, name);
+    QVERIFY(QDir().mkpath(Path("card")));
+    const QString path = Write("card/CVx0003B.cfg", "[General]\nQNH_Pa=101800\n");
+#ifdef Q_OS_WIN
+    if (name.contains("link", Qt::CaseInsensitive))
+        QSKIP("QFile::link makes shortcuts on Windows, which the system does not follow");
+#endif
+    if (!QFile::link(path, Path("CVxLINK1.cfg")) || !QFile::link(Path("card"), Path("link"))) {
+        QSKIP("no links can be made here");
+    }
+    const FileOutcome<QString> expected = FileLock::LockFileName(path);
+    QVERIFY_OUTCOME(expected);
+
+    const QDir here(myDir->path());
+    const QString relative = QDir::current().relativeFilePath(here.filePath(name));
+    QCOMPARE(*FileLock::LockFileName(relative), *expected);
+    QCOMPARE(*FileLock::LockFileName(here.filePath(name)), *expected);
+    // A file that a save is to make has its name in its folder's true name.
+    if (name.contains('/')) {
+        const QString newFile = QFileInfo(here.filePath(name)).path() + "/CVxNEW01.cfg";
+        QCOMPARE(*FileLock::LockFileName(newFile),
+                 *FileLock::LockFileName(Path("card/CVxNEW01.cfg")));
+    }
+}
+
+// The file changes while its new bytes are checked: the commit refuses, and the other program's
+// bytes stay.
+void TestConfigFile::commitRefusesAFileChangedMeanwhile()
+{
+    const QByteArray before = "[General]\nQNH_Pa=101800\n";
+    const QByteArray other = "[General]\nQNH_Pa=99000\n";
+    const QString path = Write("CVx0003C.cfg", before);
+    const auto otherProgramWrites = [&](const QString &) {
+        return WriteBytes(path, other) ? FileOutcome<>() : FileOutcome<>(FileFailure("no write"));
+    };
+
+    const FileOutcome<> written =
+        SafeCommit::Write(path, "[General]\nQNH_Pa=100000\n", before, otherProgramWrites);
+
+    QVERIFY(written.IsChangedOutside());
+    QCOMPARE(ReadBytes(path), other);
+    QCOMPARE(QDir(myDir->path()).entryList(QDir::Files), QStringList{"CVx0003C.cfg"});
+}
+
 void TestConfigFile::fullOrReadOnlyFileSystemIsReported_data()
 {
     QTest::addColumn<QString>("remount");
     QTest::addColumn<QString>("error");
-    QTest::newRow("no space left") << QString() << "No space left on device";
-    QTest::newRow("read-only file system") << "remount,ro"
-                                           << "Read-only file system";
+    QTest::newRow("no space left")
+        << QString()
+        << "The file could not be written: No space left on device. Nothing was written.";
+    // Found before anything is written.
+    QTest::newRow("read-only file system")
+        << "remount,ro"
+        << "The file could not be written: Read-only file system.";
 }
 
 void TestConfigFile::fullOrReadOnlyFileSystemIsReported()
@@ -1403,8 +1612,66 @@ void TestConfigFile::fullOrReadOnlyFileSystemIsReported()
 
     const FileOutcome<> saved = config.SaveToFile(path, true);
 
-    QCOMPARE(saved.Reason(), QStringLiteral("The file could not be written: %1.").arg(error));
+    QCOMPARE(saved.Reason(), error);
     QCOMPARE(ReadBytes(path), content);
+}
+
+void TestConfigFile::fullScratchFolderIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<int>("freeKiB");
+    QTest::addColumn<bool>("fits");
+    for (const char *variable : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+        // Too little room for the copy, for QSettings' rewrite of it, and for both at once.
+        for (const int freeKiB : {4, 12, 24, 40}) {
+            QTest::addRow("%s, %d KiB free", variable, freeKiB)
+                << QByteArray(variable) << freeKiB << false;
+        }
+        QTest::addRow("%s, room enough", variable) << QByteArray(variable) << 400 << true;
+    }
+}
+
+// The copies that a save works out in the scratch folder are cut short on a full one; what
+// replaces the device's file is checked there and then, as it reads.
+void TestConfigFile::fullScratchFolderIsRefused()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(int, freeKiB);
+    QFETCH(bool, fits);
+    const QString scratch = Path("scratch");
+    QVERIFY(QDir().mkpath(scratch));
+    constexpr int SizeKiB = 512;
+    if (QProcess::execute("mount",
+                          {"-t", "tmpfs", "-o", QStringLiteral("size=%1k,mode=700").arg(SizeKiB),
+                           "tmpfs", scratch}) != 0) {
+        QSKIP("no small file system can be mounted here (needs root and mount rights)");
+    }
+    const auto unmount = qScopeGuard([&scratch] { QProcess::execute("umount", {scratch}); });
+    QVERIFY(WriteBytes(scratch + "/filler", QByteArray((SizeKiB - freeKiB) * 1024, '\0')));
+    QByteArray content = "[General]\nQNH_Pa=101800\n";
+    for (int index = 0; index < 1000; ++index) {
+        content += "Foreign" + QByteArray::number(index) + "=kept value\n";
+    }
+    const QString path = Write("CVx0002F.cfg", content);
+    const ChangedEnvironment environment(
+        {{variable, QFile::encodeName(scratch)},
+         {variable == "TMPDIR" ? "XDG_RUNTIME_DIR" : "TMPDIR", std::nullopt}});
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+
+    const FileOutcome<> saved = config.SaveToFile(path, true);
+
+    if (fits) {
+        QVERIFY_OUTCOME(saved);
+        const QMap<QString, QString> texts = KeyTexts(path);
+        QCOMPARE(texts.value("QNH_Pa"), QStringLiteral("99000"));
+        QCOMPARE(texts.value("Foreign999"), QStringLiteral("kept value"));
+        QCOMPARE(texts.size(), 1013); // and the thirteen keys that every save writes
+    } else {
+        QCOMPARE(saved.Reason().toUtf8(), NotWhole("No space left on device", scratch));
+        QCOMPARE(ReadBytes(path), content);
+    }
 }
 
 void TestConfigFile::noticeTextsAreCut_data()

@@ -58,6 +58,8 @@ private slots:
     void spokenNames_data();
     void spokenNames();
     void pageButtonsSayTheirPage();
+    void unitSpokenFirst_data();
+    void unitSpokenFirst();
 
 private:
     std::unique_ptr<MainWindow> myWindow;
@@ -116,6 +118,7 @@ void TestAccessibility::spokenNames_data()
         {"cbxPreThermEnabled", "Pre thermal tone enabled"},
         {"edtAudioHyst_00", "Audio hysteresis B0"},
         {"edtAudioTreshFact_03", "Audio tresh Fact. B3"},
+        {"edtPressureOffset", "Pressure sensor offset"},
     };
     for (const auto &row : rows)
         QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
@@ -133,7 +136,7 @@ void TestAccessibility::spokenNames()
 // The page list's buttons are focus stops that say the page they show.
 void TestAccessibility::pageButtonsSayTheirPage()
 {
-    const auto *toolBox = myWindow->findChild<QToolBox *>(QStringLiteral("toolBox"));
+    auto *toolBox = myWindow->findChild<QToolBox *>(QStringLiteral("toolBox"));
     const QList<QAbstractButton *> buttons =
         toolBox->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
     QCOMPARE(buttons.size(), toolBox->count());
@@ -141,6 +144,78 @@ void TestAccessibility::pageButtonsSayTheirPage()
         QCOMPARE(GuiTest::SpokenName(buttons.at(page)), toolBox->itemText(page));
         QVERIFY(buttons.at(page)->focusPolicy() & Qt::TabFocus);
     }
+    // The page shown is the checked one, also after a click on it again.
+    toolBox->setEnabled(true);
+    const auto checkedPages = [&buttons] {
+        QList<int> checked;
+        for (int page = 0; page < buttons.size(); ++page) {
+            const QAccessible::State state =
+                QAccessible::queryAccessibleInterface(buttons.at(page))->state();
+            // -1: a button that cannot say it is the one shown.
+            if (!state.checkable)
+                checked << -1;
+            if (state.checked)
+                checked << page;
+        }
+        return checked;
+    };
+    QCOMPARE(checkedPages(), QList<int>{toolBox->currentIndex()});
+    buttons.at(2)->click();
+    QCOMPARE(checkedPages(), QList<int>{2});
+    buttons.at(2)->click();
+    QCOMPARE(checkedPages(), QList<int>{2});
+    toolBox->setCurrentIndex(0);
+    QCOMPARE(checkedPages(), QList<int>{0});
+}
+
+void TestAccessibility::unitSpokenFirst_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("unitList");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("climb tone") << "edtRaiseTreshold"
+                                << "cobVario"
+                                << "m/s"
+                                << "ft/min";
+    QTest::newRow("QNH") << "edtQnh"
+                         << "cobPressure"
+                         << "hPa"
+                         << "inHg";
+    QTest::newRow("logging speed") << "edtSpeedStart"
+                                   << "cobSpeed"
+                                   << "km/h"
+                                   << "mph";
+    QTest::newRow("logging altitude") << "edtAltiStart"
+                                      << "cobAlti"
+                                      << "m"
+                                      << "ft";
+    QTest::newRow("beep") << "edtRaiseBeep" << QString() << "Hz"
+                          << "Hz";
+    QTest::newRow("time zone") << "cobUtcOffset" << QString() << "h"
+                               << "h";
+}
+
+// A screen reader says the unit with the editor, in its description ahead of the tool tip, and
+// follows the unit lists.
+void TestAccessibility::unitSpokenFirst()
+{
+    QFETCH(QString, editor);
+    QFETCH(QString, unitList);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QWidget *widget = myWindow->findChild<QWidget *>(editor);
+    const auto description = [widget] {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    };
+    QVERIFY2(description().startsWith(before + QStringLiteral(". ")), qPrintable(description()));
+    QVERIFY(description().contains(widget->toolTip()));
+    if (unitList.isEmpty())
+        return;
+    auto *list = myWindow->findChild<QComboBox *>(unitList);
+    list->setCurrentIndex(1);
+    QVERIFY2(description().startsWith(after + QStringLiteral(". ")), qPrintable(description()));
+    list->setCurrentIndex(0);
 }
 
 QTEST_MAIN(TestAccessibility)

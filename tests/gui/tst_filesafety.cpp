@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -16,6 +17,7 @@
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <unistd.h>
 #endif
 
@@ -82,13 +84,24 @@ private slots:
     void readOnlyFileIsRefusedForAnOrdinaryUser();
 #endif
     void hugeValueGivesAShortNotice();
+#ifdef Q_OS_UNIX
+    // A child process holds the lock; Windows' LockFileEx is tried under Wine by hand.
+    void stoppedWriterIsNamedAtOnce();
+    void saveGoesThroughAnotherProgramsLoop();
+    // Hard links as POSIX makes them.
+    void otherNameIsNamedInTheQuestion();
+    // A small file system mounted for the test.
+    void fullScratchFolderIsNamed_data();
+    void fullScratchFolderIsNamed();
+#endif
 };
 
 void TestFileSafety::init()
 {
     QFile file(AppSettings::FilePath());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write("[Global]\nLanguage=en\n");
+    }
 }
 
 void TestFileSafety::removedCardIsRefused_data()
@@ -127,8 +140,9 @@ void TestFileSafety::removedCardIsRefused()
                 }
             }
         }
-        if (!cardVolume)
+        if (!cardVolume) {
             QSKIP("needs two writable folders on different file systems");
+        }
         card = dir.filePath("card");
         QVERIFY(QFile::link(cardVolume->path(), card));
         path = CopyFixture(card);
@@ -184,13 +198,16 @@ void TestFileSafety::readOnlyFileIsRefused()
 #ifdef Q_OS_UNIX
 void TestFileSafety::readOnlyFileIsRefusedForAnOrdinaryUser()
 {
-    if (qEnvironmentVariableIsSet(OrdinaryUserFolder))
+    if (qEnvironmentVariableIsSet(OrdinaryUserFolder)) {
         QSKIP("this is the child process");
-    if (geteuid() != 0)
+    }
+    if (geteuid() != 0) {
         QSKIP("the tests run as an ordinary user already: readOnlyFileIsRefused covers it");
+    }
     const QString setpriv = QStandardPaths::findExecutable("setpriv");
-    if (setpriv.isEmpty())
+    if (setpriv.isEmpty()) {
         QSKIP("no setpriv to run the child process as an ordinary user");
+    }
     QTemporaryDir dir;
     QVERIFY(chown(QFile::encodeName(dir.path()).constData(), OrdinaryUser, OrdinaryUser) == 0);
     QProcess child;
@@ -209,8 +226,9 @@ void TestFileSafety::readOnlyFileIsRefusedForAnOrdinaryUser()
                           QCoreApplication::applicationFilePath(), "readOnlyFileIsRefused"});
     QVERIFY(child.waitForFinished(60000));
     const QByteArray output = child.readAll();
-    if (output.contains("setpriv:"))
+    if (output.contains("setpriv:")) {
         QSKIP(qPrintable("cannot run as an ordinary user: " + QString::fromLocal8Bit(output)));
+    }
     QVERIFY2(child.exitCode() == 0, output.constData());
     QVERIFY2(output.contains("PASS   : TestFileSafety::readOnlyFileIsRefused()"),
              output.constData());
@@ -241,6 +259,168 @@ void TestFileSafety::hugeValueGivesAShortNotice()
         notice.contains("\n\nPilotName: " + QString(60, 'x') + "… → " + QString(32, 'x') + "\n\n"),
         qPrintable(notice.right(200)));
 }
+
+// Another program saves the file again and again, one key: every Save of the window goes
+// through, with the pilot's value and the other program's key as the file has it.
+#ifdef Q_OS_UNIX
+void TestFileSafety::saveGoesThroughAnotherProgramsLoop()
+{
+    QTemporaryDir dir;
+    const QString path = CopyFixture(dir.path());
+    MainWindow window;
+    LoadAndEdit(window, path);
+    QProcess loop;
+    const QString helper = QStringLiteral(CONFIG_SAVE_HELPER);
+    loop.start("sh",
+               {"-c", "while :; do \"$0\" \"$1\" GPSMinCNO=5; \"$0\" \"$1\" GPSMinCNO=6; done",
+                helper, path});
+    QVERIFY(loop.waitForStarted());
+    const auto endLoop = qScopeGuard([&loop] {
+        loop.kill();
+        loop.waitForFinished(10000);
+    });
+    auto *qnh = window.findChild<QDoubleSpinBox *>("edtQnh");
+    for (int press = 0; press < 20; ++press) {
+        const double hPa = 990.0 + press;
+        qnh->setValue(hPa);
+        QString text;
+        GuiTest::AnswerMessageBox(QMessageBox::Save, &text);
+        window.findChild<QPushButton *>("btnSave")->click();
+
+        QVERIFY2(text.startsWith("File exists"), qPrintable(text));
+        QVERIFY2(!window.isWindowModified(), qPrintable(QString::number(press)));
+        const QByteArray saved = ReadBytes(path);
+        QVERIFY2(saved.contains("\nQNH_Pa=" + QByteArray::number(int(hPa * 100)) + '\n'),
+                 saved.constData());
+        const QString cno =
+            QString::fromLatin1(saved).section("\nGPSMinCNO=", 1).section('\n', 0, 0);
+        QVERIFY2(cno == "5" || cno == "6", qPrintable(cno));
+    }
+}
+#endif
+
+// Another run that hangs while it writes the file: the window says so at once, before any
+// question, and answers the pilot meanwhile.
+#ifdef Q_OS_UNIX
+void TestFileSafety::stoppedWriterIsNamedAtOnce()
+{
+    QTemporaryDir dir;
+    const QString path = CopyFixture(dir.path());
+    const QByteArray before = ReadBytes(path);
+    MainWindow window;
+    LoadAndEdit(window, path);
+    QProcess holder;
+    holder.start(QStringLiteral(CONFIG_SAVE_HELPER), {path, "hold"});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine(), QByteArray("held\n"));
+    QVERIFY(::kill(pid_t(holder.processId()), SIGSTOP) == 0);
+    const auto endHolder = qScopeGuard([&holder] {
+        holder.kill();
+        holder.waitForFinished(10000);
+    });
+
+    QElapsedTimer clock;
+    clock.start();
+    const QString warning = GuiTest::SaveForWarning(window);
+
+    QVERIFY2(clock.elapsed() < FreezeLimitMs, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    QVERIFY2(warning.endsWith(QStringLiteral("could not be saved.\n\nAnother run of this program "
+                                             "(process %1) is writing the file. Nothing was "
+                                             "written.")
+                                  .arg(holder.processId())),
+             qPrintable(warning));
+    QCOMPARE(ReadBytes(path), before);
+    QVERIFY(window.isWindowModified());
+}
+#endif
+
+#ifdef Q_OS_UNIX
+void TestFileSafety::fullScratchFolderIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::newRow("runtime folder") << QByteArray("XDG_RUNTIME_DIR");
+    QTest::newRow("TMPDIR") << QByteArray("TMPDIR");
+}
+
+// The window's save with 8 KiB left where the copies are worked out: after the question, the
+// warning names the folder and the system's reason, and the file and the pages stay as they were.
+void TestFileSafety::fullScratchFolderIsNamed()
+{
+    QFETCH(QByteArray, variable);
+    QTemporaryDir dir;
+    const QString scratch = dir.filePath("scratch");
+    QVERIFY(QDir().mkpath(scratch));
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k,mode=700", "tmpfs", scratch}) !=
+        0) {
+        QSKIP("no small file system can be mounted here (needs root and mount rights)");
+    }
+    const auto unmount = qScopeGuard([&scratch] { QProcess::execute("umount", {scratch}); });
+    {
+        QFile filler(scratch + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        QCOMPARE(filler.write(QByteArray(54 * 1024, '\0')), qint64(54 * 1024));
+    }
+    const QString path = CopyFixture(dir.filePath("card"));
+    const QByteArray before = ReadBytes(path);
+    MainWindow window;
+    LoadAndEdit(window, path);
+    const QByteArray other = variable == "TMPDIR" ? "XDG_RUNTIME_DIR" : "TMPDIR";
+    const std::optional<QByteArray> savedOther =
+        qEnvironmentVariableIsSet(other) ? std::optional(qgetenv(other)) : std::nullopt;
+    const std::optional<QByteArray> saved =
+        qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt;
+    qunsetenv(other);
+    qputenv(variable, QFile::encodeName(scratch));
+    const auto restore = qScopeGuard([&] {
+        for (const auto &[name, value] :
+             {std::pair(variable, saved), std::pair(other, savedOther)}) {
+            if (value) {
+                qputenv(name, *value);
+            } else {
+                qunsetenv(name);
+            }
+        }
+    });
+
+    QString warning;
+    GuiTest::AnswerNextModal([&warning](QWidget *theQuestion) {
+        GuiTest::AnswerMessageBox(QMessageBox::Ok, &warning);
+        qobject_cast<QMessageBox *>(theQuestion)->button(QMessageBox::Save)->click();
+    });
+    window.findChild<QPushButton *>("btnSave")->click();
+
+    QVERIFY2(warning.endsWith(QStringLiteral("could not be saved.\n\nThe temporary copy in "
+                                             "%1/CelvariConfig-%2 could not be written whole: No "
+                                             "space left on device. Nothing was written.")
+                                  .arg(scratch)
+                                  .arg(geteuid())),
+             qPrintable(warning));
+    QCOMPARE(ReadBytes(path), before);
+    QVERIFY(window.isWindowModified());
+}
+
+void TestFileSafety::otherNameIsNamedInTheQuestion()
+{
+    QTemporaryDir dir;
+    const QString path = CopyFixture(dir.path());
+    const QString other = dir.filePath("CVxBACK1.cfg");
+    QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
+    const QByteArray before = ReadBytes(path);
+    MainWindow window;
+    LoadAndEdit(window, path);
+
+    QString question;
+    GuiTest::AnswerMessageBox(QMessageBox::Save, &question);
+    window.findChild<QPushButton *>("btnSave")->click();
+
+    QVERIFY2(question.endsWith("\n\nThe file has another name (a hard link), 1 in all; the other "
+                               "names keep the old content, since a save puts a new file in the "
+                               "file's place."),
+             qPrintable(question));
+    QCOMPARE(ReadBytes(other), before);
+    QVERIFY(ReadBytes(path) != before);
+}
+#endif
 
 QTEST_MAIN(TestFileSafety)
 #include "tst_filesafety.moc"

@@ -13,6 +13,8 @@
 #include <QStyleOptionComboBox>
 #include <QtTest>
 
+#include <cmath>
+
 namespace
 {
 
@@ -537,6 +539,7 @@ private slots:
     void pagesFitAtMinimumSize();
     void acousticsScrollsOnlyVertically();
     void advancedPanelFillsPage();
+    void advancedPanelReadableWhenDark();
     void focusOrder_data();
     void focusOrder();
 
@@ -843,7 +846,6 @@ void TestForm::advancedPanelFillsPage()
     QVERIFY(ShowAtMinimumSize(form, 7));
     QWidget *page = form.ui.page_2_7;
     QFrame *panel = form.ui.frameAdvancedSettings;
-    QCOMPARE(panel->styleSheet(), QStringLiteral("QFrame { background-color: rgb(255, 170, 0) }"));
     QCOMPARE(panel->geometry(), page->rect().marginsRemoved(QMargins(11, 11, 11, 11)));
     QVERIFY(form.ui.groupBox_12->y() < panel->height() / 4);
 
@@ -852,6 +854,43 @@ void TestForm::advancedPanelFillsPage()
     for (const QPoint &point : {QPoint(2, 2), QPoint(image.width() / 2, image.height() - 3),
                                 QPoint(image.width() - 3, image.height() / 2)})
         QCOMPARE(image.pixelColor(point), orange);
+}
+
+// Under a dark palette the panel's texts keep their own dark colour on the orange: the palette's
+// light text gave 1.9:1 there.
+void TestForm::advancedPanelReadableWhenDark()
+{
+    Form form;
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(25, 25, 25));
+    dark.setColor(QPalette::Text, Qt::white);
+    form.window.setPalette(dark);
+    QVERIFY(ShowAtMinimumSize(form, 7));
+    const auto luminance = [](const QColor &theColour) {
+        const auto linear = [](double theChannel) {
+            return theChannel <= 0.03928 ? theChannel / 12.92
+                                         : std::pow((theChannel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(theColour.redF()) + 0.7152 * linear(theColour.greenF()) +
+               0.0722 * linear(theColour.blueF());
+    };
+    const QColor background = form.ui.frameAdvancedSettings->grab().toImage().pixelColor(2, 2);
+    QWidgetList texts;
+    for (QLabel *label : form.ui.frameAdvancedSettings->findChildren<QLabel *>())
+        texts << label;
+    for (QGroupBox *group : form.ui.frameAdvancedSettings->findChildren<QGroupBox *>())
+        texts << group;
+    QVERIFY(!texts.isEmpty());
+    for (QWidget *text : texts) {
+        const QColor colour = text->palette().color(text->foregroundRole());
+        const double lighter = std::max(luminance(colour), luminance(background));
+        const double darker = std::min(luminance(colour), luminance(background));
+        const double contrast = (lighter + 0.05) / (darker + 0.05);
+        QVERIFY2(contrast >= 4.5,
+                 qPrintable(QStringLiteral("%1: %2:1").arg(text->objectName()).arg(contrast)));
+    }
 }
 
 void TestForm::focusOrder_data()

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QStandardPaths>
 #include <QStyleOption>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolBox>
 #include <QtTest>
 
@@ -261,6 +263,21 @@ QStringList CutTextsOnEveryPage(MainWindow &theWindow,
     return cut;
 }
 
+// A catalogue installed just before the box came puts Qt's texts back once more as the box
+// starts; the letters follow them.
+void WaitForLetters(QMessageBox *theBox)
+{
+    if (!theBox)
+        return;
+    // Whether they came or not, the test looks at the texts as they are then.
+    (void)QTest::qWaitFor([theBox] {
+        for (QAbstractButton *button : theBox->buttons())
+            if (!button->text().contains(QLatin1Char('&')))
+                return false;
+        return true;
+    });
+}
+
 } // namespace
 
 class TestLanguage : public QObject
@@ -296,6 +313,17 @@ private slots:
     void startSizeKeepsToScreen();
     void replaceQuestionInLanguage_data();
     void replaceQuestionInLanguage();
+    void questionsInLanguage_data();
+    void questionsInLanguage();
+    void namesTakeThePagesWords_data();
+    void namesTakeThePagesWords();
+    void undoNamesTheUnitList_data();
+    void undoNamesTheUnitList();
+    void helpInLanguage_data();
+    void helpInLanguage();
+    void firstStartFocusesTheChoice();
+    void columnsLineUpAtStartSize_data();
+    void columnsLineUpAtStartSize();
 };
 
 void TestLanguage::initTestCase()
@@ -490,7 +518,7 @@ void TestLanguage::spokenNamesDiffer_data()
     QTest::newRow("French") << QByteArray("fr");
 }
 
-// A listener tells every editor apart in each language too.
+// A listener tells every editor apart in each language too, in the words of its caption.
 void TestLanguage::spokenNamesDiffer()
 {
     QFETCH(QByteArray, language);
@@ -508,6 +536,15 @@ void TestLanguage::spokenNamesDiffer()
             continue;
         const QString name = GuiTest::SpokenName(widget);
         QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
+        // The name says the caption's words, as the page shows them.
+        for (const QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            QString caption = label->text();
+            caption.remove(QLatin1Char('&'));
+            if (label->buddy() == widget)
+                QVERIFY2(name.contains(caption, Qt::CaseInsensitive),
+                         qPrintable(QStringLiteral("%1: \"%2\" lacks \"%3\"")
+                                        .arg(widget->objectName(), name, caption)));
+        }
         QVERIFY2(!editorOfName.contains(name),
                  qPrintable(QStringLiteral("%1 and %2: %3")
                                 .arg(editorOfName.value(name), widget->objectName(), name)));
@@ -631,13 +668,14 @@ void TestLanguage::replaceQuestionInLanguage_data()
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QString>("save");
     QTest::addColumn<QString>("cancel");
-    QTest::newRow("German") << QByteArray("de") << QStringLiteral("Speichern")
-                            << QStringLiteral("Abbrechen");
-    QTest::newRow("French") << QByteArray("fr") << QStringLiteral("Enregistrer")
-                            << QStringLiteral("Annuler");
+    QTest::newRow("German") << QByteArray("de") << QStringLiteral("&Speichern")
+                            << QStringLiteral("&Abbrechen");
+    QTest::newRow("French") << QByteArray("fr") << QStringLiteral("&Enregistrer")
+                            << QStringLiteral("&Annuler");
 }
 
-// The standard buttons come from Qt's catalogue, not from the program's.
+// The buttons say Qt's words for them, each with an Alt letter of its own, which Qt's catalogues
+// lack; Show Details... keeps one as it turns into Hide Details...
 void TestLanguage::replaceQuestionInLanguage()
 {
     QFETCH(QByteArray, language);
@@ -654,13 +692,298 @@ void TestLanguage::replaceQuestionInLanguage()
     QStringList buttons;
     GuiTest::AnswerNextModal([&buttons](QWidget *theModal) {
         auto *box = qobject_cast<QMessageBox *>(theModal);
+        WaitForLetters(box);
         for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>())
             buttons << button->text();
+        // Show Details... keeps a letter as it turns into Hide Details...
+        for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>()) {
+            if (box->buttonRole(button) == QMessageBox::ActionRole) {
+                button->click();
+                WaitForLetters(box);
+                buttons << button->text();
+            }
+        }
         theModal->close();
     });
     window.findChild<QPushButton *>("btnSave")->click();
     QVERIFY2(buttons.contains(save), qPrintable(buttons.join(", ")));
     QVERIFY2(buttons.contains(cancel), qPrintable(buttons.join(", ")));
+    // Save, Cancel, Show Details..., then Hide Details...
+    QCOMPARE(buttons.size(), 4);
+    QVERIFY2(Collisions(buttons.mid(0, 3)).isEmpty() &&
+                 Collisions(buttons.mid(0, 2) << buttons.at(3)).isEmpty(),
+             qPrintable(buttons.join(", ")));
+    for (const QString &button : buttons)
+        QVERIFY2(!Mnemonic(button).isNull(), qPrintable(button));
+}
+
+namespace
+{
+
+// Opens a copy of the pilot's file in theWindow; the copy lives as long as theFolder.
+void OpenPilotFile(MainWindow &theWindow, const QTemporaryDir &theFolder)
+{
+    const QString path = theFolder.filePath(QStringLiteral("CVxPILOT.cfg"));
+    QFile::copy(QFINDTESTDATA("data/CVxPILOT.cfg"), path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    theWindow.OpenFile(path);
+}
+
+// The buttons' texts and the text of the next message box; the box is then cancelled.
+void ReadNextQuestion(QStringList *theButtons, QString *theText)
+{
+    GuiTest::AnswerNextModal([=](QWidget *theModal) {
+        auto *box = qobject_cast<QMessageBox *>(theModal);
+        WaitForLetters(box);
+        for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>())
+            if (box->buttonRole(button) != QMessageBox::ActionRole) // Show Details
+                *theButtons << button->text();
+        *theText = box ? box->text() : QString();
+        theModal->close();
+    });
+}
+
+QString WithoutDots(QString theText)
+{
+    return theText.remove(QStringLiteral("...")).remove(QChar(0x2026)).trimmed();
+}
+
+} // namespace
+
+void TestLanguage::questionsInLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("defaultsWord");
+    QTest::addColumn<QString>("otherWord");
+    QTest::newRow("English") << QByteArray("en") << "default" << QString();
+    QTest::newRow("German") << QByteArray("de") << "Werkseinstellung"
+                            << "Voreinstellung";
+    QTest::newRow("French") << QByteArray("fr") << "par défaut"
+                            << "usine";
+}
+
+// Every button of the questions has an Alt letter of its own; the restore question's button
+// says the command's words, and its text the command's term.
+void TestLanguage::questionsInLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, defaultsWord);
+    QFETCH(QString, otherWord);
+    GuiTest::WriteAppSettings("[Global]\nLanguage=" + language + "\n");
+    QTemporaryDir folder;
+    MainWindow window;
+    OpenPilotFile(window, folder);
+    QStringList buttons;
+    QString text;
+    ReadNextQuestion(&buttons, &text);
+    window.findChild<QToolBox *>("toolBox")->setCurrentIndex(7);
+    QCOMPARE(buttons.size(), 2);
+    QVERIFY2(Collisions(buttons).isEmpty() && !Mnemonic(buttons.at(0)).isNull() &&
+                 !Mnemonic(buttons.at(1)).isNull(),
+             qPrintable(buttons.join(", ")));
+
+    buttons.clear();
+    ReadNextQuestion(&buttons, &text);
+    auto *restore = window.findChild<QAction *>("action_RestoreDefaults");
+    restore->trigger();
+    QVERIFY2(buttons.contains(WithoutDots(restore->text())), qPrintable(buttons.join(", ")));
+    QVERIFY2(Collisions(buttons).isEmpty(), qPrintable(buttons.join(", ")));
+    for (const QString &button : buttons)
+        QVERIFY2(!Mnemonic(button).isNull(), qPrintable(button));
+    QVERIFY2(text.contains(defaultsWord), qPrintable(text));
+    QVERIFY2(otherWord.isEmpty() || !text.contains(otherWord), qPrintable(text));
+}
+
+void TestLanguage::namesTakeThePagesWords_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("German pre-thermal threshold") << QByteArray("de") << "edtPreThermTreshold"
+                                                  << "Thermikvorwarnung";
+    QTest::newRow("German pre-thermal switch") << QByteArray("de") << "cbxPreThermEnabled"
+                                               << "Thermikvorwarnung";
+    QTest::newRow("German pitch") << QByteArray("de") << "cbxRaisePitch"
+                                  << "Tonanstieg";
+    QTest::newRow("German mode") << QByteArray("de") << "cobRaiseModulationMode"
+                                 << "modus";
+    QTest::newRow("French pre-thermal threshold") << QByteArray("fr") << "edtPreThermTreshold"
+                                                  << "pré-thermique";
+    QTest::newRow("French pre-thermal switch") << QByteArray("fr") << "cbxPreThermEnabled"
+                                               << "pré-thermique";
+    QTest::newRow("French pitch") << QByteArray("fr") << "cbxRaisePitch"
+                                  << "variation tonale";
+    QTest::newRow("French sink alarm") << QByteArray("fr") << "cbxSinkAlarmEnabled"
+                                       << "alarme de chute";
+}
+
+// A listener hears the words the page shows: the group's and the caption's.
+void TestLanguage::namesTakeThePagesWords()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, editor);
+    QFETCH(QString, word);
+    GuiTest::WriteAppSettings("[Global]\nLanguage=" + language + "\n");
+    MainWindow window;
+    QWidget *widget = window.findChild<QWidget *>(editor);
+    QString shown;
+    for (const QString &text : WidgetTexts(widget->parentWidget()->parentWidget()))
+        shown += text + QLatin1Char('\n');
+    QVERIFY2(shown.contains(word, Qt::CaseInsensitive), qPrintable(shown));
+    QVERIFY2(GuiTest::SpokenName(widget).contains(word, Qt::CaseInsensitive),
+             qPrintable(GuiTest::SpokenName(widget)));
+}
+
+void TestLanguage::undoNamesTheUnitList_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("undo");
+    QTest::newRow("English altitude") << QByteArray("en") << "cobAlti"
+                                      << "&Undo Altitude unit";
+    QTest::newRow("English pressure") << QByteArray("en") << "cobPressure"
+                                      << "&Undo Pressure unit";
+    QTest::newRow("German altitude") << QByteArray("de") << "cobAlti"
+                                     << "&Rückgängig: Einheit der Höhe";
+    QTest::newRow("German speed") << QByteArray("de") << "cobSpeed"
+                                  << "&Rückgängig: Einheit der Geschwindigkeit";
+    QTest::newRow("French altitude")
+        << QByteArray("fr") << "cobAlti" << QStringLiteral("&Annuler\u00a0: Unité d'altitude");
+    QTest::newRow("French vario") << QByteArray("fr") << "cobVario"
+                                  << QStringLiteral("&Annuler\u00a0: Unité de vitesse verticale");
+}
+
+// The four unit lists share the caption "Unit": the undo entry names the list that changed.
+void TestLanguage::undoNamesTheUnitList()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, list);
+    QFETCH(QString, undo);
+    GuiTest::WriteAppSettings("[Global]\nLanguage=" + language + "\n");
+    QTemporaryDir folder;
+    MainWindow window;
+    OpenPilotFile(window, folder);
+    auto *unitList = window.findChild<QComboBox *>(list);
+    unitList->setCurrentIndex(unitList->currentIndex() == 0 ? 1 : 0);
+    QTRY_COMPARE(window.findChild<QAction *>("action_Undo")->text(), undo);
+}
+
+void TestLanguage::helpInLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("English") << QByteArray("en") << "Opening a file";
+    QTest::newRow("German") << QByteArray("de") << "Eine Datei öffnen";
+    QTest::newRow("French") << QByteArray("fr") << "Ouvrir un fichier";
+}
+
+// F1 shows how the editor works in the program's language, with the keys of its commands.
+void TestLanguage::helpInLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, heading);
+    GuiTest::WriteAppSettings("[Global]\nLanguage=" + language + "\n");
+    MainWindow window;
+    window.show();
+    QVERIFY(GuiTest::ActivateWindow(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    QTextBrowser *browser = nullptr;
+    QTRY_VERIFY((browser = window.findChild<QTextBrowser *>()) && browser->isVisible());
+    const QString text = browser->toPlainText();
+    QVERIFY2(text.contains(heading), qPrintable(text));
+    for (const char *name : {"action_Save", "action_Undo", "action_NextPage"}) {
+        const QAction *action = window.findChild<QAction *>(name);
+        QVERIFY2(text.contains(action->shortcut().toString(QKeySequence::NativeText)) &&
+                     text.contains(action->toolTip()),
+                 qPrintable(name + QStringLiteral(" in ") + text));
+    }
+}
+
+// The first-start question shows the keyboard on the choice it holds: arrows move it, Enter
+// takes it.
+void TestLanguage::firstStartFocusesTheChoice()
+{
+    QString focused;
+    GuiTest::AnswerNextModal([&focused](QWidget *theDialog) {
+        // Arrow keys move the choice only in the active window.
+        GuiTest::ActivateWindow(theDialog);
+        QWidget *focus = theDialog->focusWidget();
+        const auto *choice = qobject_cast<QRadioButton *>(focus);
+        focused = choice && choice->isChecked() ? choice->text() : QString();
+        QTest::keyClick(focus, Qt::Key_Down);
+        QTest::keyClick(theDialog->focusWidget(), Qt::Key_Return);
+    });
+    {
+        MainWindow window;
+        QCOMPARE(focused, QStringLiteral("English"));
+        window.close();
+    }
+    QCOMPARE(StoredLanguage(), QStringLiteral("de"));
+}
+
+void TestLanguage::columnsLineUpAtStartSize_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::newRow("English") << QByteArray("en");
+    QTest::newRow("German") << QByteArray("de");
+    QTest::newRow("French") << QByteArray("fr");
+}
+
+// At the start size, also with a large font (CTest's runs at 144 and 192 dpi): the editors of a
+// grid column have one width, a unit sits beside its field and a caption keeps the style's
+// spacing from it. Set CELVARI_LANGUAGE_SHOTS to a folder to get a picture of each page.
+void TestLanguage::columnsLineUpAtStartSize()
+{
+    QFETCH(QByteArray, language);
+    GuiTest::WriteAppSettings("[Global]\nLanguage=" + language +
+                              "\n\n[ExpertMode]\nExpertMode=true\n");
+    MainWindow window;
+    QVERIFY(ShowEditable(window));
+    const QString shotDir = qEnvironmentVariable("CELVARI_LANGUAGE_SHOTS");
+    QStringList faults;
+    CutTextsOnEveryPage(window, [&](int thePage) {
+        QWidget *page = window.findChild<QStackedWidget *>("stackedWidget")->widget(thePage);
+        if (!shotDir.isEmpty())
+            window.grab().save(QStringLiteral("%1/columns-%2-%3dpi-page%4.png")
+                                   .arg(shotDir, QString::fromLatin1(language))
+                                   .arg(window.logicalDpiX())
+                                   .arg(thePage));
+        const int spacing = page->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+        for (QGridLayout *grid : page->findChildren<QGridLayout *>()) {
+            QMap<int, int> widthOfColumn;
+            for (int index = 0; index < grid->count(); ++index) {
+                QWidget *editor = grid->itemAt(index)->widget();
+                if (!editor || !editor->isVisible() ||
+                    !(qobject_cast<QAbstractSpinBox *>(editor) ||
+                      qobject_cast<QComboBox *>(editor) || qobject_cast<QLineEdit *>(editor)) ||
+                    !QList<QSizePolicy::Policy>{QSizePolicy::Fixed, QSizePolicy::Minimum,
+                                                QSizePolicy::Preferred}
+                         .contains(editor->sizePolicy().horizontalPolicy()))
+                    continue;
+                int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+                grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+                const QString where =
+                    QStringLiteral("page %1 %2").arg(thePage).arg(editor->objectName());
+                if (widthOfColumn.contains(column) && widthOfColumn[column] != editor->width())
+                    faults << where + QStringLiteral(": width %1, not %2")
+                                          .arg(editor->width())
+                                          .arg(widthOfColumn[column]);
+                widthOfColumn.insert(column, editor->width());
+                const QLayoutItem *before = grid->itemAtPosition(row, column - 1);
+                const auto *caption = before ? qobject_cast<QLabel *>(before->widget()) : nullptr;
+                if (caption && caption->buddy() == editor &&
+                    caption->x() + caption->sizeHint().width() + spacing > editor->x())
+                    faults << where + QStringLiteral(": caption closer than %1").arg(spacing);
+                const QLayoutItem *after = grid->itemAtPosition(row, column + 1);
+                const auto *unit = after ? qobject_cast<QLabel *>(after->widget()) : nullptr;
+                if (unit && unit->text().startsWith(QLatin1Char('[')) &&
+                    unit->x() - editor->geometry().right() > 2 * spacing)
+                    faults << where + QStringLiteral(": unit %1 pixels away")
+                                          .arg(unit->x() - editor->geometry().right());
+            }
+        }
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestLanguage)

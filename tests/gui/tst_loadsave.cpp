@@ -113,7 +113,8 @@ private slots:
     void titleShowsUnsavedChanges();
     void deletedFileIsWrittenAfterTheQuestion_data();
     void deletedFileIsWrittenAfterTheQuestion();
-    void changeDuringTheQuestionIsAskedAgain();
+    void changeDuringTheQuestionIsKept_data();
+    void changeDuringTheQuestionIsKept();
     void expertKeyUntouchedInNormalMode();
     void unreadableFileWarnsAndChangesNothing_data();
     void unreadableFileWarnsAndChangesNothing();
@@ -352,9 +353,10 @@ void TestLoadSave::replaceQuestionSeesOutsideChanges()
     QString details;
     SaveAnswering(window, QMessageBox::Cancel, &question, &details);
     QVERIFY(question.startsWith("File exists\nThe file was changed by another program since it "
-                                "was opened.\n\nA file with the name CVxPILOT.cfg"));
+                                "was opened. The save keeps its changes and writes yours onto "
+                                "them.\n\nA file with the name CVxPILOT.cfg"));
     QCOMPARE(details, QStringLiteral("Changed by the other program:\nQNH_Pa: 101800 → 99000\n\n"
-                                     "This save changes:\nQNH_Pa: 99000 → 101800"));
+                                     "This save changes:\nNo value changes."));
     QCOMPARE(file.Content(), changed);
 }
 
@@ -394,10 +396,30 @@ void TestLoadSave::deletedFileIsWrittenAfterTheQuestion()
     QCOMPARE(file.Value("AudioFilters"), QStringLiteral("10 ,8 ,6 ,4 ,8 ,11 ,13 ,14 "));
 }
 
-// Another program writes while the replace question is open: its change is shown in a second
-// question and kept.
-void TestLoadSave::changeDuringTheQuestionIsAskedAgain()
+void TestLoadSave::changeDuringTheQuestionIsKept_data()
 {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QString>("savedQnh");
+    QTest::newRow("a key the pilot left alone") << "DeviceSerial"
+                                                << "CV-00999" << QMessageBox::NoButton << "100000";
+    QTest::newRow("the pilot's key, the pilot's value kept")
+        << "QNH_Pa"
+        << "99000" << QMessageBox::Save << "100000";
+    QTest::newRow("the pilot's key, the other program's value kept")
+        << "QNH_Pa"
+        << "99000" << QMessageBox::Apply << "99000";
+}
+
+// Another program writes while the replace question is open: its change is kept, and only a
+// key that the pilot changed too is asked about again.
+void TestLoadSave::changeDuringTheQuestionIsKept()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QString, savedQnh);
     DeviceFile file("CVxPILOT.cfg");
     MainWindow window;
     LoadThroughDialog(window, file.Path());
@@ -405,20 +427,27 @@ void TestLoadSave::changeDuringTheQuestionIsAskedAgain()
     QString secondQuestion;
     QString secondDetails;
     GuiTest::AnswerNextModal([&](QWidget *theQuestion) {
-        QSettings(file.Path(), QSettings::IniFormat).setValue("DeviceSerial", "CV-00999");
-        GuiTest::AnswerMessageBox(QMessageBox::Save, &secondQuestion, &secondDetails);
+        QSettings(file.Path(), QSettings::IniFormat).setValue(key, value);
+        if (answer != QMessageBox::NoButton)
+            GuiTest::AnswerMessageBox(answer, &secondQuestion, &secondDetails);
         qobject_cast<QMessageBox *>(theQuestion)->button(QMessageBox::Save)->click();
     });
 
     window.findChild<QPushButton *>("btnSave")->click();
 
-    QVERIFY2(secondQuestion.startsWith("File exists\nThe file was changed by another program"),
-             qPrintable(secondQuestion));
-    QVERIFY2(secondDetails.startsWith(
-                 "Changed by the other program:\nDeviceSerial: CV-00417 → CV-00999"),
-             qPrintable(secondDetails));
-    QCOMPARE(file.Value("DeviceSerial"), QStringLiteral("CV-00999"));
-    QCOMPARE(file.Value("QNH_Pa"), QStringLiteral("100000"));
+    if (answer != QMessageBox::NoButton) {
+        QVERIFY2(secondQuestion.startsWith("File changed\nYou and another program both changed "
+                                           "QNH_Pa in the file CVxPILOT.cfg"),
+                 qPrintable(secondQuestion));
+        QVERIFY2(secondDetails.startsWith("Changed by the other program:\nQNH_Pa: 101800 → 99000"),
+                 qPrintable(secondDetails));
+    }
+    QCOMPARE(file.Value(key == "QNH_Pa" ? "DeviceSerial" : key),
+             key == "QNH_Pa" ? QStringLiteral("CV-00417") : value);
+    QCOMPARE(file.Value("QNH_Pa"), savedQnh);
+    // The pages show what the file holds.
+    QCOMPARE(window.Config()->QNH_Pa()->GetFileText(), savedQnh);
+    QVERIFY(!window.isWindowModified());
 }
 
 void TestLoadSave::expertKeyUntouchedInNormalMode()

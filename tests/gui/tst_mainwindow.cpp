@@ -1,16 +1,23 @@
 // The window frame right after start, and the editor's own settings file.
 #include "app/mainwindow.h"
+#include "app/outsidechangewatch.h"
+#include "celvariversion.h"
+#include "config/celvariconfig.h"
+#include "config/configvalue.h"
 #include "guitest.h"
 #include "settings/appsettings.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBox>
 #include <QtTest>
@@ -40,7 +47,47 @@ private slots:
     void slotsInDeclaredOrder();
     void settingsFileLocation_data();
     void settingsFileLocation();
+    void aboutNamesVersionLicenceAndSettings();
+    void geometryKeptAcrossStarts();
+    void recentFilesInFileMenu();
+    void outsideChangeShownAtOnce();
+    void outsideChangeWithUnsavedEdits_data();
+    void outsideChangeWithUnsavedEdits();
 };
+
+namespace
+{
+
+// A copy of the pilot's file in theFolder, named theName.
+QString PilotFile(const QTemporaryDir &theFolder, const QString &theName = "CVxPILOT.cfg")
+{
+    const QString path = theFolder.filePath(theName);
+    QFile::copy(QFINDTESTDATA("data/CVxPILOT.cfg"), path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+// Another program rewrites the key theKey of thePath with theValue, in place.
+void ChangeOutside(const QString &thePath, const QByteArray &theKey, const QByteArray &theValue)
+{
+    QFile file(thePath);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArrayList lines = file.readAll().split('\n');
+    for (QByteArray &line : lines)
+        if (line.startsWith(theKey + '='))
+            line = theKey + '=' + theValue;
+    file.resize(0);
+    file.write(lines.join('\n'));
+}
+
+QList<QAction *> RecentEntries(MainWindow &theWindow)
+{
+    auto *menu = theWindow.findChild<QMenu *>("menu_Recent");
+    emit menu->aboutToShow();
+    return menu->actions();
+}
+
+} // namespace
 
 void TestMainWindow::startsWithFrameAndDisabledPages()
 {
@@ -289,6 +336,152 @@ void TestMainWindow::settingsFileLocation()
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/CelvariConfig.ini";
     QCOMPARE(path, besideProgram ? dir + "/CelvariConfig.ini" : userPath);
     QCOMPARE(QDir(temp.path()).entryList(QDir::Files).size(), createFile ? 2 : 1);
+}
+
+// About says the version, the licence as the package gives it, and the settings file's place.
+void TestMainWindow::aboutNamesVersionLicenceAndSettings()
+{
+    MainWindow window;
+    QString text;
+    GuiTest::AnswerNextModal([&text](QWidget *theBox) {
+        text = qobject_cast<QMessageBox *>(theBox)->text();
+        theBox->close();
+    });
+    window.findChild<QAction *>("action_About")->trigger();
+    QVERIFY2(text.contains(QStringLiteral("CelvariConfig " CELVARI_VERSION)), qPrintable(text));
+    QFile copyright(QFINDTESTDATA("../../packaging/copyright"));
+    QVERIFY(copyright.open(QIODevice::ReadOnly));
+    QVERIFY2(text.contains(QString::fromUtf8(copyright.readAll()).toHtmlEscaped()),
+             qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(AppSettings::FilePath()).toHtmlEscaped()),
+             qPrintable(text));
+}
+
+// The window opens where the pilot left it, and on the screen even if that place is gone.
+void TestMainWindow::geometryKeptAcrossStarts()
+{
+    const QRect left(40, 30, 720, 500);
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setGeometry(left);
+        QTRY_COMPARE(window.geometry(), left);
+        window.close();
+    }
+    {
+        MainWindow window;
+        QCOMPARE(window.geometry(), left);
+        window.move(5000, 4000);
+        window.close();
+    }
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    QVERIFY2(screen.contains(window.geometry().topLeft()),
+             qPrintable(QStringLiteral("%1,%2").arg(window.x()).arg(window.y())));
+    QCOMPARE(window.size(), left.size());
+}
+
+// File lists the files opened last, newest first, across starts; one that is gone is greyed.
+void TestMainWindow::recentFilesInFileMenu()
+{
+    QTemporaryDir folder;
+    QStringList files;
+    for (int index = 0; index < 8; ++index)
+        files << PilotFile(folder, QStringLiteral("CVx0000%1.cfg").arg(index));
+    {
+        MainWindow window;
+        QVERIFY(RecentEntries(window).isEmpty());
+        for (const QString &file : files)
+            window.OpenFile(file);
+        window.OpenFile(files.at(5));
+    }
+    QFile::remove(files.at(7));
+    MainWindow window;
+    const QList<QAction *> entries = RecentEntries(window);
+    QCOMPARE(entries.size(), 6);
+    const QStringList expected = {files.at(5), files.at(7), files.at(6),
+                                  files.at(4), files.at(3), files.at(2)};
+    for (int index = 0; index < entries.size(); ++index) {
+        const QString name = QFileInfo(expected.at(index)).fileName();
+        QVERIFY2(entries.at(index)->text().contains(name), qPrintable(entries.at(index)->text()));
+        QCOMPARE(entries.at(index)->isEnabled(), index != 1);
+    }
+    entries.at(2)->trigger();
+    QVERIFY(GuiTest::ShownTitle(window).contains("<CVx00006.cfg>"));
+}
+
+// With nothing unsaved, another program's change shows at once, and the status bar says so; the
+// editor's own save is no such change.
+void TestMainWindow::outsideChangeShownAtOnce()
+{
+    QTemporaryDir folder;
+    const QString path = PilotFile(folder);
+    MainWindow window;
+    window.OpenFile(path);
+    auto *name = window.findChild<QLineEdit *>("edtName");
+    QCOMPARE(name->text(), QStringLiteral("Jane Doe"));
+    ChangeOutside(path, "PilotName", "Maria Muster");
+    QTRY_COMPARE(name->text(), QStringLiteral("Maria Muster"));
+    QVERIFY(!window.isWindowModified());
+    QVERIFY2(window.statusBar()->currentMessage().contains("Changed by another program"),
+             qPrintable(window.statusBar()->currentMessage()));
+
+    window.statusBar()->clearMessage();
+    window.Config()->GliderType()->SetValue(QStringLiteral("Other Glider"));
+    QSignalSpy seen(window.findChild<OutsideChangeWatch *>(), &OutsideChangeWatch::Changed);
+    GuiTest::AnswerMessageBox(QMessageBox::Save);
+    window.findChild<QAction *>("action_Save")->trigger();
+    QVERIFY(!window.isWindowModified());
+    QTRY_VERIFY(!seen.isEmpty());
+    QVERIFY(window.statusBar()->currentMessage().isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
+
+    QFile::remove(path);
+    QTRY_VERIFY(window.statusBar()->currentMessage().contains("Deleted"));
+}
+
+void TestMainWindow::outsideChangeWithUnsavedEdits_data()
+{
+    QTest::addColumn<bool>("reload");
+    QTest::newRow("keep editing") << false;
+    QTest::newRow("reload") << true;
+}
+
+// With unsaved edits the pilot chooses: keep them, or take the file's new values.
+void TestMainWindow::outsideChangeWithUnsavedEdits()
+{
+    QFETCH(bool, reload);
+    QTemporaryDir folder;
+    const QString path = PilotFile(folder);
+    MainWindow window;
+    window.OpenFile(path);
+    window.Config()->PilotName()->SetValue(QStringLiteral("Edited Here"));
+    QString question;
+    GuiTest::AnswerNextModal([&](QWidget *theModal) {
+        auto *box = qobject_cast<QMessageBox *>(theModal);
+        question = box->text();
+        const QString wanted = reload ? QStringLiteral("&Reload") : QStringLiteral("&Keep editing");
+        for (QAbstractButton *button : box->buttons())
+            if (button->text() == wanted)
+                button->click();
+    });
+    ChangeOutside(path, "CrewMember", "Crew From Outside");
+    QTRY_VERIFY(!question.isEmpty());
+    QVERIFY2(question.contains("CVxPILOT.cfg"), qPrintable(question));
+    auto *crew = window.findChild<QLineEdit *>("edtName2");
+    auto *pilot = window.findChild<QLineEdit *>("edtName");
+    if (reload) {
+        QCOMPARE(crew->text(), QStringLiteral("Crew From Outside"));
+        QCOMPARE(pilot->text(), QStringLiteral("Jane Doe"));
+        QVERIFY(!window.isWindowModified());
+    } else {
+        QCOMPARE(crew->text(), QStringLiteral("John Roe"));
+        QCOMPARE(pilot->text(), QStringLiteral("Edited Here"));
+        QVERIFY(window.isWindowModified());
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

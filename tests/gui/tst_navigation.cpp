@@ -34,6 +34,8 @@ private slots:
     void expertGroups();
     void pageButtonsByKeyboard();
     void pageKeysStepThroughPages();
+    void pageKeysFromLoadAndSave_data();
+    void pageKeysFromLoadAndSave();
     void pageKeysWaitForAFile();
     void tabOrderFollowsLayout_data();
     void tabOrderFollowsLayout();
@@ -247,10 +249,26 @@ void TestNavigation::pageButtonsByKeyboard()
     buttons.at(2)->setFocus();
     PressKey(Qt::Key_Space);
     QCOMPARE(pages.stack->currentIndex(), 2);
+    // Enter does what Space does, on a page button as on Load.
+    buttons.at(4)->setFocus();
+    PressKey(Qt::Key_Return);
+    QTRY_COMPARE(pages.stack->currentIndex(), 4);
+    buttons.at(1)->setFocus();
+    PressKey(Qt::Key_Enter, Qt::KeypadModifier);
+    QTRY_COMPARE(pages.stack->currentIndex(), 1);
     buttons.at(7)->setFocus();
     GuiTest::AnswerMessageBox(QMessageBox::Ok);
     PressKey(Qt::Key_Space);
     QCOMPARE(pages.stack->currentIndex(), 7);
+    QVERIFY(loaded.IsReady());
+    QString dialogTitle;
+    GuiTest::AnswerNextModal([&dialogTitle](QWidget *theDialog) {
+        dialogTitle = theDialog->windowTitle();
+        theDialog->close();
+    });
+    loaded.Window->findChild<QPushButton *>("btnOpen")->setFocus();
+    PressKey(Qt::Key_Return);
+    QTRY_COMPARE(dialogTitle, QStringLiteral("load configuration"));
 }
 
 // Ctrl+PgDown and Ctrl+PgUp step through the pages as in a tab widget, around the ends, from an
@@ -294,6 +312,27 @@ void TestNavigation::pageKeysStepThroughPages()
     PressKey(Qt::Key_PageUp, Qt::ControlModifier);
     QVERIFY(!question.isEmpty());
     QCOMPARE(pages.stack->currentIndex(), 0);
+}
+
+void TestNavigation::pageKeysFromLoadAndSave_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Load") << QStringLiteral("btnOpen");
+    QTest::newRow("Save") << QStringLiteral("btnSave");
+}
+
+// From Load or Save, the page key takes the focus into the page it shows, at its first editor.
+void TestNavigation::pageKeysFromLoadAndSave()
+{
+    QFETCH(QString, button);
+    LoadedWindow loaded;
+    QVERIFY(loaded.IsReady());
+    Pages pages(*loaded.Window);
+    loaded.Window->findChild<QPushButton *>(button)->setFocus();
+    PressKey(Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(pages.stack->currentIndex(), 1);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cobAlti"));
 }
 
 void TestNavigation::pageKeysWaitForAFile()

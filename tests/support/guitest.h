@@ -190,16 +190,13 @@ inline void AnswerFileDialog(const QString &theFileName, QString *theStartDir = 
     });
 }
 
-// Clicks Save, answers the replace question with Save and returns the title and text of the
-// warning that follows.
+// Clicks Save and returns the title and text of the warning that refuses the save before any
+// question.
 inline QString SaveForWarning(QWidget &theWindow)
 {
     QString warning;
-    AnswerNextModal([&warning](QWidget *theQuestion) {
-        AnswerMessageBox(QMessageBox::Ok, &warning);
-        qobject_cast<QMessageBox *>(theQuestion)->button(QMessageBox::Save)->click();
-    });
-    // Both boxes are answered in the click's own loops.
+    // A question first (no Ok button) is cancelled, and its text returned in the warning's place.
+    AnswerMessageBox(QMessageBox::Ok, &warning);
     theWindow.findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
     return warning;
 }
