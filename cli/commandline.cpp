@@ -254,9 +254,17 @@ int CommandLine::Set(const QStringList &theAssignments, const QString &theFileNa
         }
         keys.append(key);
         if (!parameter->SetFileText(text, ConfigValue::Strict)) {
-            return Fail(parameter->GetType() == ConfigValue::TypeUInt64
-                            ? tr("%1: %2 is not a list of eight bytes").arg(key, text)
-                            : tr("%1: %2 is not a number").arg(key, text));
+            switch (parameter->GetType()) {
+            case ConfigValue::TypeString:
+                return Fail(
+                    tr("%1: the text holds %2; a text may hold no control character "
+                       "and no byte order mark")
+                        .arg(key, ConfigNotice::CharacterName(*parameter->FitText(text).Refused)));
+            case ConfigValue::TypeUInt64:
+                return Fail(tr("%1: %2 is not a list of eight bytes").arg(key, text));
+            default:
+                return Fail(tr("%1: %2 is not a number").arg(key, text));
+            }
         }
         if (!parameter->HoldsFileText(text)) {
             adjustments.append(ConfigNotice::ChangeLine({key, text, parameter->GetFileText()}));

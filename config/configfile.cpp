@@ -4,6 +4,7 @@
 #include "configfilereader.h"
 #include "configfilescan.h"
 #include "confignotice.h"
+#include "configsnapshot.h"
 #include "filelock.h"
 #include "safecommit.h"
 #include "saveleftovers.h"
@@ -26,11 +27,11 @@ bool IsAdmitted(const ConfigValue *theParameter, bool withExpert)
     return withExpert || !theParameter->IsExpert();
 }
 
-// The file system that theFileName's folder lies on, or a null text when the folder is gone. A
-// card's mount folder stays behind when the card is pulled, then on the computer's own disk.
-QString FolderVolume(const QString &theFileName)
+// The file system that theFile's folder lies on, or a null text when the folder is gone. A card's
+// mount folder stays behind when the card is pulled, then on the computer's own disk.
+QString FolderVolume(const QFileInfo &theFile)
 {
-    const QString folder = QFileInfo(theFileName).absolutePath();
+    const QString folder = theFile.absolutePath();
 #ifdef Q_OS_UNIX
     // The folder's device number names its file system in one stat; QStorageInfo reads the
     // whole mount table.
@@ -57,10 +58,11 @@ bool ConfigFile::IsLoadedFile(const QString &theFileName) const
 
 void ConfigFile::Remember(const QString &theFileName, const QByteArray &theContent)
 {
-    myBaseValues = myConfig.Values();
+    myBaseValues.emplace(myConfig);
     myFileContent = theContent;
-    myFileName = QFileInfo(theFileName).absoluteFilePath();
-    myFolderVolume = FolderVolume(theFileName);
+    const QFileInfo file(theFileName);
+    myFileName = file.absoluteFilePath();
+    myFolderVolume = FolderVolume(file);
 }
 
 FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert)
@@ -90,6 +92,7 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert)
     myLineTexts.fill(QStringView(), parameters.size());
     myLoadRemarks.clear();
     myNoNumberKeys.clear();
+    myRefusedTextKeys.clear();
     for (const qsizetype index : myConfig.UnitsFirst()) {
         ConfigValue *parameter = parameters.at(index);
         const QString &key = keys.at(index);
@@ -105,6 +108,13 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert)
             continue;
         }
         myLineTexts[index] = lineText;
+        if (const std::optional<char32_t> refused =
+                parameter->GetType() == ConfigValue::TypeString
+                    ? parameter->FitText(parameter->GetValueString()).Refused
+                    : std::nullopt) {
+            myLoadRemarks.append(ConfigNotice::RefusedCharacterLine(key, *refused));
+            myRefusedTextKeys.append(key);
+        }
         if (scan.IsWindows1252() &&
             std::any_of(lineText.cbegin(), lineText.cend(),
                         [](QChar theCharacter) { return theCharacter.unicode() > 0x7F; })) {
@@ -220,35 +230,44 @@ FileOutcome<SavePreview> ConfigFile::PreviewSave(const QString &theFileName, boo
 QList<ConfigChange> ConfigFile::AdjustedValues(bool withExpert) const
 {
     const QVector<ConfigValue *> &parameters = myConfig.Parameters();
-    QMap<QString, QString> escapedTexts; // their written form is left to QSettings
+    // How a save writes each text that a line gave: plainly, or as QSettings escapes it.
+    QList<QString> writtenTexts(parameters.size());
+    QMap<QString, QString> escapedTexts;
     for (qsizetype index = 0; index < myLineTexts.size(); ++index) {
         const ConfigValue *parameter = parameters.at(index);
-        if (parameter->GetType() == ConfigValue::TypeString && !myLineTexts.at(index).isNull() &&
-            !SavePlan::PlainWrittenText(parameter->GetValueString())) {
-            escapedTexts.insert(parameter->GetKey(), parameter->GetValueString());
+        if (parameter->GetType() != ConfigValue::TypeString || myLineTexts.at(index).isNull()) {
+            continue;
+        }
+        const QString text = parameter->GetValueString();
+        if (const std::optional<QString> written = SavePlan::PlainWrittenText(text)) {
+            writtenTexts[index] = *written;
+        } else {
+            escapedTexts.insert(parameter->GetKey(), text);
         }
     }
-    const QMap<QString, QString> escapedWritten =
-        escapedTexts.isEmpty() ? escapedTexts : SavePlan::WrittenTexts(escapedTexts);
+    if (!escapedTexts.isEmpty()) {
+        const QMap<QString, QString> escapedWritten = SavePlan::WrittenTexts(escapedTexts);
+        for (qsizetype index = 0; index < parameters.size(); ++index) {
+            const auto written = escapedWritten.constFind(parameters.at(index)->GetKey());
+            if (written != escapedWritten.cend()) {
+                writtenTexts[index] = *written;
+            }
+        }
+    }
     QList<ConfigChange> adjusted;
     for (qsizetype index = 0; index < myLineTexts.size(); ++index) {
         const ConfigValue *parameter = parameters.at(index);
-        const QString key = parameter->GetKey();
         const QStringView lineText = myLineTexts.at(index);
         if (!IsAdmitted(parameter, withExpert) || lineText.isNull()) {
             continue;
         }
-        const auto isWritten = [&escapedWritten, &key, parameter](QStringView theLineText) {
-            const QString written = SavePlan::PlainWrittenText(parameter->GetValueString())
-                                        .value_or(escapedWritten.value(key));
-            return theLineText == written ||
-                   ConfigFileReader::Unquoted(theLineText) == ConfigFileReader::Unquoted(written);
-        };
+        const QString &written = writtenTexts.at(index);
         const bool isHeld = parameter->GetType() == ConfigValue::TypeString
-                                ? isWritten(lineText)
-                                : parameter->HoldsFileText(ConfigFileReader::Unquoted(lineText));
+                                ? lineText == written || ConfigFileScan::Unquoted(lineText) ==
+                                                             ConfigFileScan::Unquoted(written)
+                                : parameter->HoldsFileText(ConfigFileScan::Unquoted(lineText));
         if (!isHeld) {
-            adjusted.append({key, lineText.toString(), parameter->GetFileText()});
+            adjusted.append({parameter->GetKey(), lineText.toString(), parameter->GetFileText()});
         }
     }
     return adjusted;
@@ -256,14 +275,21 @@ QList<ConfigChange> ConfigFile::AdjustedValues(bool withExpert) const
 
 QStringList ConfigFile::LoadNoticeLines(bool withExpert) const
 {
-    return ConfigNotice::ChangeLines(AdjustedValues(withExpert)) + myLoadRemarks;
+    // A text with a character that no text may hold is named for that alone.
+    QList<ConfigChange> adjusted = AdjustedValues(withExpert);
+    adjusted.removeIf([this](const ConfigChange &theChange) {
+        return myRefusedTextKeys.contains(theChange.Key);
+    });
+    return ConfigNotice::ChangeLines(adjusted) + myLoadRemarks;
 }
 
 QStringList ConfigFile::LoadNoticeKeys(bool withExpert) const
 {
-    QStringList keys = myNoNumberKeys;
+    QStringList keys = myNoNumberKeys + myRefusedTextKeys;
     for (const ConfigChange &change : AdjustedValues(withExpert)) {
-        keys.append(change.Key);
+        if (!keys.contains(change.Key)) {
+            keys.append(change.Key);
+        }
     }
     return keys;
 }
@@ -283,7 +309,7 @@ FileOutcome<QMap<QString, QString>> ConfigFile::FileKeyTexts() const
 
 FileOutcome<std::optional<QByteArray>> ConfigFile::Current(const QString &theFileName) const
 {
-    if (IsLoadedFile(theFileName) && FolderVolume(theFileName) != myFolderVolume) {
+    if (IsLoadedFile(theFileName) && FolderVolume(QFileInfo(theFileName)) != myFolderVolume) {
         return FileFailure(tr("The file is no longer there; the instrument may have been removed. "
                               "Nothing was written."));
     }
@@ -319,14 +345,13 @@ ConfigFile::OutsideMerge ConfigFile::MergeWith(const QString &theFileName,
     const QStringList &keys = myConfig.ParameterKeys();
     merge.Changes = SavePlan::Differences(SavePlan::KeyTexts(*myFileContent, keys),
                                           SavePlan::KeyTexts(*theCurrent, keys));
-    const QStringList values = myConfig.Values();
+    const ConfigSnapshot values(myConfig);
     for (const ConfigChange &change : std::as_const(merge.Changes)) {
         const qsizetype index = keys.indexOf(change.Key);
         if (index < 0 || !IsAdmitted(myConfig.Parameters().at(index), withExpert)) {
             continue; // kept anyway: the save writes onto the file as it is
         }
-        const bool isMine =
-            index < myBaseValues.size() && values.at(index) != myBaseValues.at(index);
+        const bool isMine = myBaseValues && !values.IsSame(*myBaseValues, int(index));
         if (isMine) {
             merge.Conflicts.append(change.Key);
         }

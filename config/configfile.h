@@ -2,6 +2,7 @@
 #define CONFIGFILE_H
 
 #include "configchange.h"
+#include "configsnapshot.h"
 #include "fileoutcome.h"
 #include "saveplan.h"
 #include "savepreview.h"
@@ -57,10 +58,11 @@ public:
     // line's own text and the held text.
     QList<ConfigChange> AdjustedValues(bool withExpert) const;
     // The lines of the notice after the last load: the adjusted values, then the values that are
-    // no number and the keys that stand twice or in another case.
+    // no number, the texts with a character that no text may hold, and the keys that stand twice
+    // or in another case.
     QStringList LoadNoticeLines(bool withExpert) const;
-    // The keys of the parameters that the notice after the last load names as adjusted or as
-    // no number.
+    // The keys of the parameters that the notice after the last load names as adjusted, as no
+    // number or as a text with a character that no text may hold.
     QStringList LoadNoticeKeys(bool withExpert) const;
     // Whether the last load took the value of the parameter at theIndex (catalogue order) from
     // the file.
@@ -94,7 +96,7 @@ private:
     // The file's bytes as last loaded or saved, to tell another program's change.
     std::optional<QByteArray> myFileContent;
     // The parameters' values as last loaded or saved: what differs from them is the pilot's.
-    QStringList myBaseValues;
+    std::optional<ConfigSnapshot> myBaseValues;
     // The file last loaded or saved, and the file system that its folder lay on then.
     QString myFileName;
     QString myFolderVolume;
@@ -104,6 +106,7 @@ private:
     QList<QStringView> myLineTexts;
     QStringList myLoadRemarks;
     QStringList myNoNumberKeys;
+    QStringList myRefusedTextKeys;
     mutable std::optional<SavePlan> myPlan;
 };
 

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStringTokenizer>
 
 #include <cerrno>
 
@@ -19,41 +18,6 @@
 
 namespace
 {
-
-// Whether theValue is how QSettings reads theLineText in the common forms: plain, a list of plain
-// elements, or wholly quoted; false for the forms left to QSettings alone (escapes, comments, "@"
-// forms, inner quotes).
-bool ReadsPlainly(QStringView theLineText, const QVariant &theValue)
-{
-    qsizetype quotes = 0;
-    bool hasComma = false;
-    for (const QChar character : theLineText) {
-        if (character == QLatin1Char('\\') || character == QLatin1Char(';') ||
-            character == QLatin1Char('@')) {
-            return false;
-        }
-        quotes += character == QLatin1Char('"');
-        hasComma |= character == QLatin1Char(',');
-    }
-    if (quotes == 0 && hasComma) {
-        if (theValue.typeId() != QMetaType::QStringList) {
-            return false;
-        }
-        const QStringList elements = theValue.toStringList();
-        qsizetype index = 0;
-        for (const QStringView element : QStringTokenizer(theLineText, QLatin1Char(','))) {
-            if (index == elements.size() ||
-                elements.at(index++) != ConfigFileScan::TrimmedView(element)) {
-                return false;
-            }
-        }
-        return index == elements.size();
-    }
-    const bool isWhollyQuoted = quotes == 2 && theLineText.startsWith(QLatin1Char('"')) &&
-                                theLineText.endsWith(QLatin1Char('"'));
-    return (quotes == 0 || isWhollyQuoted) && theValue.typeId() == QMetaType::QString &&
-           theValue.toString() == ConfigFileReader::Unquoted(theLineText);
-}
 
 // The value that theSettings read for each of theKeys, in their order, invalid for a key they
 // lack.
@@ -81,7 +45,7 @@ bool ReadsAsLines(const QVariantList &theValues, const ConfigFileScan &theScan)
             }
             continue;
         }
-        if (!ReadsPlainly(lineText, value)) {
+        if (!ConfigFileScan::ReadsAsStated(lineText, value)) {
             return false;
         }
     }
@@ -106,13 +70,18 @@ QString ReadUpTo(const QString &theFileName, qint64 theFirst, qint64 theLimit,
     theContent.resize(theFirst);
     qint64 done = 0;
     ssize_t count = 0;
+    // A regular file reads short only at its end: a short read that reaches the size it was
+    // asked for less one byte needs no further read to find the end.
+    bool isShortAtSize = false;
     do {
         if (done == theContent.size()) {
             theContent.resize(theLimit);
         }
-        count = ::read(handle, theContent.data() + done, size_t(theContent.size() - done));
+        const qint64 asked = theContent.size() - done;
+        count = ::read(handle, theContent.data() + done, size_t(asked));
         done += std::max<ssize_t>(count, 0);
-    } while ((count < 0 && errno == EINTR) || (count > 0 && done < theLimit));
+        isShortAtSize = count >= 0 && count < asked && done >= theFirst - 1;
+    } while ((count < 0 && errno == EINTR) || (count > 0 && done < theLimit && !isShortAtSize));
     const QString error = count < 0 ? qt_error_string(errno) : QString();
     struct stat status = {};
     theSize = done == theLimit && ::fstat(handle, &status) == 0 ? qint64(status.st_size) : done;
@@ -235,13 +204,4 @@ FileOutcome<QMap<QString, QString>> ConfigFileReader::ReadKeyTexts(const QString
         texts.insert(key, ConfigValue::TextOf(settings.value(key)));
     }
     return texts;
-}
-
-QStringView ConfigFileReader::Unquoted(QStringView theLineText)
-{
-    if (theLineText.size() >= 2 && theLineText.startsWith(QLatin1Char('"')) &&
-        theLineText.endsWith(QLatin1Char('"'))) {
-        return theLineText.sliced(1, theLineText.size() - 2);
-    }
-    return theLineText;
 }

@@ -8,7 +8,6 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 #include <QVariantList>
 
 #include <optional>
@@ -39,9 +38,6 @@ public:
 
     // The text of every key that QSettings reads of theFileName, a name it has not read before.
     static FileOutcome<QMap<QString, QString>> ReadKeyTexts(const QString &theFileName);
-
-    // The text of a line's value without the double quotes around all of it.
-    static QStringView Unquoted(QStringView theLineText);
 };
 
 #endif // CONFIGFILEREADER_H

@@ -1,86 +1,185 @@
 #include "configfilescan.h"
 
+#include "configfiletext.h"
 #include "confignotice.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringDecoder>
+#include <QStringTokenizer>
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
 
-// Notepad's "Unicode": a byte order mark, or ASCII text with a NUL byte beside every letter.
-bool IsUtf16(const QByteArray &theContent)
+// Where the '=' of a line "Key=value" stands whose key has only ASCII letters, digits and '_'
+// and whose value has no double quote or backslash: the common line, in which the full reading
+// finds nothing to refuse, no blank around the key and no separator in it. -1 for any other line.
+qsizetype PlainEquals(QStringView theLine)
 {
-    if (theContent.startsWith("\xFF\xFE") || theContent.startsWith("\xFE\xFF")) {
-        return true;
+    // Every line of every load passes here: a table, not a chain of comparisons.
+    static constexpr auto isKeyCharacter = [] {
+        std::array<bool, 128> table{};
+        for (char character = '0'; character <= '9'; ++character) {
+            table[uchar(character)] = true;
+        }
+        for (char character = 'A'; character <= 'Z'; ++character) {
+            table[uchar(character)] = true;
+            table[uchar(character - 'A' + 'a')] = true;
+        }
+        table['_'] = true;
+        return table;
+    }();
+    const char16_t *const begin = theLine.utf16();
+    const char16_t *const end = begin + theLine.size();
+    const char16_t *equals = begin;
+    while (equals != end && *equals < 128 && isKeyCharacter[*equals]) {
+        ++equals;
     }
-    const QByteArrayView head =
-        QByteArrayView(theContent).first(std::min<qsizetype>(theContent.size(), 4096));
-    return head.size() >= 2 && head.contains('\0') && head.count('\0') * 4 >= head.size();
+    if (equals == begin || equals == end || *equals != u'=') {
+        return -1;
+    }
+    for (const char16_t *character = equals + 1; character != end; ++character) {
+        if (*character == u'"' || *character == u'\\') {
+            return -1;
+        }
+    }
+    return equals - begin;
+}
+
+constexpr QChar ByteOrderMark(0xFEFF);
+
+// QSettings on Windows reads keys that differ only in case as one key.
+#ifdef Q_OS_WIN
+constexpr bool IsCaseBlind = true;
+#else
+constexpr bool IsCaseBlind = false;
+#endif
+
+// QSettings decodes each key and the start of each value on its own, and the decoder drops a
+// byte order mark it finds first.
+QStringView WithoutMark(QStringView theText)
+{
+    return theText.startsWith(ByteOrderMark) ? theText.sliced(1) : theText;
+}
+
+bool IsKeyBlank(QChar theCharacter)
+{
+    return theCharacter == QLatin1Char(' ') ||
+           (theCharacter >= QLatin1Char('\t') && theCharacter <= QLatin1Char('\r'));
 }
 
 enum class LineEnd { Closed, OpenQuote, Continued };
 
-// How QSettings ends a line: a double quote runs on to the next one across line ends, and a
-// backslash at the end joins the next line; a ';' outside quotes starts a comment.
-LineEnd EndOf(QStringView theLine)
-{
-    bool isQuoted = false;
-    for (qsizetype index = 0; index < theLine.size(); ++index) {
-        const QChar character = theLine.at(index);
-        if (character == QLatin1Char('\\')) {
-            if (index + 1 == theLine.size()) {
-                return isQuoted ? LineEnd::OpenQuote : LineEnd::Continued;
-            }
-            ++index;
-        } else if (character == QLatin1Char('"')) {
-            isQuoted = !isQuoted;
-        } else if (character == QLatin1Char(';') && !isQuoted) {
-            return LineEnd::Closed;
-        }
-    }
-    return isQuoted ? LineEnd::OpenQuote : LineEnd::Closed;
-}
+// One line as QSettings takes it.
+struct LineParts {
+    ConfigFileScan::LineUse Use = ConfigFileScan::LineUse::Blank;
+    LineEnd End = LineEnd::Closed;
+    // A key's line: the key and the value as QSettings decodes them, blanks around them and one
+    // byte order mark before them taken off.
+    QStringView Key;
+    QStringView Value;
+    // The key holds a separator or an escape: QSettings reads it in another form.
+    bool HasSeparator = false;
+};
 
-// Where the '=' of a line "Key=value" stands whose key has only ASCII letters, digits and '_'
-// and whose value has no double quote or backslash: the common line, in which the full checks find
-// nothing to refuse, no blank around the key and no separator in it. -1 for any other line.
-qsizetype PlainEquals(QStringView theLine)
+bool HasSeparator(QStringView theText)
 {
-    const auto isKeyCharacter = [](QChar theCharacter) {
-        return (theCharacter >= QLatin1Char('a') && theCharacter <= QLatin1Char('z')) ||
-               (theCharacter >= QLatin1Char('A') && theCharacter <= QLatin1Char('Z')) ||
-               (theCharacter >= QLatin1Char('0') && theCharacter <= QLatin1Char('9')) ||
-               theCharacter == QLatin1Char('_');
-    };
-    const QChar *const begin = theLine.cbegin();
-    const QChar *const equals = std::find_if_not(begin, theLine.cend(), isKeyCharacter);
-    if (equals == begin || equals == theLine.cend() || *equals != QLatin1Char('=')) {
-        return -1;
-    }
-    const bool isPlainValue = std::none_of(equals, theLine.cend(), [](QChar theCharacter) {
-        return theCharacter == QLatin1Char('"') || theCharacter == QLatin1Char('\\');
+    return std::any_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
+        return theCharacter == QLatin1Char('/') || theCharacter == QLatin1Char('\\') ||
+               theCharacter == QLatin1Char('%');
     });
-    return isPlainValue ? equals - begin : -1;
 }
 
-bool IsComment(QStringView theTrimmedLine)
+// How QSettings reads theLine, which has no line end. A double quote runs on to the next one
+// across line ends, a backslash escapes the next character or, at the end, joins the next line; a
+// ';' outside quotes ends the line, and at its start makes it a comment. isAfterMark: the first
+// line of a file that starts with a byte order mark, which QSettings decodes with that line's key.
+LineParts ReadLine(QStringView theLine, bool isAfterMark)
 {
-    return theTrimmedLine.startsWith(QLatin1Char(';'));
+    LineParts parts;
+    qsizetype equals = PlainEquals(theLine);
+    if (equals < 0) {
+        const QStringView trimmed = ConfigFileScan::TrimmedView(theLine);
+        if (trimmed.isEmpty()) {
+            return parts;
+        }
+        if (trimmed.startsWith(QLatin1Char(';'))) {
+            parts.Use = ConfigFileScan::LineUse::Comment;
+            return parts;
+        }
+        bool isQuoted = false;
+        qsizetype end = theLine.size();
+        for (qsizetype index = 0; index < end; ++index) {
+            const QChar character = theLine.at(index);
+            if (character == QLatin1Char('\\')) {
+                if (index + 1 == theLine.size()) {
+                    parts.End = isQuoted ? LineEnd::OpenQuote : LineEnd::Continued;
+                    return parts;
+                }
+                ++index;
+            } else if (character == QLatin1Char('"')) {
+                isQuoted = !isQuoted;
+            } else if (isQuoted) {
+                continue;
+            } else if (character == QLatin1Char(';')) {
+                end = index;
+            } else if (character == QLatin1Char('=') && equals < 0) {
+                equals = index;
+            }
+        }
+        if (isQuoted) {
+            parts.End = LineEnd::OpenQuote;
+            return parts;
+        }
+        if (trimmed.startsWith(QLatin1Char('['))) {
+            // The name ends at the first ']' of what QSettings takes of the line; "General" in
+            // any case is the top level.
+            QStringView name = ConfigFileScan::TrimmedView(theLine.first(end)).sliced(1);
+            const qsizetype close = name.indexOf(QLatin1Char(']'));
+            parts.Use = ConfigFileScan::LineUse::Section;
+            parts.Key = ConfigFileScan::TrimmedView(close < 0 ? name : name.first(close), true);
+            return parts;
+        }
+        if (equals < 0) {
+            parts.Use = ConfigFileScan::LineUse::Dropped;
+            return parts;
+        }
+        QStringView key = theLine.first(equals);
+        if (isAfterMark) { // the mark stands before the blanks, which stay
+            while (!key.isEmpty() && IsKeyBlank(key.back())) {
+                key.chop(1);
+            }
+        } else {
+            key = WithoutMark(ConfigFileScan::TrimmedView(key, true));
+        }
+        parts.Key = key;
+        parts.HasSeparator = HasSeparator(key);
+        // The value as it stands, a comment after it included: the notices show the line's text.
+        parts.Value = theLine.sliced(equals + 1);
+    } else {
+        parts.Key = theLine.first(equals);
+        parts.Value = theLine.sliced(equals + 1);
+    }
+    parts.Use = ConfigFileScan::LineUse::Read;
+    // Blanks are ' ' and '\t', both below '!': most values need no look for them.
+    const bool isTrimmed =
+        !parts.Value.isEmpty() && parts.Value.front() > u' ' && parts.Value.back() > u' ';
+    parts.Value = WithoutMark(isTrimmed ? parts.Value : ConfigFileScan::TrimmedView(parts.Value));
+    return parts;
 }
 
-bool IsSection(QStringView theTrimmedLine)
-{
-    return theTrimmedLine.startsWith(QLatin1Char('['));
-}
-
-// A key as QSettings reads it: "%5F" and "%U00E4" stand for their characters.
+// A key as QSettings reads it: "%5F" and "%U00E4" stand for their characters, '\\' for '/'.
 QString UnescapedKey(const QString &theKey)
 {
     QString key;
     for (qsizetype index = 0; index < theKey.size(); ++index) {
+        if (theKey.at(index) == QLatin1Char('\\')) {
+            key += QLatin1Char('/');
+            continue;
+        }
         const bool isLong = theKey.mid(index + 1, 1) == QLatin1String("U");
         const qsizetype digits = isLong ? 4 : 2;
         bool isHex = false;
@@ -107,58 +206,35 @@ QString AsciiLower(QString theText)
     return theText;
 }
 
-bool HasSeparator(QStringView theText)
+// Calls theVisit with each line's number (the first is 1), its text and how QSettings reads it,
+// up to the first line whose end makes QSettings read on into the next.
+template <typename Visit> void ForEachLine(const QString &theText, bool hasMark, Visit &&theVisit)
 {
-    return std::any_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
-        return theCharacter == QLatin1Char('/') || theCharacter == QLatin1Char('\\') ||
-               theCharacter == QLatin1Char('%');
-    });
+    qsizetype start = 0;
+    for (int number = 1; start <= theText.size(); ++number) {
+        const qsizetype newline = theText.indexOf(QLatin1Char('\n'), start);
+        const qsizetype next = newline < 0 ? theText.size() + 1 : newline + 1;
+        const QStringView line = QStringView(theText).sliced(start, next - 1 - start);
+        const LineParts parts = ReadLine(line, hasMark && number == 1);
+        if (!theVisit(number, line, parts) || parts.End != LineEnd::Closed) {
+            return;
+        }
+        start = next;
+    }
 }
 
-// The letters that Windows programs write in 0x80 to 0x9F; the five bytes Windows leaves unused
-// keep their control characters, as Windows reads them.
-const char16_t Windows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-// Qt Core's own codecs do not include Windows-1252 everywhere; beyond 0x9F it is Latin-1.
-QString FromWindows1252(const QByteArray &theContent)
+bool IsTopLevel(const QString &theSectionName)
 {
-    QString text(theContent.size(), Qt::Uninitialized);
-    QChar *letter = text.data();
-    for (const char byte : theContent) {
-        const uchar code = uchar(byte);
-        *letter++ = code >= 0x80 && code <= 0x9F ? QChar(Windows1252High[code - 0x80])
-                                                 : QChar(char16_t(code));
-    }
-    return text;
+    return theSectionName.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-QString ConfigFileScan::SectionName(const QString &theTrimmedLine)
-{
-    // QSettings ends the name at the first ']' or ';', and reads "General" in any case as the
-    // top level.
-    qsizetype end = 1;
-    while (end < theTrimmedLine.size() && theTrimmedLine.at(end) != QLatin1Char(']') &&
-           theTrimmedLine.at(end) != QLatin1Char(';')) {
-        ++end;
-    }
-    return Trimmed(theTrimmedLine.mid(1, end - 1), true);
-}
-
-QString ConfigFileScan::Trimmed(const QString &theText, bool isKey)
-{
-    return TrimmedView(theText, isKey).toString();
-}
-
 QStringView ConfigFileScan::TrimmedView(QStringView theText, bool isKey)
 {
     const auto isBlank = [isKey](QChar theCharacter) {
-        return theCharacter == QLatin1Char(' ') || theCharacter == QLatin1Char('\t') ||
-               (isKey && theCharacter >= QLatin1Char('\t') && theCharacter <= QLatin1Char('\r'));
+        return isKey ? IsKeyBlank(theCharacter)
+                     : theCharacter == QLatin1Char(' ') || theCharacter == QLatin1Char('\t');
     };
     qsizetype start = 0;
     qsizetype end = theText.size();
@@ -171,11 +247,59 @@ QStringView ConfigFileScan::TrimmedView(QStringView theText, bool isKey)
     return theText.sliced(start, end - start);
 }
 
+bool ConfigFileScan::ReadsAsStated(QStringView theLineText, const QVariant &theValue)
+{
+    qsizetype quotes = 0;
+    bool hasComma = false;
+    for (const QChar character : theLineText) {
+        switch (character.unicode()) {
+        case u'\\':
+        case u';':
+        case u'@':
+            return false;
+        case u'"':
+            ++quotes;
+            break;
+        case u',':
+            hasComma = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (quotes == 0 && hasComma) {
+        if (theValue.typeId() != QMetaType::QStringList) {
+            return false;
+        }
+        const QStringList elements = theValue.toStringList();
+        qsizetype index = 0;
+        for (const QStringView element : QStringTokenizer(theLineText, QLatin1Char(','))) {
+            if (index == elements.size() || elements.at(index++) != TrimmedView(element)) {
+                return false;
+            }
+        }
+        return index == elements.size();
+    }
+    const bool isWhollyQuoted = quotes == 2 && theLineText.startsWith(QLatin1Char('"')) &&
+                                theLineText.endsWith(QLatin1Char('"'));
+    return (quotes == 0 || isWhollyQuoted) && theValue.metaType().id() == QMetaType::QString &&
+           *static_cast<const QString *>(theValue.constData()) == Unquoted(theLineText);
+}
+
+QStringView ConfigFileScan::Unquoted(QStringView theLineText)
+{
+    if (theLineText.size() >= 2 && theLineText.startsWith(QLatin1Char('"')) &&
+        theLineText.endsWith(QLatin1Char('"'))) {
+        return theLineText.sliced(1, theLineText.size() - 2);
+    }
+    return theLineText;
+}
+
 ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &theParameterKeys)
     : myContent(theContent), myParameterKeys(theParameterKeys),
       myParameterLines(theParameterKeys.size())
 {
-    if (IsUtf16(theContent)) {
+    if (ConfigFileText::IsUtf16(theContent)) {
         myProblem = tr("The file is UTF-16 text; save it as UTF-8 text and load it again.");
         return;
     }
@@ -183,7 +307,9 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
     QString text = utf8(theContent);
     if (utf8.hasError()) {
         myIsWindows1252 = true;
-        text = FromWindows1252(theContent);
+        text = ConfigFileText::FromWindows1252(theContent);
+    } else {
+        myHasByteOrderMark = theContent.startsWith("\xEF\xBB\xBF");
     }
     // QSettings ends a line at a carriage return too, not only at CRLF or LF.
     if (theContent.contains('\r')) {
@@ -196,6 +322,21 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
 
 QByteArray ConfigFileScan::ContentForReading() const
 {
+    if (IsCaseBlind && !myCaseVariantLines.isEmpty()) {
+        // Without the lines of a parameter's key in another case, which QSettings on Windows
+        // would take for the parameter's own: the device does not read them.
+        const QStringList lines = Lines();
+        QString text = myHasByteOrderMark ? QString(ByteOrderMark) : QString();
+        for (qsizetype index = 0; index < lines.size(); ++index) {
+            if (!myCaseVariantLines.contains(int(index) + 1)) {
+                text += lines.at(index);
+            }
+            if (index + 1 < lines.size()) {
+                text += QLatin1Char('\n');
+            }
+        }
+        return text.toUtf8();
+    }
     return myIsWindows1252 ? myText.toUtf8() : myContent;
 }
 
@@ -217,15 +358,29 @@ void ConfigFileScan::ScanLines()
     thread_local QStringList cachedKeys;
     thread_local QHash<QStringView, qsizetype> exactKeys;
     thread_local QHash<QString, qsizetype> lowerKeys;
+    // The keys' indexes in the order in which QSettings writes them, and each key's place there:
+    // in a file it wrote, each line holds the key after the last one found.
+    thread_local QList<qsizetype> sortedKeys;
+    thread_local QList<qsizetype> sortedPlaces;
     if (cachedKeys != myParameterKeys) {
         cachedKeys = myParameterKeys;
         exactKeys.clear();
         lowerKeys.clear();
+        sortedKeys.resize(cachedKeys.size());
+        sortedPlaces.resize(cachedKeys.size());
         for (qsizetype index = 0; index < cachedKeys.size(); ++index) {
             exactKeys.insert(cachedKeys.at(index), index);
             lowerKeys.insert(AsciiLower(cachedKeys.at(index)), index);
+            sortedKeys[index] = index;
+        }
+        std::sort(sortedKeys.begin(), sortedKeys.end(), [](qsizetype theLeft, qsizetype theRight) {
+            return cachedKeys.at(theLeft) < cachedKeys.at(theRight);
+        });
+        for (qsizetype place = 0; place < sortedKeys.size(); ++place) {
+            sortedPlaces[sortedKeys.at(place)] = place;
         }
     }
+    qsizetype nextPlace = 0;
     // The line numbers of each parameter's key that stands more than once.
     QHash<QString, QList<int>> parameterLines;
     const auto noteLine = [&](qsizetype theIndex, int theNumber, QStringView theValue) {
@@ -240,75 +395,104 @@ void ConfigFileScan::ScanLines()
         parameterLine = {theValue, theNumber}; // the last one is read
     };
     bool isGeneral = true; // keys before any section are top-level keys
-    qsizetype start = 0;
-    for (int number = 1; start <= myText.size(); ++number) {
-        const qsizetype newline = myText.indexOf(QLatin1Char('\n'), start);
-        const qsizetype next = newline < 0 ? myText.size() + 1 : newline + 1;
-        const QStringView line = QStringView(myText).sliced(start, next - 1 - start);
-        start = next;
-        qsizetype equals = PlainEquals(line);
-        QStringView keyView = line.first(std::max<qsizetype>(equals, 0));
-        bool hasSeparator = false;
-        if (equals < 0) {
-            const QStringView trimmed = TrimmedView(line);
-            if (trimmed.isEmpty() || IsComment(trimmed)) {
-                continue;
-            }
-            const LineEnd end = EndOf(line);
-            if (end != LineEnd::Closed) {
-                myProblem = (end == LineEnd::OpenQuote
+    ForEachLine(
+        myText, myHasByteOrderMark,
+        [&](int theNumber, QStringView theLine, const LineParts &theParts) {
+            if (theParts.End != LineEnd::Closed) {
+                myProblem = (theParts.End == LineEnd::OpenQuote
                                  ? tr("Line %1 opens a double quote that is not closed on "
                                       "that line: %2")
                                  : tr("Line %1 ends in a backslash, which joins the next "
                                       "line to it: %2"))
-                                .arg(number)
-                                .arg(ConfigNotice::Shown(line.toString()));
-                return;
+                                .arg(theNumber)
+                                .arg(ConfigNotice::Shown(theLine.toString()));
+                return false;
             }
-            if (IsSection(trimmed)) {
-                const QString name = SectionName(trimmed.toString());
-                myHasKeysInOtherForms |= name.isEmpty() || HasSeparator(trimmed);
-                isGeneral = name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
-                continue;
+            if (theParts.Use == LineUse::Section) {
+                const QString name = theParts.Key.toString();
+                myHasKeysInOtherForms |= name.isEmpty() || HasSeparator(TrimmedView(theLine));
+                isGeneral = IsTopLevel(name);
+                return true;
             }
-            equals = line.indexOf(QLatin1Char('='));
-            if (equals < 0) {
-                continue;
+            if (theParts.Use != LineUse::Read) {
+                return true;
             }
-            keyView = TrimmedView(line.left(equals), true);
             // "[X]" and "=1" give "X/"
-            hasSeparator = HasSeparator(keyView);
-            myHasKeysInOtherForms |= keyView.isEmpty() || hasSeparator;
-        }
-        if (!isGeneral) {
-            continue;
-        }
-        const QStringView valueView = TrimmedView(line.sliced(equals + 1));
-        const bool isEscaped = hasSeparator && keyView.contains(QLatin1Char('%'));
-        const auto exactKey = isEscaped ? exactKeys.cend() : exactKeys.constFind(keyView);
-        if (exactKey != exactKeys.cend()) {
-            noteLine(*exactKey, number, valueView);
-            continue;
-        }
-        QString key = isEscaped ? UnescapedKey(keyView.toString()) : keyView.toString();
-        const auto parameter = lowerKeys.constFind(AsciiLower(key));
-        if (parameter == lowerKeys.cend()) {
-            continue;
-        }
-        const QString &parameterKey = myParameterKeys.at(*parameter);
-#ifdef Q_OS_WIN
-        // QSettings on Windows takes a key in any case for the same key: one more line of it.
-        key = parameterKey;
-#endif
-        if (key == parameterKey) {
-            noteLine(*parameter, number, valueView);
-        } else {
-            myRemarks.append(ConfigNotice::CaseVariantLine(key, number, parameterKey));
-        }
-    }
+            myHasKeysInOtherForms |= theParts.Key.isEmpty() || theParts.HasSeparator;
+            if (!isGeneral) {
+                return true;
+            }
+            const bool isEscaped = theParts.HasSeparator && theParts.Key.contains(QLatin1Char('%'));
+            if (!isEscaped && nextPlace < sortedKeys.size() &&
+                theParts.Key == myParameterKeys.at(sortedKeys.at(nextPlace))) {
+                noteLine(sortedKeys.at(nextPlace++), theNumber, theParts.Value);
+                return true;
+            }
+            const auto exactKey = isEscaped ? exactKeys.cend() : exactKeys.constFind(theParts.Key);
+            if (exactKey != exactKeys.cend()) {
+                nextPlace = sortedPlaces.at(*exactKey) + 1;
+                noteLine(*exactKey, theNumber, theParts.Value);
+                return true;
+            }
+            const QString key =
+                isEscaped ? UnescapedKey(theParts.Key.toString()) : theParts.Key.toString();
+            const auto parameter = lowerKeys.constFind(AsciiLower(key));
+            if (parameter == lowerKeys.cend()) {
+                return true;
+            }
+            const QString &parameterKey = myParameterKeys.at(*parameter);
+            if (key == parameterKey) {
+                noteLine(*parameter, theNumber, theParts.Value);
+            } else {
+                myRemarks.append(ConfigNotice::CaseVariantLine(key, theNumber, parameterKey));
+                myCaseVariantLines.append(theNumber);
+            }
+            return true;
+        });
     QStringList keys = parameterLines.keys();
     keys.sort();
     for (const QString &key : std::as_const(keys)) {
         myRemarks.append(ConfigNotice::DuplicateLine(key, parameterLines.value(key)));
     }
+}
+
+QList<ConfigFileScan::Line> ConfigFileScan::LineUses() const
+{
+    QList<Line> lines;
+    QString section; // with the '/' that ends it, empty for the top level
+    ForEachLine(myText, myHasByteOrderMark,
+                [&](int theNumber, QStringView theLine, const LineParts &theParts) {
+                    Line line{theLine.toString(), theNumber, theParts.Use, {}, {}};
+                    if (theParts.Use == LineUse::Section) {
+                        const QString name = theParts.Key.toString();
+                        section =
+                            IsTopLevel(name) ? QString()
+                            : name.compare(QLatin1String("%General"), Qt::CaseInsensitive) == 0
+                                ? name.sliced(1) + QLatin1Char('/')
+                                : UnescapedKey(WithoutMark(name).toString()) + QLatin1Char('/');
+                    } else if (theParts.Use == LineUse::Read) {
+                        line.Key = section + UnescapedKey(theParts.Key.toString());
+                        line.Value = theParts.Value.toString();
+                    }
+                    lines.append(line);
+                    return true;
+                });
+    // Of the lines of one key QSettings takes the last. On Windows it takes a key in any case
+    // for the same key, and a parameter's key only in its own case (see ContentForReading).
+    const auto sameKey = [](const QString &theKey) {
+        return IsCaseBlind ? theKey.toCaseFolded() : theKey;
+    };
+    QSet<QString> laterKeys;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (line->Use != LineUse::Read) {
+            continue;
+        }
+        if ((IsCaseBlind && myCaseVariantLines.contains(line->Number)) ||
+            laterKeys.contains(sameKey(line->Key))) {
+            line->Use = LineUse::Dropped;
+        } else {
+            laterKeys.insert(sameKey(line->Key));
+        }
+    }
+    return lines;
 }

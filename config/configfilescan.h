@@ -7,10 +7,12 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVariant>
 
 // The lines of a configuration file as they stand, looked at before QSettings reads them: the
 // faults that would make QSettings misread the whole file, the text on each parameter's line,
-// and the keys that mean a parameter but that QSettings does not read as one.
+// the keys that mean a parameter but that QSettings does not read as one, and how QSettings
+// takes every line. This is the one place that knows how QSettings reads a line.
 class ConfigFileScan
 {
     Q_DECLARE_TR_FUNCTIONS(ConfigFileScan)
@@ -18,22 +20,42 @@ class ConfigFileScan
 public:
     ConfigFileScan(const QByteArray &theContent, const QStringList &theParameterKeys);
 
+    // How QSettings takes a line: Read is a key's line whose value it reads; Dropped is a line
+    // it reads nothing from (no '=', a key that a later line repeats, on Windows a parameter's
+    // key in another case), which a rewrite drops.
+    enum class LineUse { Blank, Comment, Section, Read, Dropped };
+    struct Line {
+        QString Text; // without its line end
+        int Number = 0;
+        LineUse Use = LineUse::Blank;
+        // Of a key's line: the key as QSettings names it ("Section/Key", at the top level
+        // "Key"), and the value as LineText() gives it.
+        QString Key;
+        QString Value;
+    };
+    // Every line of the file, as QSettings takes it.
+    QList<Line> LineUses() const;
+
     // theText without the blanks that QSettings takes off a line or a value (spaces and tabs),
     // or with isKey, off a key (all ASCII white space).
-    static QString Trimmed(const QString &theText, bool isKey = false);
     static QStringView TrimmedView(QStringView theText, bool isKey = false);
 
-    // The name of the section that theTrimmedLine, a line starting with '[', opens.
-    static QString SectionName(const QString &theTrimmedLine);
+    // Whether theValue is how QSettings reads theLineText (a LineText()) in the common forms:
+    // plain, a list of plain elements, or wholly quoted; false for the forms left to QSettings
+    // alone (escapes, comments, "@" forms, inner quotes).
+    static bool ReadsAsStated(QStringView theLineText, const QVariant &theValue);
+    // The text of a line's value without the double quotes around all of it.
+    static QStringView Unquoted(QStringView theLineText);
 
     // Why the file must not be read, one sentence naming the cause, or a null text.
     QString Problem() const { return myProblem; }
-    // The content for QSettings: the bytes themselves, or their Windows-1252 reading as UTF-8.
+    // The content for QSettings: the bytes themselves, or their Windows-1252 reading as UTF-8;
+    // on Windows without the lines of a parameter's key in another case.
     QByteArray ContentForReading() const;
     // Whether the file is no UTF-8 text and is read as Windows-1252, as Windows programs write.
     bool IsWindows1252() const { return myIsWindows1252; }
-    // The value of theKey's line that QSettings reads, as it stands there (blanks around it
-    // taken off), or a null text when no line has the key.
+    // The value of theKey's line that QSettings reads, as it stands there (blanks around it and
+    // a byte order mark before it taken off), or a null text when no line has the key.
     QString LineText(const QString &theKey) const;
     // The same for the parameter key at theIndex of those the scan was given, as a view of
     // Text(): a null view when no line has the key.
@@ -45,17 +67,19 @@ public:
     // Whether a key or a section name has a character that QSettings reads as a separator or an
     // escape: only then can a key of the file stand in another form than QSettings writes it.
     bool HasKeysInOtherForms() const { return myHasKeysInOtherForms; }
-    // The lines of the file, without line ends.
-    QStringList Lines() const;
 
 private:
     void ScanLines();
+    // The lines of the file, without line ends.
+    QStringList Lines() const;
 
     QByteArray myContent;
     QStringList myParameterKeys;
     QString myText;
     QString myProblem;
     bool myIsWindows1252 = false;
+    // The file starts with a UTF-8 byte order mark, which myText lacks.
+    bool myHasByteOrderMark = false;
     bool myHasKeysInOtherForms = false;
     struct ParameterLine {
         QStringView Text; // of myText
@@ -63,6 +87,7 @@ private:
     };
     QList<ParameterLine> myParameterLines; // in the order of myParameterKeys
     QStringList myRemarks;
+    QList<int> myCaseVariantLines;
 };
 
 #endif // CONFIGFILESCAN_H

@@ -4,10 +4,10 @@ QString ConfigNotice::Shown(const QString &theText)
 {
     QString shown;
     for (const QChar character : theText) {
-        if (shown.size() >= MaxTextLength) {
+        if (shown.size() >= MaxTextLength && !character.isLowSurrogate()) {
             return shown + QStringLiteral("…");
         }
-        if (character.category() == QChar::Other_Control) {
+        if (character.category() == QChar::Other_Control || character.unicode() == 0xFEFF) {
             shown += QStringLiteral("\\x%1").arg(character.unicode(), 2, 16, QLatin1Char('0'));
         } else {
             shown += character;
@@ -71,6 +71,20 @@ QString ConfigNotice::DuplicateLine(const QString &theKey, const QList<int> &the
 QString ConfigNotice::Windows1252Line(const QString &theKey)
 {
     return tr("%1: the file is not UTF-8 text; its letters were read as Windows-1252").arg(theKey);
+}
+
+QString ConfigNotice::CharacterName(char32_t theCharacter)
+{
+    const QString code =
+        QStringLiteral("U+%1").arg(uint(theCharacter), 4, 16, QLatin1Char('0')).toUpper();
+    return theCharacter == 0xFEFF ? tr("the byte order mark %1").arg(code)
+                                  : tr("the control character %1").arg(code);
+}
+
+QString ConfigNotice::RefusedCharacterLine(const QString &theKey, char32_t theCharacter)
+{
+    return tr("%1: the text holds %2, which the instrument cannot be expected to read")
+        .arg(theKey, CharacterName(theCharacter));
 }
 
 QString ConfigNotice::Windows1252SaveLine()

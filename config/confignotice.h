@@ -18,7 +18,8 @@ public:
     static constexpr int MaxTextLength = 60;
     static constexpr int MaxLines = 30;
 
-    // theText cut to MaxTextLength characters with "…", its control characters made visible.
+    // theText cut to MaxTextLength characters with "…", its control characters and byte order
+    // marks made visible.
     static QString Shown(const QString &theText);
     // The lines one below the other; beyond MaxLines, the rest is counted.
     static QString Joined(const QStringList &theLines);
@@ -32,6 +33,9 @@ public:
                                    const QString &theParameterKey);
     static QString DuplicateLine(const QString &theKey, const QList<int> &theLineNumbers);
     static QString Windows1252Line(const QString &theKey);
+    // "the control character U+0009", "the byte order mark U+FEFF".
+    static QString CharacterName(char32_t theCharacter);
+    static QString RefusedCharacterLine(const QString &theKey, char32_t theCharacter);
     static QString Windows1252SaveLine();
     static QString DroppedCommentLine(const QString &theLine);
     static QString DroppedLine(const QString &theLine);

@@ -112,6 +112,24 @@ quint64 ConfigValue::AtWidth(ValueType theType, quint64 theValue)
     }
 }
 
+ConfigValue::TextFit ConfigValue::FitText(const QString &theText, int theMaxLength)
+{
+    TextFit fit;
+    // Both kinds lie in the basic plane.
+    const auto refused = std::find_if(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
+        return theCharacter.category() == QChar::Other_Control || theCharacter.unicode() == 0xFEFF;
+    });
+    if (refused != theText.cend()) {
+        fit.Refused = refused->unicode();
+    }
+    qsizetype length = std::min<qsizetype>(theText.size(), std::max(theMaxLength, 0));
+    if (length < theText.size() && length > 0 && theText.at(length - 1).isHighSurrogate()) {
+        --length; // never half of a character
+    }
+    fit.Text = theText.first(length);
+    return fit;
+}
+
 qint8 ConfigValue::GetValueInt8() const
 {
     return qint8(Value);
@@ -157,7 +175,16 @@ QString ConfigValue::GetValueString() const
     if (Type == TypeString) {
         return StringValue;
     }
-    return QStringLiteral("0x%1").arg(Value, 16, 16, QLatin1Char('0'));
+    // "0x" and sixteen hexadecimal digits; every load and edit lists all values this way, where
+    // QString::arg costs twenty times as much.
+    QString text(18, Qt::Uninitialized);
+    QChar *digit = text.data();
+    *digit++ = QLatin1Char('0');
+    *digit++ = QLatin1Char('x');
+    for (int shift = 60; shift >= 0; shift -= 4) {
+        *digit++ = QLatin1Char("0123456789abcdef"[(Value >> shift) & 0xF]);
+    }
+    return text;
 }
 
 int ConfigValue::GetInt() const
@@ -275,8 +302,15 @@ bool ConfigValue::LoadFromSettings(const QVariant &theValue, QStringView theLine
         std::none_of(theLineText.cbegin(), theLineText.cend(), [](QChar c) {
             return c == QLatin1Char('"') || c == QLatin1Char(';') || c == QLatin1Char('\\');
         });
-    const QString text = isPlainList ? theLineText.toString() : TextOf(value);
-    if (!SetFileText(text)) {
+    // A text that QSettings read as such is taken without a copy.
+    const QString *read = value.metaType().id() == QMetaType::QString
+                              ? static_cast<const QString *>(value.constData())
+                              : nullptr;
+    const bool isReadText = !isPlainList && read && !read->isNull();
+    const QString text = isPlainList  ? theLineText.toString()
+                         : isReadText ? QString()
+                                      : TextOf(value);
+    if (!SetFileText(isReadText ? *read : text)) {
         return false;
     }
     LoadedString = StringValue;
@@ -288,6 +322,9 @@ bool ConfigValue::SetFileText(const QString &theText, TextCheck theCheck)
 {
     switch (Type) {
     case TypeString:
+        if (theCheck == Strict && FitText(theText).Refused) {
+            return false;
+        }
         // An escape in the file can give half of a surrogate pair, which no file can hold: it
         // becomes the replacement character, as it would on the next save anyway.
         SetValue(std::any_of(theText.cbegin(), theText.cend(),
@@ -404,14 +441,7 @@ void ConfigValue::SetValue(double theValue)
 void ConfigValue::SetValue(QString theValue)
 {
     const bool isChange = theValue != StringValue;
-    if (theValue.size() > MaxLength) {
-        int length = MaxLength;
-        if (length > 0 && theValue.at(length - 1).isHighSurrogate()) {
-            --length; // never keep half of a character
-        }
-        theValue.truncate(length);
-    }
-    StringValue = theValue;
+    StringValue = theValue.size() > MaxLength ? FitText(theValue).Text : std::move(theValue);
     if (isChange) {
         emit ValueChanged(StringValue);
     }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 class QSettings;
 class QVariant;
 
@@ -37,6 +39,18 @@ public:
 
     // The bits of theValue at theType's width, zero above: the representation of the 8-byte fields.
     static quint64 AtWidth(ValueType theType, quint64 theValue);
+
+    // What becomes of a text given to a text parameter, wherever it comes from (an editor, a
+    // file, the command line): Text is theText cut to theMaxLength UTF-16 units, never inside a
+    // character; Refused is its first character that a text value may not hold (a control
+    // character or the byte order mark U+FEFF, which the device cannot be expected to read and
+    // QSettings writes in escaped forms), if any.
+    struct TextFit {
+        QString Text;
+        std::optional<char32_t> Refused;
+    };
+    static TextFit FitText(const QString &theText, int theMaxLength);
+    TextFit FitText(const QString &theText) const { return FitText(theText, MaxLength); }
 
     virtual qint8 GetValueInt8() const;
     virtual quint8 GetValueUInt8() const;
@@ -71,8 +85,9 @@ public:
     // Whether theFileText, as read from a file, gives exactly the value held now.
     bool HoldsFileText(QStringView theFileText) const;
 
-    // How SetFileText takes a byte list: a file's list may lack elements or hold one that is no
-    // number (that byte keeps what is held); a list given on the command line must be whole.
+    // How SetFileText takes a text: a file's byte list may lack elements or hold one that is no
+    // number (that byte keeps what is held), and a file's text is taken with the characters that
+    // FitText refuses; given on the command line, a list must be whole and a text hold none.
     enum TextCheck { Lenient, Strict };
     // Stores theText, read as a file states a value of this type: numbers are clamped into the
     // limits, texts cut. Returns false, storing nothing, when theText is no such value.

@@ -31,8 +31,8 @@ QMap<QString, QString> AllKeyTexts(const QSettings &theSettings)
 
 // The lines of theOldLines that the new content does not hold as they stand, except those of
 // keys whose values change: those the value changes show.
-QStringList RewrittenLinesOf(const QStringList &theOldLines, const QByteArray &theNewContent,
-                             const QList<ConfigChange> &theChanges)
+QStringList RewrittenLinesOf(const QList<ConfigFileScan::Line> &theOldLines,
+                             const QByteArray &theNewContent, const QList<ConfigChange> &theChanges)
 {
     QHash<QString, int> newLines;
     for (QString line : QString::fromUtf8(theNewContent).split(QLatin1Char('\n'))) {
@@ -46,34 +46,19 @@ QStringList RewrittenLinesOf(const QStringList &theOldLines, const QByteArray &t
         changedKeys.insert(change.Key);
     }
     QStringList rewritten;
-    QSet<QString> seenKeys;
-    QString section;
-    for (const QString &line : theOldLines) {
-        const QString trimmed = ConfigFileScan::Trimmed(line);
-        const bool isSection = trimmed.startsWith(QLatin1Char('['));
-        if (isSection) {
-            section = ConfigFileScan::SectionName(trimmed);
+    for (const ConfigFileScan::Line &line : theOldLines) {
+        using Use = ConfigFileScan::LineUse;
+        if (line.Use == Use::Blank) {
+            continue;
         }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        const QString key =
-            equals < 0 ? QString() : ConfigFileScan::Trimmed(line.left(equals), true);
-        const QString fullKey =
-            section.isEmpty() || section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0
-                ? key
-                : section + QLatin1Char('/') + key;
-        if (trimmed.isEmpty() || (newLines.value(line) > 0 && !seenKeys.contains(fullKey))) {
-            --newLines[line];
-        } else if (trimmed.startsWith(QLatin1Char(';'))) {
-            rewritten.append(ConfigNotice::DroppedCommentLine(line));
-        } else if (isSection) {
-            rewritten.append(ConfigNotice::RewrittenLine(line));
-        } else if (equals < 0 || seenKeys.contains(fullKey)) {
-            rewritten.append(ConfigNotice::DroppedLine(line));
-        } else if (!changedKeys.contains(fullKey)) {
-            rewritten.append(ConfigNotice::RewrittenLine(line));
-        }
-        if (!key.isEmpty()) {
-            seenKeys.insert(fullKey);
+        if (line.Use != Use::Dropped && newLines.value(line.Text) > 0) {
+            --newLines[line.Text];
+        } else if (line.Use == Use::Comment) {
+            rewritten.append(ConfigNotice::DroppedCommentLine(line.Text));
+        } else if (line.Use == Use::Dropped) {
+            rewritten.append(ConfigNotice::DroppedLine(line.Text));
+        } else if (line.Use == Use::Section || !changedKeys.contains(line.Key)) {
+            rewritten.append(ConfigNotice::RewrittenLine(line.Text));
         }
     }
     return rewritten;
@@ -276,7 +261,7 @@ FileOutcome<SavePlan> SavePlan::Make(const CelvariConfig &theConfig, const QByte
     plan.myValues = theConfig.Values();
     plan.myWithExpert = withExpert;
     plan.myKeptKeys = theKeptKeys;
-    plan.myLines = scan.Lines();
+    plan.myLines = scan.LineUses();
     plan.myIsWindows1252 = scan.IsWindows1252();
     QSettings settings(copy.FileName(), QSettings::IniFormat);
     // The copy lies off the device and is checked below: it needs no atomic write.
@@ -297,8 +282,12 @@ FileOutcome<SavePlan> SavePlan::Make(const CelvariConfig &theConfig, const QByte
     }
     plan.myAfter = isNormalizing ? AllKeyTexts(settings) : KeyTextsOf(settings, parameterKeys);
     plan.myExpected = InNormalForm(AllKeyTexts(settings));
+    // Other programs' values that QSettings does not read back as it writes them are not
+    // compared, nor those of keys not in their normal form ("/Note" from a line "\\Note="),
+    // which QSettings keeps but cannot be asked for.
     for (const QString &key : settings.allKeys()) {
-        if (!parameterKeys.contains(key) && !IsPlainText(settings.value(key))) {
+        if (!IsNormalForm(key) ||
+            (!parameterKeys.contains(key) && !IsPlainText(settings.value(key)))) {
             plan.myUncomparedKeys.insert(NormalForm(key));
         }
     }

@@ -2,6 +2,7 @@
 #define SAVEPLAN_H
 
 #include "configchange.h"
+#include "configfilescan.h"
 #include "fileoutcome.h"
 
 #include <QByteArray>
@@ -64,7 +65,7 @@ private:
     bool myWithExpert = false;
     QSet<QString> myKeptKeys;
     QByteArray mySavedContent;
-    QStringList myLines; // of myContent
+    QList<ConfigFileScan::Line> myLines; // of myContent
     bool myIsWindows1252 = false;
     QMap<QString, QString> myBefore;
     QMap<QString, QString> myAfter;

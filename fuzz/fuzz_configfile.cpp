@@ -1,9 +1,11 @@
 // libFuzzer target: arbitrary bytes as a configuration file. A load that succeeds leaves every
-// parameter within its limits; the line checks find exactly the parameter lines that QSettings
-// reads, with the value QSettings reads where it takes a line as it stands; a save into the same
-// file and a load of it give the same values, and the saved file states exactly the values held.
+// parameter within its limits; the line checks find exactly the parameter lines and the keys that
+// QSettings reads, with the value QSettings reads where it takes a line as it stands; a save into
+// the same file succeeds unless QSettings cannot keep one of its keys (and then writes nothing),
+// and a load of it gives the same values, and the saved file states exactly the values held.
 
 #include "config/celvariconfig.h"
+#include "config/configfilereader.h"
 #include "config/configfilescan.h"
 
 #include <QFile>
@@ -37,7 +39,54 @@ bool IsPlain(const QString &theText)
     });
 }
 
+// Whether QSettings writes every key of theSettings so that it reads back as it was read. A save
+// checks what it wrote and refuses a file with a key that QSettings cannot keep; of a key not in
+// its normal form ("a//b", "/b") QSettings cannot even tell the value.
+bool KeepsEveryKey(const QSettings &theSettings, const QString &theCopyName)
+{
+    const auto isNormal = [](const QString &theKey) {
+        return !theKey.isEmpty() && !theKey.startsWith('/') && !theKey.endsWith('/') &&
+               !theKey.contains(QStringLiteral("//"));
+    };
+    const QStringList keys = theSettings.allKeys();
+    if (!std::all_of(keys.cbegin(), keys.cend(), isNormal)) {
+        return false;
+    }
+    {
+        QSettings copy(theCopyName, QSettings::IniFormat);
+        for (const QString &key : keys) {
+            copy.setValue(key, theSettings.value(key));
+        }
+    }
+    // Read under a name QSettings has not seen, so that it parses the written bytes.
+    const QString readName = theCopyName + QStringLiteral(".again");
+    if (QFile::exists(theCopyName) && !QFile::copy(theCopyName, readName)) {
+        Fail("cannot copy the kept keys");
+    }
+    bool isKept = true;
+    {
+        const QSettings reread(readName, QSettings::IniFormat);
+        for (const QString &key : keys) {
+            isKept &= ConfigValue::TextOf(reread.value(key)) ==
+                      ConfigValue::TextOf(theSettings.value(key));
+        }
+    }
+    QFile::remove(theCopyName);
+    QFile::remove(readName);
+    return isKept;
+}
+
 } // namespace
+
+// AddressSanitizer keeps the stack of every allocation and release for its reports, each distinct
+// stack for good. Qt's libraries have no frame pointers, so a stack walked on through their frames
+// is a different one nearly every time and the store grows by gigabytes over a long run: only the
+// two frames up to the first Qt function are kept. ASAN_OPTIONS=malloc_context_size=30 and
+// fast_unwind_on_malloc=0 give whole stacks when a finding needs them.
+extern "C" const char *__asan_default_options()
+{
+    return "malloc_context_size=2";
+}
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -82,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
     }
     const QByteArray content(reinterpret_cast<const char *>(theData), qint64(theSize));
     const ConfigFileScan scan(content, keys);
+    bool keepsEveryKey = true;
     {
         const QString readName = fileName + QStringLiteral(".read");
         QFile readCopy(readName);
@@ -102,6 +152,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
                      key + QLatin1Char('=') + lineText);
             }
         }
+        QStringList readKeys;
+        for (const ConfigFileScan::Line &line : scan.LineUses()) {
+            if (line.Use == ConfigFileScan::LineUse::Read) {
+                readKeys.append(line.Key);
+            }
+        }
+        QStringList settingsKeys = settings.allKeys();
+        readKeys.sort();
+        settingsKeys.sort();
+        if (readKeys != settingsKeys) {
+            Fail("the line checks and QSettings read other keys",
+                 readKeys.join('|') + QStringLiteral(" / ") + settingsKeys.join('|'));
+        }
+        keepsEveryKey = KeepsEveryKey(settings, fileName + QStringLiteral(".kept"));
         QFile::remove(readName);
     }
     config.File().LoadNoticeLines(true);
@@ -111,7 +175,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *theData, size_t theSize)
 
     const FileOutcome<> saved = config.SaveToFile(fileName, true);
     if (!saved) {
-        Fail("save failed", saved.Reason());
+        // Refused only for a key that QSettings cannot keep, and then nothing was written.
+        const FileOutcome<QByteArray> after = ConfigFileReader::ReadBytes(fileName);
+        if (keepsEveryKey || !after || *after != content) {
+            Fail("save failed", saved.Reason());
+        }
+        QFile::remove(fileName);
+        return 0;
     }
     // A second save changes no parameter. (QSettings may still rewrite a foreign key that it
     // cannot read back, such as a list with a NUL character.)

@@ -284,6 +284,21 @@ void TestCommandLine::check_data()
         << adjusted +
                "AudioFilters: \"10 ,300 ,6 ,4 ,8 ,11 ,13 ,14 \" → 10 ,255 ,6 ,4 ,8 ,11 ,13 ,14 \n" +
                noNumber + rewritten;
+    const QString refused = ", which the instrument cannot be expected to read\n";
+    QTest::newRow("control characters in texts")
+        << QStringList{"--check", FileArgument} << "CVxCTRL1.cfg" << 1
+        << "PilotName: the text holds the control character U+0009" + refused +
+               "GliderID: the text holds the control character U+0001" + refused +
+               "Line rewritten: PilotName=Doe\\x09Jane\n"
+               "Line rewritten: GliderID=\"D\\x1\"\n";
+    // QSettings on Windows takes a key in any case for the same key; the device does not.
+    QTest::newRow("key in another case")
+        << QStringList{"--check", FileArgument} << "CVxCASE1.cfg" << 1
+        << QString("qnh_pa (line 3) is not read: the device's key is QNH_Pa\n")
+#ifdef Q_OS_WIN
+               + "Line dropped: qnh_pa=102000\n"
+#endif
+        ;
 }
 
 void TestCommandLine::check()
@@ -343,22 +358,30 @@ void TestCommandLine::diff()
 void TestCommandLine::get_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("expected");
     QTest::newRow("in the order asked")
         << QStringList{"--get", "QNH_Pa",       "--get",     "PilotName",
                        "--get", "AudioSinkThr", FileArgument}
+        << "CVxCLUB1.cfg"
         << "101000\nClub Pilot\n-150\n";
     QTest::newRow("missing key gives the default")
-        << QStringList{"--get", "CrewMember", "--get=GPSMinCNO", FileArgument} << "\n12\n";
+        << QStringList{"--get", "CrewMember", "--get=GPSMinCNO", FileArgument} << "CVxCLUB1.cfg"
+        << "\n12\n";
     QTest::newRow("expert") << QStringList{"--expert", "--get", "AudioFilters", FileArgument}
+                            << "CVxCLUB1.cfg"
                             << "12 ,9 ,6 ,4 ,8 ,11 ,13 ,15 \n";
+    QTest::newRow("key in another case is not read")
+        << QStringList{"--get", "QNH_Pa", FileArgument} << "CVxCASE1.cfg"
+        << "101200\n";
 }
 
 void TestCommandLine::get()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, fixture);
     QFETCH(QString, expected);
-    const Outcome outcome = RunProgram(WithFile(arguments, Fixture("CVxCLUB1.cfg")));
+    const Outcome outcome = RunProgram(WithFile(arguments, Fixture(fixture)));
     QCOMPARE(outcome.Err, QString());
     QCOMPARE(outcome.ExitCode, 0);
     QCOMPARE(outcome.Out, expected);
@@ -478,6 +501,16 @@ void TestCommandLine::errors_data()
     QTest::newRow("one bad among good ones")
         << QStringList{"--set", "QNH_Pa=99000", "--set", "Foo=1", FileArgument}
         << "Unknown key: Foo";
+    const QString noControl = "; a text may hold no control character and no byte order mark";
+    QTest::newRow("tab in a text")
+        << QStringList{"--set", "PilotName=Doe\tJane", FileArgument}
+        << "PilotName: the text holds the control character U+0009" + noControl;
+    QTest::newRow("control character in a text")
+        << QStringList{"--set", "GliderID=D\x01", FileArgument}
+        << "GliderID: the text holds the control character U+0001" + noControl;
+    QTest::newRow("byte order mark in a text")
+        << QStringList{"--set", "PilotName=" + QString(QChar(0xFEFF)) + "Jane", FileArgument}
+        << "PilotName: the text holds the byte order mark U+FEFF" + noControl;
     QTest::newRow("missing file") << QStringList{"--set", "QNH_Pa=99000", missing}
                                   << "Cannot load " + missing + ": The file does not exist.";
     QTest::newRow("folder") << QStringList{"--check", "."}
@@ -910,40 +943,73 @@ void TestCommandLine::speaksTheWindowsLanguage()
 void TestCommandLine::droppedLinesAreNamed_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<bool>("isWritten");
-    QTest::newRow("set") << QStringList{"--set", "QNH_Pa=99000"} << 0 << true;
-    QTest::newRow("check") << QStringList{"--check"} << 1 << false;
+    QTest::addColumn<QString>("dropped");
+    // A line that the saved file holds.
+    QTest::addColumn<QByteArray>("savedLine");
+    // A hand-edited file: its mark, line ends, comment and empty text do not survive a save.
+    const QByteArray handEdited =
+        "\xEF\xBB\xBF[General]\r\n; by hand\r\nCrewMember=\r\nQNH_Pa=101000\r\n";
+    QString handEditedDropped = "CrewMember: removed\n"
+                                "Byte order mark dropped\n"
+                                "Line ends rewritten: CR LF becomes LF\n"
+                                "Comment dropped: ; by hand\n";
+#ifdef Q_OS_WIN
+    // QSettings writes CR LF on Windows: the line ends stay as they are.
+    handEditedDropped.remove("Line ends rewritten: CR LF becomes LF\n");
+#endif
+    QTest::newRow("set") << QStringList{"--set", "QNH_Pa=99000"} << handEdited << 0
+                         << handEditedDropped << QByteArray("QNH_Pa=99000");
+    QTest::newRow("check") << QStringList{"--check"} << handEdited << 1 << handEditedDropped
+                           << QByteArray();
+    // QSettings reads the last line of a key: the earlier one is dropped.
+    QTest::newRow("key twice") << QStringList{"--set", "AudioVolume=3"}
+                               << QByteArray("QNH_Pa=100000\nAudioVolume=3\nQNH_Pa=101000\n") << 0
+                               << "Line dropped: QNH_Pa=100000\n"
+                               << QByteArray("QNH_Pa=101000");
+    // QSettings reads a key after a backslash in another form, which it writes in its own.
+    QTest::newRow("key in another form")
+        << QStringList{"--set", "QNH_Pa=99000"} << QByteArray("QNH_Pa=101000\n\\Note=1\n") << 0
+        << "Line rewritten: \\Note=1\n"
+        << QByteArray("Note=1");
+    // The device's own key is written, whatever QSettings would make of the other case.
+    QTest::newRow("key in another case")
+        << QStringList{"--set", "AudioVolume=2"}
+        << QByteArray("[General]\nQNH_Pa=101200\nqnh_pa=102000\nAudioVolume=3\n") << 0
+#ifdef Q_OS_WIN
+        << "Line dropped: qnh_pa=102000\n"
+#else
+        << ""
+#endif
+        << QByteArray("QNH_Pa=101200");
 }
 
-// A hand-edited file: its mark, line ends, comment and empty text do not survive a save.
 void TestCommandLine::droppedLinesAreNamed()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, content);
     QFETCH(int, exitCode);
-    QFETCH(bool, isWritten);
+    QFETCH(QString, dropped);
+    QFETCH(QByteArray, savedLine);
+    const bool isWritten = !savedLine.isEmpty();
     const QString path = myScratch->filePath("CVxEDIT1.cfg");
-    const QByteArray content =
-        "\xEF\xBB\xBF[General]\r\n; by hand\r\nCrewMember=\r\nQNH_Pa=101000\r\n";
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(content), qint64(content.size()));
     file.close();
-    QString dropped = "CrewMember: removed\n"
-                      "Byte order mark dropped\n"
-                      "Line ends rewritten: CR LF becomes LF\n"
-                      "Comment dropped: ; by hand\n";
-#ifdef Q_OS_WIN
-    // QSettings writes CR LF on Windows: the line ends stay as they are.
-    dropped.remove("Line ends rewritten: CR LF becomes LF\n");
-#endif
 
     const Outcome outcome = RunProgram(arguments << path);
 
     QCOMPARE(isWritten ? outcome.Err : outcome.Out, dropped);
     QCOMPARE(isWritten ? outcome.Out : outcome.Err, QString());
     QCOMPARE(outcome.ExitCode, exitCode);
-    QCOMPARE(ReadBytes(path) != content, isWritten);
+    const QByteArray saved = ReadBytes(path);
+    QCOMPARE(saved != content, isWritten);
+    if (isWritten)
+        QVERIFY2(saved.contains("\n" + savedLine + "\r\n") ||
+                     saved.contains("\n" + savedLine + "\n"),
+                 saved.constData());
 }
 
 void TestCommandLine::readingWritesNothing_data()

@@ -1136,26 +1136,16 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
                        "GliderType: Zeno \"2\" → Zeno 2"};
     QTest::newRow("NUL in a text")
         << QByteArray("[General]\nPilotName=a\0b\n", 24) << "PilotName"
-        << QString::fromUtf8("a\0b", 3) << QStringList{"PilotName: a\\x00b → a\\x00b"};
+        << QString::fromUtf8("a\0b", 3)
+        << QStringList{"PilotName: the text holds the control character U+0000, which the "
+                       "instrument cannot be expected to read"};
     QTest::newRow("list keeps its spacing")
         << QByteArray("[General]\nPilotName=Doe,Jane\nGliderType=a,b,c,d,e,f,g,h\n") << "GliderType"
         << "a,b,c,d,e,f,g,h" << QStringList();
     QTest::newRow("quoted as QSettings writes it")
         << QByteArray("[General]\nPilotName=\"Doe; \\\"Jane\\\"\"\n") << "PilotName"
         << "Doe; \"Jane\"" << QStringList();
-    // QSettings on Windows reads keys in any case as one key, elsewhere a key in another case is
-    // another key.
-#ifdef Q_OS_WIN
-    QTest::newRow("case variant and twice")
-        << ReadBytes(FixturePath("casevariant.cfg")) << "AudioVolume"
-        << "1"
-        << QStringList{"AudioVolume stands on lines 4, 5: line 5 is read, the others are not",
-                       "QNH_Pa stands on lines 2, 3: line 3 is read, the others are not"};
-    QTest::newRow("case variant is read")
-        << QByteArray("[General]\nQNH_Pa=101325\nqnh_pa=99000\n") << "QNH_Pa"
-        << "99000"
-        << QStringList{"QNH_Pa stands on lines 2, 3: line 3 is read, the others are not"};
-#else
+    // QSettings on Windows reads keys in any case as one key; the device does not.
     QTest::newRow("case variant and twice")
         << ReadBytes(FixturePath("casevariant.cfg")) << "AudioVolume"
         << "1"
@@ -1164,7 +1154,6 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
     QTest::newRow("case variant is not read")
         << QByteArray("[General]\nQNH_Pa=101325\nqnh_pa=99000\n") << "QNH_Pa"
         << "101325" << QStringList{"qnh_pa (line 3) is not read: the device's key is QNH_Pa"};
-#endif
     QTest::newRow("Latin-1") << ReadBytes(FixturePath("latin1.cfg")) << "PilotName"
                              << "Müller"
                              << QStringList{
@@ -1175,16 +1164,13 @@ void TestConfigFile::loadNoticeNamesWhatTheLinesSay_data()
     QTest::newRow("Windows-1252 letters in 0x80 to 0x9F")
         << QByteArray("[General]\nPilotName=\x8A\x9E \x80\x92\x84\x85\x81\n") << "PilotName"
         << QString::fromUtf8("Šž €’„…\u0081")
-        << QStringList{"PilotName: the file is not UTF-8 text; its letters were read as "
+        << QStringList{"PilotName: the text holds the control character U+0081, which the "
+                       "instrument cannot be expected to read",
+                       "PilotName: the file is not UTF-8 text; its letters were read as "
                        "Windows-1252"};
     QTest::newRow("carriage return alone ends a line")
         << QByteArray("[General]\rqnh_pa=99000\rQNH_Pa=99000\r") << "QNH_Pa"
-        << "99000"
-#ifdef Q_OS_WIN
-        << QStringList{"QNH_Pa stands on lines 2, 3: line 3 is read, the others are not"};
-#else
-        << QStringList{"qnh_pa (line 2) is not read: the device's key is QNH_Pa"};
-#endif
+        << "99000" << QStringList{"qnh_pa (line 2) is not read: the device's key is QNH_Pa"};
     QTest::newRow("mark and CRLF")
         << QByteArray("\xEF\xBB\xBF[General]\r\nQNH_Pa=99000\r\n") << "QNH_Pa"
         << "99000" << QStringList();

@@ -1,5 +1,6 @@
 // The line checks against their oracle: each edge line read both by the checks and by QSettings.
 #include "config/configfilescan.h"
+#include "config/confignotice.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -46,6 +47,8 @@ class TestConfigFileScan : public QObject
 private slots:
     void linesReadAsQSettingsReadsThem_data();
     void linesReadAsQSettingsReadsThem();
+    void remarksNameTheLines_data();
+    void remarksNameTheLines();
 
 private:
     QTemporaryDir myDir;
@@ -125,6 +128,52 @@ void TestConfigFileScan::linesReadAsQSettingsReadsThem_data()
     QTest::newRow("plain line twice") << QByteArray("QNH_Pa=99000\nQNH_Pa=99001\n");
     QTest::newRow("plain line in another case") << QByteArray("QNH_PA=99000\n");
     QTest::newRow("Latin-1") << QByteArray("PilotName=J\xFCrgen\n");
+    QTest::newRow("comment sign inside an open quote")
+        << QByteArray("PilotName=\"Anna;Bob\nQNH_Pa=100000\n");
+    QTest::newRow("key twice from the first line")
+        << QByteArray("QNH_Pa=100000\nPilotName=Anna\nQNH_Pa=101000\n");
+    QTest::newRow("key twice, the second in other words")
+        << QByteArray("QNH_Pa=100000\n QNH_Pa = 101000 \n");
+    QTest::newRow("key twice across a section")
+        << QByteArray("QNH_Pa=100000\n[Logbook]\nQNH_Pa=1\n[General]\nQNH_Pa=101000\n");
+    QTest::newRow("foreign key twice in a section") << QByteArray("[Logbook]\nx=1\nx=2\n");
+    QTest::newRow("empty key in a section") << QByteArray("[Logbook]\n=1\n");
+    QTest::newRow("separators in a section name") << QByteArray("[a%2Fb\\\\c]\nx=1\n");
+    QTest::newRow("escaped comment sign in a section name")
+        << QByteArray("[Log\\;book ; x]\nPilotName=Anna\n");
+    QTest::newRow("quoted comment sign in a section name")
+        << QByteArray("[Log\";\"book]\nPilotName=Anna\n");
+    QTest::newRow("escaped section name") << QByteArray("[%47eneral]\nPilotName=Anna\n");
+    QTest::newRow("section named %General") << QByteArray("[%General]\nPilotName=Anna\n");
+    QTest::newRow("section named %general") << QByteArray("[%general]\nPilotName=Anna\n");
+    QTest::newRow("escaped equals sign in the key") << QByteArray("QNH_Pa\\=x=1\n");
+    QTest::newRow("equals sign in a quoted key") << QByteArray("\"QNH_Pa=\"=1\n");
+    QTest::newRow("comment sign before the equals sign") << QByteArray("QNH_Pa;=1\n");
+    // QSettings decodes each key and each value on its own, and the decoder takes a byte order
+    // mark at their start for the mark of a text.
+    QTest::newRow("byte order mark for a value") << QByteArray("QNH_Pa=\xEF\xBB\xBF\n");
+    QTest::newRow("byte order mark and blanks before a value")
+        << QByteArray("PilotName= \xEF\xBB\xBF Anna \n");
+    QTest::newRow("byte order mark inside a value") << QByteArray("PilotName=An\xEF\xBB\xBFna\n");
+    QTest::newRow("byte order mark before a list element")
+        << QByteArray("PilotName=Anna,\xEF\xBB\xBF"
+                      "Bob\n");
+    QTest::newRow("byte order mark before a key on a later line")
+        << QByteArray("\n\xEF\xBB\xBFPilotName=Anna\n");
+    QTest::newRow("byte order mark before a key after a stray bracket")
+        << QByteArray("]\n\xEF\xBB\xBFQNH_Pa=\n");
+    QTest::newRow("blanks and a byte order mark before a key")
+        << QByteArray("x=1\n \xEF\xBB\xBF QNH_Pa=1\n");
+    QTest::newRow("two byte order marks at the start")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFPilotName=Anna\n");
+    QTest::newRow("byte order mark, then blanks before the key")
+        << QByteArray("\xEF\xBB\xBF PilotName=Anna\n");
+    QTest::newRow("byte order mark before a section on a later line")
+        << QByteArray("x=1\n\xEF\xBB\xBF[Logbook]\nPilotName=Anna\n");
+    QTest::newRow("byte order mark in a section name")
+        << QByteArray("[\xEF\xBB\xBFGeneral]\nPilotName=Anna\n");
+    QTest::newRow("byte order mark before a section name")
+        << QByteArray("[ \xEF\xBB\xBFLogbook]\nx=1\n");
 }
 
 void TestConfigFileScan::linesReadAsQSettingsReadsThem()
@@ -153,6 +202,55 @@ void TestConfigFileScan::linesReadAsQSettingsReadsThem()
         if (!lineText.isNull() && IsPlain(lineText))
             QCOMPARE(settings.value(key).toString(), lineText);
     }
+    // Each key that QSettings reads comes from the one line that the scan says it reads, with
+    // its value where QSettings takes it as it stands.
+    QStringList readKeys;
+    for (const ConfigFileScan::Line &line : scan.LineUses()) {
+        if (line.Use != ConfigFileScan::LineUse::Read)
+            continue;
+        readKeys.append(line.Key);
+        if (!line.Key.isEmpty() && IsPlain(line.Value) && !line.Key.contains('/'))
+            QCOMPARE(settings.value(line.Key).toString(), line.Value);
+    }
+    QStringList settingsKeys = settings.allKeys();
+#ifdef Q_OS_WIN
+    // Keys that differ only in case are one key there.
+    for (QStringList *keys : {&readKeys, &settingsKeys})
+        std::transform(keys->begin(), keys->end(), keys->begin(),
+                       [](const QString &theKey) { return theKey.toCaseFolded(); });
+#endif
+    readKeys.sort();
+    settingsKeys.sort();
+    QCOMPARE(readKeys, settingsKeys);
+}
+
+// The notice names a parameter's key that stands twice with all its lines and the line read, and
+// a key in another case with its line.
+void TestConfigFileScan::remarksNameTheLines_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("remarks");
+    QTest::newRow("once") << QByteArray("QNH_Pa=100000\n") << QStringList();
+    QTest::newRow("twice from the first line")
+        << QByteArray("QNH_Pa=100000\nPilotName=Anna\nQNH_Pa=101000\n")
+        << QStringList{ConfigNotice::DuplicateLine("QNH_Pa", {1, 3})};
+    QTest::newRow("three times") << QByteArray("[General]\nQNH_Pa=1\nQNH_Pa=2\n QNH_Pa = 3\n")
+                                 << QStringList{ConfigNotice::DuplicateLine("QNH_Pa", {2, 3, 4})};
+    QTest::newRow("in another section too")
+        << QByteArray("QNH_Pa=1\n[Logbook]\nQNH_Pa=2\n") << QStringList();
+    QTest::newRow("in another case")
+        << QByteArray("QNH_Pa=1\nqnh_pa=2\n")
+        << QStringList{ConfigNotice::CaseVariantLine("qnh_pa", 2, "QNH_Pa")};
+    QTest::newRow("in another case on the first line, after a byte order mark")
+        << QByteArray("\xEF\xBB\xBFPILOTNAME=Anna\n")
+        << QStringList{ConfigNotice::CaseVariantLine("PILOTNAME", 1, "PilotName")};
+}
+
+void TestConfigFileScan::remarksNameTheLines()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, remarks);
+    QCOMPARE(ConfigFileScan(content, Keys).Remarks(), remarks);
 }
 
 QTEST_GUILESS_MAIN(TestConfigFileScan)

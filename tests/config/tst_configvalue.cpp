@@ -20,6 +20,8 @@ private slots:
     void setTextCutsAndEmits_data();
     void setTextCutsAndEmits();
     void textKeepsWholeCharacters();
+    void textFitsTheRule_data();
+    void textFitsTheRule();
     void fileTextLenientAndStrict_data();
     void fileTextLenientAndStrict();
     void fileNumbersAsQtReadsThem_data();
@@ -196,6 +198,42 @@ void TestConfigValue::textKeepsWholeCharacters()
     QCOMPARE(config.GliderType()->GetValueString(), QString(14, QLatin1Char('x')) + clef);
 }
 
+// What a text value may hold and where it is cut, the rule every editor of a text follows.
+void TestConfigValue::textFitsTheRule_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("fitted");
+    QTest::addColumn<uint>("refused");                          // 0 for none
+    const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E"); // two UTF-16 units
+    QTest::newRow("fits") << "Ka-6E" << 16 << "Ka-6E" << 0u;
+    QTest::newRow("cut") << "ABCDEFGHIJKLMNOPQ" << 16 << "ABCDEFGHIJKLMNOP" << 0u;
+    QTest::newRow("cut before a character that would be split") << "abc" + clef << 4 << "abc" << 0u;
+    QTest::newRow("character ending at the limit") << "ab" + clef + "c" << 4 << "ab" + clef << 0u;
+    QTest::newRow("tab") << "a\tb" << 16 << "a\tb" << 0x9u;
+    QTest::newRow("NUL") << QString::fromUtf8("a\0b", 3) << 16 << QString::fromUtf8("a\0b", 3)
+                         << 0x0u;
+    QTest::newRow("delete") << "a\x7F" << 16 << "a\x7F" << 0x7Fu;
+    QTest::newRow("control character beyond ASCII") << "a\u0085" << 16 << "a\u0085" << 0x85u;
+    const QString mark(QChar(0xFEFF)); // a literal would lose it to the UTF-8 decoding
+    QTest::newRow("byte order mark") << mark + "Anna" << 16 << mark + "Anna" << 0xFEFFu;
+    QTest::newRow("the first one is named") << "a\x01\t" << 16 << "a\x01\t" << 0x1u;
+    QTest::newRow("refused beyond the cut") << "Anna\n" << 4 << "Anna" << 0xAu;
+    QTest::newRow("zero-width space is a letter of its own")
+        << "a\u200Bb" << 16 << "a\u200Bb" << 0u;
+}
+
+void TestConfigValue::textFitsTheRule()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxLength);
+    QFETCH(QString, fitted);
+    QFETCH(uint, refused);
+    const ConfigValue::TextFit fit = ConfigValue::FitText(text, maxLength);
+    QCOMPARE(fit.Text, fitted);
+    QCOMPARE(fit.Refused.value_or(0), char32_t(refused));
+}
+
 void TestConfigValue::fileTextLenientAndStrict_data()
 {
     QTest::addColumn<QString>("key");
@@ -222,12 +260,28 @@ void TestConfigValue::fileTextLenientAndStrict_data()
                                            << "99999999999999999999"
                                            << "110000"
                                            << "110000";
+    // Nineteen digits: beyond the quick reading of plain digits, which cannot hold them all.
+    QTest::newRow("19 digits beyond 64 bits") << "QNH_Pa"
+                                              << "9999999999999999999"
+                                              << "110000"
+                                              << "110000";
+    QTest::newRow("19 digits beyond 64 bits, negative") << "QNH_Pa"
+                                                        << "-9999999999999999999"
+                                                        << "95000"
+                                                        << "95000";
     QTest::newRow("no number") << "QNH_Pa"
                                << "high" << refused << refused;
     QTest::newRow("text") << "PilotName"
                           << "Doe, Jane"
                           << "Doe, Jane"
                           << "Doe, Jane";
+    // A file's text is taken as it is and named in the notice; one given by hand is refused.
+    QTest::newRow("text with a tab") << "PilotName"
+                                     << "Doe\tJane"
+                                     << "Doe\tJane" << refused;
+    const QString markedJane = QChar(0xFEFF) + QStringLiteral("Jane");
+    QTest::newRow("text with a byte order mark")
+        << "PilotName" << markedJane << markedJane << refused;
 }
 
 void TestConfigValue::fileTextLenientAndStrict()
