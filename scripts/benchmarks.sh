@@ -49,7 +49,7 @@ disk=$(df -T build-bench | awk 'NR == 2 { print $2 " on " $1 }')
 {
     echo "Measured on $(date -u '+%Y-%m-%d %H:%M UTC') by \`scripts/benchmarks.sh\`: $(uname -sr),"
     echo "${cpu:-unknown processor}, $(nproc) processors (load $load at the start), Qt ${qt_version:-?},"
-    echo "Release build; \`build-bench\` on $disk."
+    echo "Release build; \`build-bench\` on $disk; the runtime folder \`XDG_RUNTIME_DIR\` ${XDG_RUNTIME_DIR:-unset}."
     echo
     awk -v cli="$out/cli.times" '
         function row(table, what, against, num, den,    ratio) {
