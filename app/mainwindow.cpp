@@ -467,8 +467,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::StoreSetting(const char *theKey, const QString &theValue, QString &theStored)
 {
     QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Global/%1").arg(QLatin1String(theKey)), theValue);
-    settings.sync();
+    const QString key = QStringLiteral("Global/%1").arg(QLatin1String(theKey));
+    // The file as it is now, which another window may have changed: a rewrite (and its flush)
+    // only where it differs.
+    if (settings.value(key).toString() != theValue || !settings.contains(key)) {
+        settings.setValue(key, theValue);
+        settings.sync();
+    }
     theStored = theValue;
 }
 
