@@ -154,14 +154,22 @@ void TestBareForm::plainEditorsAreBoundDirectly()
 void TestBareForm::stepsMergeOnlyWhileOneEditorKeepsTheFocus_data()
 {
     QTest::addColumn<QString>("between");
+    QTest::addColumn<QString>("typedNext");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("steps");
-    QTest::newRow("focus kept") << QString() << 1;
-    QTest::newRow("focus away and back") << QStringLiteral("edtGliderType") << 2;
+    QTest::newRow("focus kept") << QString() << "na"
+                                << "Anna" << 1;
+    QTest::newRow("focus away and back") << QStringLiteral("edtGliderType") << "na"
+                                         << "Anna" << 2;
+    // Typed back to where it began: no step is left to undo.
+    QTest::newRow("typed back to its start") << QString() << "\b\b" << QString() << 0;
 }
 
 void TestBareForm::stepsMergeOnlyWhileOneEditorKeepsTheFocus()
 {
     QFETCH(QString, between);
+    QFETCH(QString, typedNext);
+    QFETCH(QString, name);
     QFETCH(int, steps);
     BoundForm form;
     form.window.show();
@@ -178,12 +186,13 @@ void TestBareForm::stepsMergeOnlyWhileOneEditorKeepsTheFocus()
         other->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), other);
     }
-    typeInName(QStringLiteral("na"));
-    QCOMPARE(form.config.PilotName()->GetValueString(), QStringLiteral("Anna"));
+    typeInName(typedNext);
+    QCOMPARE(form.config.PilotName()->GetValueString(), name);
     QCOMPARE(form.history.Stack().count(), steps);
+    QCOMPARE(form.history.Stack().canUndo(), steps > 0);
     form.history.Undo();
     QCOMPARE(form.config.PilotName()->GetValueString(),
-             steps == 1 ? QString() : QStringLiteral("An"));
+             steps == 2 ? QStringLiteral("An") : QString());
 }
 
 void TestBareForm::undoGivesBackTheExactValue()
