@@ -42,8 +42,9 @@ QString HelpWindow::KeyTable(const QList<QAction *> &theCommands) const
                     .arg(theKeys.toHtmlEscaped(), theMeaning.toHtmlEscaped());
     };
     for (const QAction *command : theCommands) {
-        if (!command->shortcut().isEmpty())
+        if (!command->shortcut().isEmpty()) {
             row(command->shortcut().toString(QKeySequence::NativeText), command->toolTip());
+        }
     }
     row(tr("Tab, Shift+Tab"), tr("Next or previous editor"));
     row(tr("Alt+underlined letter"), tr("The menu, button or editor with that letter"));

@@ -68,8 +68,9 @@ const int AdvancedPageIdx = 7;
 QString DraggedFile(const QMimeData *theMimeData)
 {
     const QList<QUrl> urls = theMimeData->urls();
-    if (urls.size() != 1 || !urls.first().isLocalFile())
+    if (urls.size() != 1 || !urls.first().isLocalFile()) {
         return QString();
+    }
     return urls.first().toLocalFile();
 }
 
@@ -115,10 +116,12 @@ void MainWindow::ReadAppSettings()
 
 void MainWindow::InstallTranslator()
 {
-    if (myLanguage == QLatin1String("??"))
+    if (myLanguage == QLatin1String("??")) {
         AskForLanguage();
-    if (myLanguage != QLatin1String("en"))
+    }
+    if (myLanguage != QLatin1String("en")) {
         LanguageCatalogues::Install(myLanguage, myTranslator, this);
+    }
 }
 
 void MainWindow::BuildForm()
@@ -144,8 +147,9 @@ void MainWindow::MakePagesReachable()
         QWidget::setTabOrder(previous, button);
         previous = button;
     }
-    for (QScrollArea *area : ui->toolBox->findChildren<QScrollArea *>(Qt::FindDirectChildrenOnly))
+    for (QScrollArea *area : ui->toolBox->findChildren<QScrollArea *>(Qt::FindDirectChildrenOnly)) {
         area->setFocusPolicy(Qt::NoFocus);
+    }
     // The style draws no focus on a page button: a frame shows where the keyboard is.
     auto *focusFrame = new QFocusFrame(ui->toolBox);
     connect(qApp, &QApplication::focusChanged, focusFrame,
@@ -168,20 +172,22 @@ void MainWindow::StepPage(int theStep)
     ui->toolBox->setCurrentIndex((ui->toolBox->currentIndex() + theStep + count) % count);
     // The stack moves the focus into the new page by itself when it was in the old one; on the
     // page list it stays with the page shown; from elsewhere (Load, Save) it goes into the page.
-    if (wasOnButton)
+    if (wasOnButton) {
         buttons.at(ui->toolBox->currentIndex())->setFocus(Qt::TabFocusReason);
-    else if (!ui->stackedWidget->currentWidget()->isAncestorOf(QApplication::focusWidget()))
+    } else if (!ui->stackedWidget->currentWidget()->isAncestorOf(QApplication::focusWidget())) {
         WindowAccessibility::FocusFirstEditor(*ui->stackedWidget->currentWidget());
+    }
 }
 
 void MainWindow::SelectLanguageAction()
 {
-    if (myLanguage == QLatin1String("de"))
+    if (myLanguage == QLatin1String("de")) {
         GermanSelected();
-    else if (myLanguage == QLatin1String("fr"))
+    } else if (myLanguage == QLatin1String("fr")) {
         FrenchSelected();
-    else
+    } else {
         EnglishSelected();
+    }
 }
 
 void MainWindow::ShowFirstUnits()
@@ -209,8 +215,9 @@ void MainWindow::ConnectEditorSlots()
                      {ui->cobPressure, &W::UnitPressureChanged},
                      {ui->cobSpeed, &W::UnitSpeedChanged},
                      {ui->cobVario, &W::UnitVarioChanged}};
-    for (const auto &list : unitLists)
+    for (const auto &list : unitLists) {
         connect(list.List, &QComboBox::currentIndexChanged, this, list.Slot);
+    }
 
     // The editors that show their parameter converted: the parameter's change runs the Cfg slot,
     // the editor's the Gui slot.
@@ -284,8 +291,9 @@ void MainWindow::ConnectEditorSlots()
                        {ui->edtAudioTreshFact_01, &W::AudioRsTrFactB1ChangedGui},
                        {ui->edtAudioTreshFact_02, &W::AudioRsTrFactB2ChangedGui},
                        {ui->edtAudioTreshFact_03, &W::AudioRsTrFactB3ChangedGui}};
-    for (const auto &byte : filterBytes)
+    for (const auto &byte : filterBytes) {
         connect(byte.Editor, &QLineEdit::textEdited, this, byte.Gui);
+    }
 
     connect(c.AudioVarioFlags(), qOverload<int>(&ConfigValue::ValueChanged), this,
             &W::AudioFlagsChangedCfg);
@@ -295,8 +303,9 @@ void MainWindow::ConnectEditorSlots()
     } toneSwitches[] = {{ui->cbxRaiseAcousticEnabled, &W::AudioFlagsChangedRaiseGui},
                         {ui->cbxSinkAlarmEnabled, &W::AudioFlagsChangedAlarmGui},
                         {ui->cbxPreThermEnabled, &W::AudioFlagsChangedPreThermGui}};
-    for (const auto &toneSwitch : toneSwitches)
+    for (const auto &toneSwitch : toneSwitches) {
         connect(toneSwitch.Switch, &QCheckBox::clicked, this, toneSwitch.Gui);
+    }
     connect(ui->cobRaiseModulationMode, &QComboBox::currentIndexChanged, this,
             &W::AudioFlagsChangedModulationModeGui);
 }
@@ -413,20 +422,23 @@ void MainWindow::FileChangedOutside()
         statusBar()->showMessage(preview.Reason());
         return;
     }
-    if (!preview->IsChangedOutside)
+    if (!preview->IsChangedOutside) {
         return; // the editor's own save, or nothing that differs
+    }
     if (preview->IsDeleted) {
         statusBar()->showMessage(tr("Deleted by another program; Save writes the file again."));
         return;
     }
     if (!myUnsaved->IsUnsaved()) {
-        if (LoadFile(myFileName))
+        if (LoadFile(myFileName)) {
             statusBar()->showMessage(
                 tr("Changed by another program; the pages show the new values."));
+        }
         return;
     }
-    if (preview->FileContent == myKeptOverOutside)
+    if (preview->FileContent == myKeptOverOutside) {
         return;
+    }
     QMessageBox question(
         QMessageBox::Question, tr("File changed by another program"),
         tr("Another program changed %1, and your changes here are not saved.\n\nKeep editing: "
@@ -443,8 +455,9 @@ void MainWindow::FileChangedOutside()
         ConfigNotice::ChangeLines(preview->OutsideChanges).join(QLatin1Char('\n')));
     question.exec();
     if (question.clickedButton() == reload) {
-        if (LoadFile(myFileName))
+        if (LoadFile(myFileName)) {
             statusBar()->showMessage(tr("Loaded again with the other program's values."));
+        }
         return;
     }
     myKeptOverOutside = preview->FileContent.value_or(QByteArray());
@@ -498,15 +511,17 @@ void MainWindow::StoreGeometry()
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!DraggedFile(event->mimeData()).isEmpty())
+    if (!DraggedFile(event->mimeData()).isEmpty()) {
         event->acceptProposedAction();
+    }
 }
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
     const QString fileName = DraggedFile(event->mimeData());
-    if (fileName.isEmpty())
+    if (fileName.isEmpty()) {
         return;
+    }
     event->acceptProposedAction();
     // Not inside the drop itself, so the file manager is released before any question is asked.
     QTimer::singleShot(0, this, [this, fileName] { OpenFile(fileName); });
@@ -516,8 +531,9 @@ void MainWindow::OpenFileFromArguments(const QStringList &theArguments)
 {
     // The toolkit has taken the options it knows; the first other word names the file.
     for (const QString &argument : theArguments.mid(1)) {
-        if (argument.startsWith(QLatin1Char('-')))
+        if (argument.startsWith(QLatin1Char('-'))) {
             continue;
+        }
         // Its notice and questions open over the window: once the window system has placed it.
         if (windowHandle() && !windowHandle()->isExposed()) {
             myFileToOpen = argument;
@@ -550,15 +566,17 @@ void MainWindow::MenuLoadActivated()
     const QString fileName =
         QFileDialog::getOpenFileName(this, tr("load configuration"),
                                      WindowFolders::LoadDialogStart(myDirectory), DeviceFilters());
-    if (fileName.isEmpty())
+    if (fileName.isEmpty()) {
         return;
+    }
     OpenFile(fileName);
 }
 
 void MainWindow::OpenFile(const QString &theFileName)
 {
-    if (!ConfirmUnsavedChanges())
+    if (!ConfirmUnsavedChanges()) {
         return;
+    }
     LoadFile(theFileName);
 }
 
@@ -600,8 +618,9 @@ void MainWindow::ReportAdjustedValues()
 {
     // Compared now, after the editors took the values: a value an editor clamped counts too.
     const QStringList lines = myConfig->File().LoadNoticeLines(myExpertMode);
-    if (lines.isEmpty())
+    if (lines.isEmpty()) {
         return;
+    }
     QMessageBox::warning(this, tr("Lines not taken as they stand"),
                          tr("Not every line of the file was taken as it stands:\n\n%1\n\n"
                             "The pages show the values as taken; the next save writes them.")
@@ -622,8 +641,9 @@ void MainWindow::MenuSaveAsActivated()
         this, tr("Save configuration as"), myFileName, filter, nullptr,
         // The replace question below says more than the dialog's own one.
         QFileDialog::DontConfirmOverwrite);
-    if (chosen.isEmpty())
+    if (chosen.isEmpty()) {
         return;
+    }
     const QString fileName = WindowFolders::NativeFile(chosen);
     if (WriteFile(fileName, false)) {
         myDirectory = WindowFolders::NativeFolder(fileName);
@@ -641,14 +661,16 @@ bool MainWindow::ConfirmReplace(const QString &theFileName,
                        : tr("A file with the name %1 already exists in folder\n%2"
                             "\n\nreplace it?");
     text = text.arg(QFileInfo(theFileName).fileName(), WindowFolders::NativeFolder(theFileName));
-    if (thePreview && thePreview->IsChangedOutside && !isDeleted)
+    if (thePreview && thePreview->IsChangedOutside && !isDeleted) {
         text.prepend(tr("The file was changed by another program since it was opened. The "
                         "save keeps its changes and writes yours onto them.") +
                      QStringLiteral("\n\n"));
+    }
     for (const QString &note : {thePreview ? thePreview->OwnerChange : QString(),
                                 thePreview ? thePreview->OtherNames : QString()}) {
-        if (!note.isNull())
+        if (!note.isNull()) {
             text += QStringLiteral("\n\n") + note;
+        }
     }
     QMessageBox question(QMessageBox::Question, isDeleted ? tr("File deleted") : tr("File exists"),
                          text, QMessageBox::Save | QMessageBox::Cancel, this);
@@ -674,8 +696,9 @@ QString MainWindow::SaveDetails(const SavePreview &thePreview)
     } else {
         sections << listed(thePreview.Changes);
     }
-    if (!thePreview.RewrittenLines.isEmpty())
+    if (!thePreview.RewrittenLines.isEmpty()) {
         sections << thePreview.RewrittenLines.join(QLatin1Char('\n'));
+    }
     return sections.join(QStringLiteral("\n\n"));
 }
 
@@ -739,25 +762,29 @@ bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
         ConflictChoice choice = ConflictChoice::KeepMine;
         if (preview && !preview->Conflicts.isEmpty()) {
             const std::optional<ConflictChoice> chosen = AskConflictChoice(theFileName, *preview);
-            if (!chosen)
+            if (!chosen) {
                 return false;
+            }
             choice = *chosen;
-            if (choice == ConflictChoice::KeepTheirs)
+            if (choice == ConflictChoice::KeepTheirs) {
                 preview = myConfig->File().PreviewSave(theFileName, myExpertMode, choice);
+            }
         } else {
             const bool exists =
                 preview ? preview->FileContent.has_value() : QFileInfo::exists(theFileName);
             const bool mustAsk = (exists && !mayReplace) || (preview && preview->IsChangedOutside);
-            if (mustAsk && !ConfirmReplace(theFileName, preview))
+            if (mustAsk && !ConfirmReplace(theFileName, preview)) {
                 return false;
+            }
         }
         tookOtherValues = preview && !preview->OutsideChanges.isEmpty();
         const FileOutcome<> saved = WhenFree([&] {
             return myConfig->SaveToFile(theFileName, myExpertMode, preview ? &*preview : nullptr,
                                         choice);
         });
-        if (saved)
+        if (saved) {
             break;
+        }
         if (!saved.IsChangedOutside()) {
             WarnNotSaved(theFileName, saved.Reason());
             return false;
@@ -768,24 +795,27 @@ bool MainWindow::WriteFile(const QString &theFileName, bool mayReplace)
     SetTitleFileName(theFileName);
     myUnsaved->MarkSaved();
     // The pages now show the other program's values too: steps back would undo them unasked.
-    if (tookOtherValues)
+    if (tookOtherValues) {
         myHistory->Restart();
-    else
+    } else {
         myHistory->MarkSaved();
+    }
     FollowOpenFile();
     return true;
 }
 
 bool MainWindow::ConfirmUnsavedChanges()
 {
-    if (!myUnsaved->IsUnsaved())
+    if (!myUnsaved->IsUnsaved()) {
         return true;
+    }
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, tr("Unsaved changes"),
         tr("Save changes to %1?").arg(QFileInfo(myFileName).fileName()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
-    if (answer == QMessageBox::Save)
+    if (answer == QMessageBox::Save) {
         return WriteFile(myFileName, true);
+    }
     return answer == QMessageBox::Discard;
 }
 
@@ -812,15 +842,17 @@ void MainWindow::MenuOpenDeviceActivated()
     int chosen = 0;
     if (found.size() > 1) {
         QStringList items;
-        for (const DeviceFinder::DeviceFile &file : found)
+        for (const DeviceFinder::DeviceFile &file : found) {
             items << tr("%1 (%2)").arg(file.VolumeName, QDir::toNativeSeparators(file.FilePath));
+        }
         bool isChosen = false;
         const QString item = QInputDialog::getItem(
             this, tr("Open from instrument"),
             tr("Several instrument files were found. Which one shall be opened?"), items, 0, false,
             &isChosen);
-        if (!isChosen)
+        if (!isChosen) {
             return;
+        }
         chosen = items.indexOf(item);
     }
     OpenFile(found.at(chosen).FilePath);
@@ -838,8 +870,9 @@ void MainWindow::MenuRestoreDefaultsActivated()
     question.button(QMessageBox::RestoreDefaults)
         ->setText(
             ui->action_RestoreDefaults->text().remove(QLatin1String("...")).remove(QChar(0x2026)));
-    if (question.exec() != QMessageBox::RestoreDefaults)
+    if (question.exec() != QMessageBox::RestoreDefaults) {
         return;
+    }
     myHistory->Settle();
     const CelvariConfig defaults;
     ConfigSnapshot(defaults).Restore(*myConfig, [this](const ConfigValue *theParameter) {
@@ -854,8 +887,9 @@ void MainWindow::MenuTakeSettingsActivated()
     const QString chosen =
         QFileDialog::getOpenFileName(this, tr("Take settings from another file"),
                                      WindowFolders::NativeFolder(myFileName), DeviceFilters());
-    if (chosen.isEmpty())
+    if (chosen.isEmpty()) {
         return;
+    }
     const QString fileName = WindowFolders::NativeFile(chosen);
     TakeSettingsDialog dialog(*ui, *myBinding, *myConfig, myExpertMode, this);
     if (!dialog.Read(fileName)) {
@@ -864,8 +898,9 @@ void MainWindow::MenuTakeSettingsActivated()
             tr("The file %1 could not be loaded.\n\n%2").arg(fileName, dialog.ErrorString()));
         return;
     }
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted) {
         return;
+    }
     myHistory->Settle();
     dialog.Apply(*myConfig);
     // One step, which Undo takes back whole.
@@ -875,18 +910,22 @@ void MainWindow::MenuTakeSettingsActivated()
 bool MainWindow::IsShownOnPages(const ConfigValue *theParameter) const
 {
     if (CelvariConfig::IsUnitKey(theParameter->GetKey()) ||
-        (theParameter->IsExpert() && !myExpertMode))
+        (theParameter->IsExpert() && !myExpertMode)) {
         return false;
+    }
     for (const ParameterBinding::BoundEditor &bound : myBinding->Editors()) {
-        if (bound.Parameter != theParameter)
+        if (bound.Parameter != theParameter) {
             continue;
+        }
         // The pages themselves are hidden but for the current one; a hidden group is not shown.
         bool isHidden = false;
         for (const QWidget *widget = bound.Editor; widget->parentWidget() != ui->stackedWidget;
-             widget = widget->parentWidget())
+             widget = widget->parentWidget()) {
             isHidden = isHidden || widget->isHidden();
-        if (!isHidden)
+        }
+        if (!isHidden) {
             return true;
+        }
     }
     return false;
 }
@@ -961,12 +1000,13 @@ void MainWindow::AskForLanguage()
 
     dialog.exec();
 
-    if (englishButton->isChecked())
+    if (englishButton->isChecked()) {
         myLanguage = QStringLiteral("en");
-    else if (germanButton->isChecked())
+    } else if (germanButton->isChecked()) {
         myLanguage = QStringLiteral("de");
-    else
+    } else {
         myLanguage = QStringLiteral("fr");
+    }
 }
 
 void MainWindow::GermanSelected()
@@ -1001,8 +1041,9 @@ void MainWindow::FrenchSelected()
 
 void MainWindow::ShowRestartNotice()
 {
-    if (myInitializing)
+    if (myInitializing) {
         return;
+    }
     QMessageBox notice(
         QMessageBox::Warning, QStringLiteral("Warning | Warnung | Attention "),
         QStringLiteral("The program must be restarted, to activate the new language.<br><br>"

@@ -26,10 +26,12 @@ const struct {
 QChar LetterOf(const QString &theText)
 {
     for (int index = 0; index + 1 < theText.size(); ++index) {
-        if (theText.at(index) != QLatin1Char('&'))
+        if (theText.at(index) != QLatin1Char('&')) {
             continue;
-        if (theText.at(index + 1) != QLatin1Char('&'))
+        }
+        if (theText.at(index + 1) != QLatin1Char('&')) {
             return theText.at(index + 1).toLower();
+        }
         ++index;
     }
     return QChar();
@@ -57,14 +59,17 @@ void MessageBoxMnemonics::Install(QObject *theOwner)
 bool MessageBoxMnemonics::eventFilter(QObject *theWatched, QEvent *theEvent)
 {
     auto *box = qobject_cast<QMessageBox *>(theWatched);
-    if (!box)
+    if (!box) {
         return false;
-    if (theEvent->type() == QEvent::Show)
+    }
+    if (theEvent->type() == QEvent::Show) {
         GiveLetters(*box);
+    }
     // The box adds its Ok button of an About box as it shows, and puts Qt's own texts back when
     // a catalogue is installed: the letters come after those too.
-    if (theEvent->type() == QEvent::Show || theEvent->type() == QEvent::LanguageChange)
+    if (theEvent->type() == QEvent::Show || theEvent->type() == QEvent::LanguageChange) {
         QTimer::singleShot(0, box, [box] { GiveLetters(*box); });
+    }
     return false;
 }
 
@@ -72,16 +77,19 @@ void MessageBoxMnemonics::GiveLetters(QMessageBox &theBox)
 {
     for (const auto &row : ButtonTexts) {
         QAbstractButton *button = theBox.button(row.Button);
-        if (button && LetterOf(button->text()).isNull())
+        if (button && LetterOf(button->text()).isNull()) {
             button->setText(tr(row.Text));
+        }
     }
     // The others (Show Details...) take a letter no other button has.
     QString taken;
-    for (const QAbstractButton *button : theBox.buttons())
+    for (const QAbstractButton *button : theBox.buttons()) {
         taken += LetterOf(button->text());
+    }
     for (QAbstractButton *button : theBox.buttons()) {
-        if (!LetterOf(button->text()).isNull())
+        if (!LetterOf(button->text()).isNull()) {
             continue;
+        }
         button->setText(WithFreeLetter(button->text(), taken));
         taken += LetterOf(button->text());
         // Show Details... turns into Hide Details... and back on each click, after this one.

@@ -20,8 +20,9 @@ OutsideChangeWatch::OutsideChangeWatch(QObject *theParent) : QObject(theParent)
     connect(&myWatcher, &QFileSystemWatcher::fileChanged, this, &OutsideChangeWatch::Noticed);
     // The folder tells when a deleted or renamed-away file comes back.
     connect(&myWatcher, &QFileSystemWatcher::directoryChanged, this, [this] {
-        if (!myWatcher.files().contains(myFileName) && QFileInfo::exists(myFileName))
+        if (!myWatcher.files().contains(myFileName) && QFileInfo::exists(myFileName)) {
             Noticed();
+        }
     });
 #endif
 }
@@ -29,12 +30,15 @@ OutsideChangeWatch::OutsideChangeWatch(QObject *theParent) : QObject(theParent)
 void OutsideChangeWatch::Watch(const QString &theFileName)
 {
     const QString fileName = QFileInfo(theFileName).absoluteFilePath();
-    if (fileName == myFileName)
+    if (fileName == myFileName) {
         return;
-    if (!myWatcher.files().isEmpty())
+    }
+    if (!myWatcher.files().isEmpty()) {
         myWatcher.removePaths(myWatcher.files());
-    if (!myWatcher.directories().isEmpty())
+    }
+    if (!myWatcher.directories().isEmpty()) {
         myWatcher.removePaths(myWatcher.directories());
+    }
     myFileName = fileName;
     Rewatch();
 }
@@ -53,11 +57,13 @@ void OutsideChangeWatch::Rewatch()
     myLooking.start();
 #else
     // A file replaced by rename is a new file, which the watcher has let go.
-    if (!myWatcher.files().contains(myFileName) && QFileInfo::exists(myFileName))
+    if (!myWatcher.files().contains(myFileName) && QFileInfo::exists(myFileName)) {
         myWatcher.addPath(myFileName);
+    }
     const QString folder = QFileInfo(myFileName).absolutePath();
-    if (!myWatcher.directories().contains(folder))
+    if (!myWatcher.directories().contains(folder)) {
         myWatcher.addPath(folder);
+    }
 #endif
 }
 

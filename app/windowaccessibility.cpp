@@ -27,10 +27,12 @@ void WindowAccessibility::Install(QWidget &theWindow, Ui_MainWindow &theUi)
     aids->MarkCurrentPage(theUi);
     aids->DescribeUnits(*theUi.stackedWidget);
     // Enter on a focused button does what Space does, as it does in a dialog.
-    for (QPushButton *button : theWindow.findChildren<QPushButton *>())
+    for (QPushButton *button : theWindow.findChildren<QPushButton *>()) {
         button->installEventFilter(aids);
-    for (QAbstractButton *button : PageButtons(*theUi.toolBox))
+    }
+    for (QAbstractButton *button : PageButtons(*theUi.toolBox)) {
         button->installEventFilter(aids);
+    }
 }
 
 void WindowAccessibility::FocusFirstEditor(QWidget &thePage)
@@ -52,8 +54,9 @@ void WindowAccessibility::MarkCurrentPage(Ui_MainWindow &theUi)
     QToolBox *toolBox = theUi.toolBox;
     const auto mark = [toolBox] {
         const QList<QAbstractButton *> buttons = PageButtons(*toolBox);
-        for (int index = 0; index < buttons.size(); ++index)
+        for (int index = 0; index < buttons.size(); ++index) {
             buttons.at(index)->setChecked(index == toolBox->currentIndex());
+        }
     };
     for (QAbstractButton *button : PageButtons(*toolBox)) {
         button->setCheckable(true);
@@ -75,8 +78,9 @@ void WindowAccessibility::DescribeUnits(QWidget &thePages)
             auto *unit = unitCell ? qobject_cast<QLabel *>(unitCell->widget()) : nullptr;
             QWidget *editor = grid->itemAt(index)->widget();
             if (!unit ||
-                !(qobject_cast<QAbstractSpinBox *>(editor) || qobject_cast<QComboBox *>(editor)))
+                !(qobject_cast<QAbstractSpinBox *>(editor) || qobject_cast<QComboBox *>(editor))) {
                 continue;
+            }
             myUnitOf.insert(editor, unit);
             editor->installEventFilter(this);
             DescribeWithUnit(editor);
@@ -100,13 +104,15 @@ bool WindowAccessibility::eventFilter(QObject *theWatched, QEvent *theEvent)
         DescribeWithUnit(static_cast<QWidget *>(theWatched));
         return false;
     }
-    if (theEvent->type() != QEvent::KeyPress)
+    if (theEvent->type() != QEvent::KeyPress) {
         return false;
+    }
     const auto *key = static_cast<QKeyEvent *>(theEvent);
     auto *button = qobject_cast<QAbstractButton *>(theWatched);
     if (!button || key->modifiers() & ~Qt::KeypadModifier ||
-        (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+        (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)) {
         return false;
+    }
     button->animateClick();
     return true;
 }

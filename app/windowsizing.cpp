@@ -36,10 +36,11 @@ int ToolBoxWidthForTitles(const QToolBox &theToolBox)
                               ->subElementRect(QStyle::SE_ToolBoxTabContents, &option, &theToolBox)
                               .width();
     int widest = 0;
-    for (int i = 0; i < theToolBox.count(); ++i)
+    for (int i = 0; i < theToolBox.count(); ++i) {
         widest = std::max(
             widest,
             theToolBox.fontMetrics().size(Qt::TextSingleLine, theToolBox.itemText(i)).width());
+    }
     return widest + option.rect.width() - textWidth + 12;
 }
 
@@ -49,8 +50,9 @@ template <typename Widget> void RaiseSetMinimums(const QWidget &theArea)
 {
     for (Widget *widget : theArea.findChildren<Widget *>()) {
         const QSize set = widget->minimumSize();
-        if (set.isNull())
+        if (set.isNull()) {
             continue;
+        }
         const QSize needed = widget->minimumSizeHint();
         widget->setMinimumSize(set.width() > 0 ? std::max(set.width(), needed.width()) : 0,
                                set.height() > 0 ? std::max(set.height(), needed.height()) : 0);
@@ -61,8 +63,9 @@ template <typename Widget> void RaiseSetMinimums(const QWidget &theArea)
 // the window is shown; the start size is measured before, so this does it from the innermost out.
 void UpdateLayouts(QWidget &theWidget)
 {
-    for (QWidget *child : theWidget.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    for (QWidget *child : theWidget.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         UpdateLayouts(*child);
+    }
     if (QLayout *layout = theWidget.layout()) {
         layout->invalidate();
         layout->activate();
@@ -73,8 +76,9 @@ void UpdateLayouts(QWidget &theWidget)
 // below it (the filter bytes' fields) keeps its row's width instead.
 bool IsEditorOfItsOwnWidth(const QWidget *theWidget)
 {
-    if (!theWidget)
+    if (!theWidget) {
         return false;
+    }
     const QSizePolicy::Policy policy = theWidget->sizePolicy().horizontalPolicy();
     return (qobject_cast<const QAbstractSpinBox *>(theWidget) ||
             qobject_cast<const QComboBox *>(theWidget) ||
@@ -98,15 +102,18 @@ void AlignColumns(const QWidget &thePages)
             int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
             grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
             QWidget *widget = grid->itemAt(index)->widget();
-            if (columnSpan == 1 && IsEditorOfItsOwnWidth(widget))
+            if (columnSpan == 1 && IsEditorOfItsOwnWidth(widget)) {
                 editorsOfColumn[column] << widget;
+            }
         }
         for (const QList<QWidget *> &editors : std::as_const(editorsOfColumn)) {
             int width = 0;
-            for (const QWidget *editor : editors)
+            for (const QWidget *editor : editors) {
                 width = std::max({width, editor->minimumWidth(), editor->sizeHint().width()});
-            for (QWidget *editor : editors)
+            }
+            for (QWidget *editor : editors) {
                 editor->setMinimumWidth(width);
+            }
         }
     }
 }
@@ -119,8 +126,9 @@ void WidenToTexts(QMainWindow &theWindow, Ui_MainWindow &theUi)
 {
     const QWidget &pages = *theUi.stackedWidget;
     RaiseSetMinimums<QLabel>(pages);
-    for (QComboBox *combo : pages.findChildren<QComboBox *>())
+    for (QComboBox *combo : pages.findChildren<QComboBox *>()) {
         combo->setMinimumWidth(std::max(combo->minimumWidth(), ListBinding::WidthForItems(*combo)));
+    }
     AlignColumns(pages);
     RaiseSetMinimums<QGroupBox>(pages);
     theUi.toolBox->setMinimumWidth(ToolBoxWidthForTitles(*theUi.toolBox));

@@ -29,8 +29,9 @@ public:
     bool mergeWith(const QUndoCommand *theOther) override
     {
         const auto *other = static_cast<const EditStep *>(theOther);
-        if (!myEditor || myEditor != other->myEditor || myFocusSpell != other->myFocusSpell)
+        if (!myEditor || myEditor != other->myEditor || myFocusSpell != other->myFocusSpell) {
             return false;
+        }
         myAfter = other->myAfter;
         // Typed back to where it began: nothing left to undo.
         setObsolete(myAfter == myBefore);
@@ -64,8 +65,9 @@ EditHistory::EditHistory(CelvariConfig &theConfig, const ParameterBinding &theBi
 
 void EditHistory::ParameterChanged()
 {
-    if (myIsRestoring || myIsPending)
+    if (myIsRestoring || myIsPending) {
         return;
+    }
     myIsPending = true;
     myPendingEditor = EditorOf(QApplication::focusWidget());
     // One edit can move several parameters (a clamp, a unit's editors): all make one step.
@@ -76,8 +78,9 @@ QWidget *EditHistory::EditorOf(QWidget *theWidget) const
 {
     for (QWidget *widget = theWidget; widget; widget = widget->parentWidget()) {
         for (const ParameterBinding::BoundEditor &bound : myBinding.Editors()) {
-            if (bound.Editor == widget)
+            if (bound.Editor == widget) {
                 return widget;
+            }
         }
     }
     return nullptr;
@@ -87,8 +90,9 @@ void EditHistory::Settle(const QString &theName)
 {
     myIsPending = false;
     const ConfigSnapshot after(myConfig);
-    if (after == myValues)
+    if (after == myValues) {
         return;
+    }
     const bool isNamed = !theName.isEmpty();
     auto *step = new EditStep(*this, myValues, after, isNamed ? theName : StepName(after),
                               isNamed ? nullptr : myPendingEditor.data(), myFocusSpell);
@@ -101,10 +105,12 @@ QString EditHistory::StepName(const ConfigSnapshot &theAfter) const
     // The editor in the focus, else the first one whose parameter changed.
     const ParameterBinding::BoundEditor *named = nullptr;
     for (const ParameterBinding::BoundEditor &bound : myBinding.Editors()) {
-        if (bound.Editor == myPendingEditor)
+        if (bound.Editor == myPendingEditor) {
             return StepNameOf(bound.Editor);
-        if (!named && !myValues.IsSame(theAfter, myConfig.Parameters().indexOf(bound.Parameter)))
+        }
+        if (!named && !myValues.IsSame(theAfter, myConfig.Parameters().indexOf(bound.Parameter))) {
             named = &bound;
+        }
     }
     return named ? StepNameOf(named->Editor) : QString();
 }

@@ -6,8 +6,9 @@
 
 void EditorInputFilter::Install(QWidget *theEditor)
 {
-    if (!qobject_cast<QAbstractSpinBox *>(theEditor) && !qobject_cast<QComboBox *>(theEditor))
+    if (!qobject_cast<QAbstractSpinBox *>(theEditor) && !qobject_cast<QComboBox *>(theEditor)) {
         return;
+    }
     // Not WheelFocus: a wheel turned over the editor while scrolling the page must not take it.
     theEditor->setFocusPolicy(Qt::StrongFocus);
     theEditor->installEventFilter(this);

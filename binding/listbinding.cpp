@@ -51,8 +51,9 @@ void ListBinding::ShowValue(int theValue)
         DropUnlisted(myList);
     }
     // A clamped request repeats the value it leaves in place: nothing to say anew.
-    if (myToolTipValue == theValue)
+    if (myToolTipValue == theValue) {
         return;
+    }
     myToolTipValue = theValue;
     const int defaultValue = myParameter->GetDefaultInt();
     const int defaultItem = myCodes.isEmpty() ? defaultValue : myCodes.indexOf(defaultValue);
@@ -63,12 +64,14 @@ void ListBinding::ShowValue(int theValue)
 void ListBinding::StoreIndex(int theIndex)
 {
     // The item naming an unlisted value, or none: no reason to change the stored value.
-    if (theIndex < 0 || theIndex >= myOfferedCount)
+    if (theIndex < 0 || theIndex >= myOfferedCount) {
         return;
-    if (myCodes.isEmpty())
+    }
+    if (myCodes.isEmpty()) {
         myParameter->SetValue(theIndex);
-    else if (theIndex < myCodes.size())
+    } else if (theIndex < myCodes.size()) {
         myParameter->SetValue(myCodes.at(theIndex));
+    }
 }
 
 void ListBinding::ShowUnlisted(QComboBox *theList, const QString &theText)
@@ -87,8 +90,9 @@ void ListBinding::ShowUnlisted(QComboBox *theList, const QString &theText)
 void ListBinding::DropUnlisted(QComboBox *theList)
 {
     const int last = theList->count() - 1;
-    if (IsUnlisted(theList, last) && theList->currentIndex() != last)
+    if (IsUnlisted(theList, last) && theList->currentIndex() != last) {
         theList->removeItem(last);
+    }
 }
 
 bool ListBinding::IsUnlisted(const QComboBox *theList, int theIndex)

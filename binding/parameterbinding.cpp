@@ -156,14 +156,16 @@ QString ParameterBinding::UnitBeside(const QWidget *theEditor)
     int column = 0;
     int rowSpan = 0;
     int columnSpan = 0;
-    if (!grid || grid->indexOf(theEditor) < 0)
+    if (!grid || grid->indexOf(theEditor) < 0) {
         return QString();
+    }
     grid->getItemPosition(grid->indexOf(theEditor), &row, &column, &rowSpan, &columnSpan);
     const QLayoutItem *beside = grid->itemAtPosition(row, column + columnSpan);
     const auto *label = beside ? qobject_cast<const QLabel *>(beside->widget()) : nullptr;
     const QString text = label ? label->text() : QString();
-    if (!text.startsWith(QLatin1Char('[')) || !text.endsWith(QLatin1Char(']')))
+    if (!text.startsWith(QLatin1Char('[')) || !text.endsWith(QLatin1Char(']'))) {
         return QString();
+    }
     return QLatin1Char(' ') + text.mid(1, text.size() - 2);
 }
 
@@ -171,8 +173,9 @@ QString ParameterBinding::ShownText(const QWidget *theEditor, const ConfigValue 
 {
     const int value = theValue.GetInt();
     for (const ConvertedEditor &editor : myConvertedEditors) {
-        if (editor.Widget() == theEditor)
+        if (editor.Widget() == theEditor) {
             return editor.ShownText(value);
+        }
     }
     const std::array<QLineEdit *, 8> filterEditors = FilterEditors();
     if (const auto byte = std::find(filterEditors.cbegin(), filterEditors.cend(), theEditor);
@@ -181,17 +184,20 @@ QString ParameterBinding::ShownText(const QWidget *theEditor, const ConfigValue 
         return QStringLiteral("%1").arg((theValue.GetValueUInt64() >> shift) & 0xFF, 2, 16,
                                         QLatin1Char('0'));
     }
-    if (theValue.GetKey() == myConfig.AudioVarioFlags()->GetKey())
+    if (theValue.GetKey() == myConfig.AudioVarioFlags()->GetKey()) {
         return FlagsShown(theEditor, value);
-    if (theEditor == ui.cbxRaisePitch)
+    }
+    if (theEditor == ui.cbxRaisePitch) {
         return ui.cbxRaisePitch->itemText(value - 1);
+    }
     if (theEditor == ui.cobUtcOffset) {
         const int item = TimeZoneTable::IndexOf(value);
         return item < 0 ? TimeZoneTable::OffsetText(value) : ui.cobUtcOffset->itemText(item);
     }
     if (const auto *list =
-            theEditor->findChild<ListBinding *>(QString(), Qt::FindDirectChildrenOnly))
+            theEditor->findChild<ListBinding *>(QString(), Qt::FindDirectChildrenOnly)) {
         return list->TextOf(value);
+    }
     if (const auto *spinBox = qobject_cast<const QSpinBox *>(theEditor)) {
         QLocale locale = spinBox->locale();
         locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
@@ -275,13 +281,15 @@ QString ParameterBinding::WithoutMnemonic(QString theText)
 
 QString ParameterBinding::CaptionOf(const QWidget *theEditor)
 {
-    if (const auto *button = qobject_cast<const QAbstractButton *>(theEditor))
+    if (const auto *button = qobject_cast<const QAbstractButton *>(theEditor)) {
         return WithoutMnemonic(button->text());
+    }
     if (theEditor->parentWidget()) {
         const QList<QLabel *> labels = theEditor->parentWidget()->findChildren<QLabel *>();
         for (const QLabel *label : labels) {
-            if (label->buddy() == theEditor)
+            if (label->buddy() == theEditor) {
                 return WithoutMnemonic(label->text());
+            }
         }
     }
     return theEditor->accessibleName();

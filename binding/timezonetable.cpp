@@ -27,8 +27,9 @@ int TimeZoneTable::Offset(int theIndex)
 int TimeZoneTable::IndexOf(int theOffset)
 {
     for (int index = 0; index < Count(); ++index) {
-        if (Offsets[index] == theOffset)
+        if (Offsets[index] == theOffset) {
             return index;
+        }
     }
     return -1;
 }
@@ -49,7 +50,8 @@ QString TimeZoneTable::OffsetText(int theOffset)
                        .arg(sign)
                        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
                        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'));
-    if (seconds % 60 != 0)
+    if (seconds % 60 != 0) {
         text += QStringLiteral(":%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    }
     return text;
 }

@@ -103,8 +103,9 @@ double UnitConversion::Shown(Quantity theQuantity, int theUnit, int theDeviceVal
     // The nearest whole unit: the whole number a pilot enters stores a device value that shows as
     // it again (98 ft stores 2987 cm, 97.9987 ft), and the ends of each unit's range show inside
     // the other unit's range (9 ft stores 274 cm, which shows as 3 m).
-    if (theQuantity == Altitude)
+    if (theQuantity == Altitude) {
         return RoundHalfAway(value);
+    }
     // The same rounding QDoubleSpinBox applies to a value it is given.
     return QString::number(value, 'f', theDecimals).toDouble();
 }

@@ -201,8 +201,9 @@ QString Translated(const char *theText)
 const Purpose *PurposeOf(const QString &theEditorName)
 {
     for (const Purpose &purpose : Purposes) {
-        if (theEditorName == QLatin1String(purpose.EditorName))
+        if (theEditorName == QLatin1String(purpose.EditorName)) {
             return &purpose;
+        }
     }
     return nullptr;
 }
@@ -228,15 +229,17 @@ QString ValueToolTip::RangeText(double theMinimum, double theMaximum, int theDec
 {
     const QString minimum = Number(theMinimum, theDecimals);
     const QString maximum = Number(theMaximum, theDecimals);
-    if (theUnit.isEmpty())
+    if (theUnit.isEmpty()) {
         return tr("Range: %1 to %2.").arg(minimum, maximum);
+    }
     return tr("Range: %1 to %2 %3.").arg(minimum, maximum, theUnit);
 }
 
 QString ValueToolTip::DefaultLine(const QString &theDefaultShown)
 {
-    if (theDefaultShown.isEmpty())
+    if (theDefaultShown.isEmpty()) {
         return tr("Device default: empty.");
+    }
     return tr("Device default: %1.").arg(theDefaultShown);
 }
 
@@ -249,8 +252,9 @@ QString ValueToolTip::ForPlainEditor(const QWidget *theEditor, const ConfigValue
                                      const QString &theDefaultShown)
 {
     const Purpose *purpose = PurposeOf(theEditor->objectName());
-    if (!purpose)
+    if (!purpose) {
         return QString();
+    }
     QStringList lines(Translated(purpose->Text));
     if (purpose->Accepted) {
         lines << Translated(purpose->Accepted);
@@ -319,8 +323,9 @@ QString ValueToolTip::ForTimeZone(const QString &theEditorName, int theOffset, b
                                   const QString &theShownItem, const QString &theDefaultItem)
 {
     QStringList lines;
-    if (const Purpose *purpose = PurposeOf(theEditorName))
+    if (const Purpose *purpose = PurposeOf(theEditorName)) {
         lines << Translated(purpose->Text);
+    }
     if (isListed) {
         lines << tr("Stored as %1 s (%2 h).").arg(theOffset).arg(theShownItem.trimmed());
     } else {

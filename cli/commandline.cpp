@@ -94,8 +94,9 @@ void CommandLine::InstallLanguage()
     // The window's language, as its settings file holds it; English until one is chosen there.
     const QSettings settings(AppSettings::LookUpFilePath(), QSettings::IniFormat);
     const QString language = settings.value(QStringLiteral("Global/Language")).toString();
-    if (!language.isEmpty() && language != QLatin1String("en"))
+    if (!language.isEmpty() && language != QLatin1String("en")) {
         LanguageCatalogues::Install(language, myTranslator, QCoreApplication::instance());
+    }
 }
 
 int CommandLine::Run(const QStringList &theArguments)

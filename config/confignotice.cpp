@@ -29,18 +29,21 @@ QString ConfigNotice::Joined(const QStringList &theLines)
 QString ConfigNotice::ChangeLine(const ConfigChange &theChange)
 {
     const QString key = Shown(theChange.Key);
-    if (theChange.After.isNull())
+    if (theChange.After.isNull()) {
         return tr("%1: removed").arg(key);
-    if (theChange.Before.isNull())
+    }
+    if (theChange.Before.isNull()) {
         return tr("%1: added, %2").arg(key, Shown(theChange.After));
+    }
     return tr("%1: %2 → %3").arg(key, Shown(theChange.Before), Shown(theChange.After));
 }
 
 QStringList ConfigNotice::ChangeLines(const QList<ConfigChange> &theChanges)
 {
     QStringList lines;
-    for (const ConfigChange &change : theChanges)
+    for (const ConfigChange &change : theChanges) {
         lines << ChangeLine(change);
+    }
     return lines;
 }
 
@@ -62,8 +65,9 @@ QString ConfigNotice::CaseVariantLine(const QString &theLineKey, int theLineNumb
 QString ConfigNotice::DuplicateLine(const QString &theKey, const QList<int> &theLineNumbers)
 {
     QStringList numbers;
-    for (const int number : theLineNumbers)
+    for (const int number : theLineNumbers) {
         numbers << QString::number(number);
+    }
     return tr("%1 stands on lines %2: line %3 is read, the others are not")
         .arg(theKey, numbers.join(QStringLiteral(", ")), numbers.constLast());
 }

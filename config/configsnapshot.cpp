@@ -32,8 +32,9 @@ void ConfigSnapshot::Restore(CelvariConfig &theConfig,
     // A unit first re-ranges its editors, which then take their values in the unit they will show.
     for (const qsizetype index : theConfig.UnitsFirst()) {
         ConfigValue *parameter = theConfig.Parameters()[index];
-        if (theChosen && !theChosen(parameter))
+        if (theChosen && !theChosen(parameter)) {
             continue;
+        }
         std::visit([parameter](auto theValue) { parameter->SetValue(theValue); }, myValues[index]);
     }
 }

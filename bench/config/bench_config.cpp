@@ -159,10 +159,11 @@ void BenchConfig::saveClick()
     QBENCHMARK
     {
         ++qnh;
-        if (isPlain)
+        if (isPlain) {
             PlainWrite(path, qnh);
-        else
+        } else {
             SaveClick(config, path, qnh);
+        }
     }
 }
 

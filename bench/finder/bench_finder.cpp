@@ -33,15 +33,17 @@ int PlainRead(const QByteArray &theRoot)
     if (DIR *root = opendir(theRoot.constData())) {
         while (const dirent *entry = readdir(root)) {
             ++entries;
-            if (entry->d_type == DT_DIR && entry->d_name[0] != '.')
+            if (entry->d_type == DT_DIR && entry->d_name[0] != '.') {
                 folders.push_back(theRoot + '/' + entry->d_name);
+            }
         }
         closedir(root);
     }
     for (const QByteArray &folder : folders) {
         if (DIR *directory = opendir(folder.constData())) {
-            while (readdir(directory))
+            while (readdir(directory)) {
                 ++entries;
+            }
             closedir(directory);
         }
     }

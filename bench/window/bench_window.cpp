@@ -70,8 +70,9 @@ void BenchWindow::loadThroughWindow()
     {
         const CelvariConfig defaults;
         QSettings file(defaultsFile, QSettings::IniFormat);
-        for (const ConfigValue *parameter : defaults.Parameters())
+        for (const ConfigValue *parameter : defaults.Parameters()) {
             file.setValue(parameter->GetKey(), parameter->GetFileText());
+        }
     }
     MainWindow window;
     QBENCHMARK
@@ -96,8 +97,9 @@ void BenchWindow::save()
 void BenchWindow::loadWithForeignKeys_data()
 {
     QTest::addColumn<int>("foreignKeys");
-    for (int count : {10, 1000, 100000})
+    for (int count : {10, 1000, 100000}) {
         QTest::addRow("%d foreign keys", count) << count;
+    }
 }
 
 void BenchWindow::loadWithForeignKeys()
@@ -106,8 +108,9 @@ void BenchWindow::loadWithForeignKeys()
     QFile device(DEVICE_FILE);
     QVERIFY(device.open(QIODevice::ReadOnly));
     QByteArray content = device.readAll();
-    for (int key = 0; key < foreignKeys; ++key)
+    for (int key = 0; key < foreignKeys; ++key) {
         content += "Foreign" + QByteArray::number(key) + "=" + QByteArray::number(key) + "\n";
+    }
     const QString path = myDir.filePath(QStringLiteral("CVx%1.cfg").arg(foreignKeys));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -127,8 +130,9 @@ void BenchWindow::openAgainstOneLoad()
     QFile device(DEVICE_FILE);
     QVERIFY(device.open(QIODevice::ReadOnly));
     QByteArray content = device.readAll();
-    for (int key = 0; key < 1000; ++key)
+    for (int key = 0; key < 1000; ++key) {
         content += "Foreign" + QByteArray::number(key) + "=" + QByteArray::number(key) + "\n";
+    }
     // One file each, grown by a line before every read, so that neither is answered from
     // QSettings' cache of what it read before.
     const QString openPath = myDir.filePath(QStringLiteral("CVxRATIO.cfg"));

@@ -91,8 +91,9 @@ bool WriteIcons(const QDir &theFolder)
     for (const int size : IconSizes) {
         const QString dir = QStringLiteral("hicolor/%1x%1/apps").arg(size);
         if (!theFolder.mkpath(dir) || !ApplicationImage(size).save(theFolder.filePath(
-                                          dir + QLatin1Char('/') + ApplicationId + ".png")))
+                                          dir + QLatin1Char('/') + ApplicationId + ".png"))) {
             return false;
+        }
     }
     return ApplicationImage(64).save(theFolder.filePath("CelvariConfig.ico"));
 }
@@ -102,8 +103,9 @@ bool WriteIcons(const QDir &theFolder)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc == 3 && QByteArray(argv[1]) == "--icons")
+    if (argc == 3 && QByteArray(argv[1]) == "--icons") {
         return WriteIcons(QDir(QString::fromLocal8Bit(argv[2]))) ? 0 : 1;
+    }
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     const bool written =
         Logo(200, 42, "Vexdal", QColor(0, 110, 180)).save(folder.filePath("Vexdal_small.png")) &&

@@ -67,11 +67,13 @@ void TestBindingRoundTrip::loadAndSaveKeepValues()
     MainWindow window;
     const QStringList lists = {"cobAlti", "cobVario", "cobSpeed", "cobPressure"};
     const auto selectUnits = [&] {
-        for (int i = 0; i < lists.size(); ++i)
+        for (int i = 0; i < lists.size(); ++i) {
             window.findChild<QComboBox *>(lists[i])->setCurrentIndex(units[i]);
+        }
     };
-    if (!unitsAfterLoad)
+    if (!unitsAfterLoad) {
         selectUnits();
+    }
     QVERIFY(window.Config()->LoadFromFile(path, true));
     if (unitsAfterLoad) {
         selectUnits();

@@ -162,8 +162,9 @@ void TestUnitConversion::labels()
     QFETCH(UnitConversion::Quantity, quantity);
     QFETCH(QStringList, labels);
     QStringList actual;
-    for (int unit = 0; unit < UnitConversion::UnitCount(quantity); ++unit)
+    for (int unit = 0; unit < UnitConversion::UnitCount(quantity); ++unit) {
         actual << UnitConversion::UnitLabel(quantity, unit);
+    }
     QCOMPARE(actual, labels);
 }
 
@@ -185,8 +186,9 @@ void TestUnitConversion::timeZones()
     QFETCH(int, index);
     QCOMPARE(TimeZoneTable::IndexOf(offset), index);
     QCOMPARE(TimeZoneTable::ShownIndex(offset), index >= 0 ? index : 15);
-    if (index >= 0)
+    if (index >= 0) {
         QCOMPARE(TimeZoneTable::Offset(index), offset);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestUnitConversion)

@@ -550,8 +550,9 @@ void TestCommandLine::fullScratchFolderRefusesTheSave()
     const QString scratch = myScratch->filePath("scratch");
     QVERIFY(QDir().mkpath(scratch));
     if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k,mode=700", "tmpfs", scratch}) !=
-        0)
+        0) {
         QSKIP("no small file system can be mounted here (needs root and mount rights)");
+    }
     const auto unmount = qScopeGuard([&scratch] { QProcess::execute("umount", {scratch}); });
     {
         QFile filler(scratch + "/filler");
@@ -607,8 +608,9 @@ void TestCommandLine::scratchFolderNeverInRoot()
         // mount beside the build, outside /tmp. (RunProgram sets the environment anew, so the
         // script sets the variables.)
         const QString unshare = QStandardPaths::findExecutable("unshare");
-        if (geteuid() != 0 || unshare.isEmpty())
+        if (geteuid() != 0 || unshare.isEmpty()) {
             QSKIP("needs root and unshare for a read-only /tmp of the run's own");
+        }
         QTemporaryDir outside(QCoreApplication::applicationDirPath() + "/outside-XXXXXX");
         QVERIFY(outside.isValid());
         const QString reached = outside.filePath("CVxCLUB1.cfg");
@@ -678,8 +680,9 @@ void TestCommandLine::setNamesWhatTheFileLoses()
                        QFile::encodeName(myScratch->filePath("CVxCOPY1.cfg")).constData()) == 0);
     } else {
         const QString setpriv = QStandardPaths::findExecutable("setpriv");
-        if (geteuid() != 0 || setpriv.isEmpty())
+        if (geteuid() != 0 || setpriv.isEmpty()) {
             QSKIP("needs root and setpriv to save a file of root's as another user");
+        }
         // The folder is the other user's, so that it may replace the file of root's in it, which
         // everyone may write.
         QVERIFY(::chown(QFile::encodeName(myScratch->path()).constData(), 65534, 65534) == 0);
@@ -782,8 +785,9 @@ void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
 {
     QFETCH(bool, throughLink);
     const QString strace = QStandardPaths::findExecutable("strace");
-    if (strace.isEmpty())
+    if (strace.isEmpty()) {
         QSKIP("strace is not installed");
+    }
     QString path = Copy("CVxCLUB1.cfg");
     QString given = path;
     if (throughLink) {
@@ -801,8 +805,9 @@ void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
                            ConsoleProgram, "--set", "QNH_Pa=99000", given});
     QVERIFY(program.waitForFinished(30000));
     const QByteArray trace = ReadBytes(log);
-    if (program.exitCode() != 0 && trace.isEmpty())
+    if (program.exitCode() != 0 && trace.isEmpty()) {
         QSKIP("strace cannot trace here");
+    }
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(KeyTexts(path).value("QNH_Pa"), QStringLiteral("99000"));
 
@@ -813,14 +818,18 @@ void TestCommandLine::saveFlushesTheFolderAndOpensNoFileForWriting()
     bool isRenamed = false;
     bool isFlushed = false;
     for (const QString &line : QString::fromUtf8(trace).split('\n')) {
-        if (line.contains(quotedFile + ", O_WRONLY") || line.contains(quotedFile + ", O_RDWR"))
+        if (line.contains(quotedFile + ", O_WRONLY") || line.contains(quotedFile + ", O_RDWR")) {
             QFAIL(qPrintable("the device's file is opened for writing: " + line));
-        if (line.contains(quotedFolder) && line.contains("O_DIRECTORY"))
+        }
+        if (line.contains(quotedFolder) && line.contains("O_DIRECTORY")) {
             folderHandle = line.section(QStringLiteral(" = "), -1).trimmed();
-        if (line.contains("rename") && line.contains(", " + quotedFile) && line.endsWith(" = 0"))
+        }
+        if (line.contains("rename") && line.contains(", " + quotedFile) && line.endsWith(" = 0")) {
             isRenamed = true;
-        if (isRenamed && line.contains("fsync(" + folderHandle + ")") && line.endsWith(" = 0"))
+        }
+        if (isRenamed && line.contains("fsync(" + folderHandle + ")") && line.endsWith(" = 0")) {
             isFlushed = true;
+        }
     }
     QVERIFY2(isRenamed, trace.constData());
     QVERIFY2(isFlushed, trace.constData());
@@ -843,8 +852,9 @@ void TestCommandLine::dumpWritesNothing()
 {
     QFETCH(QString, program);
     const QString strace = QStandardPaths::findExecutable("strace");
-    if (strace.isEmpty())
+    if (strace.isEmpty()) {
         QSKIP("strace is not installed");
+    }
     const QString path = Copy("CVxCLUB1.cfg");
     const QString log = myScratch->filePath("trace.log");
     QProcess run;
@@ -860,8 +870,9 @@ void TestCommandLine::dumpWritesNothing()
                        program, "--dump", path});
     QVERIFY(run.waitForFinished(30000));
     const QByteArray trace = ReadBytes(log);
-    if (run.exitCode() != 0 && trace.isEmpty())
+    if (run.exitCode() != 0 && trace.isEmpty()) {
         QSKIP("strace cannot trace here");
+    }
     QCOMPARE(run.exitCode(), 0);
     QVERIFY(run.readAllStandardOutput().startsWith("GPSIniFix3D=1\n"));
     for (const QString &line : QString::fromUtf8(trace).split('\n')) {
@@ -1006,10 +1017,11 @@ void TestCommandLine::droppedLinesAreNamed()
     QCOMPARE(outcome.ExitCode, exitCode);
     const QByteArray saved = ReadBytes(path);
     QCOMPARE(saved != content, isWritten);
-    if (isWritten)
+    if (isWritten) {
         QVERIFY2(saved.contains("\n" + savedLine + "\r\n") ||
                      saved.contains("\n" + savedLine + "\n"),
                  saved.constData());
+    }
 }
 
 void TestCommandLine::readingWritesNothing_data()

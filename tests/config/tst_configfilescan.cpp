@@ -19,14 +19,16 @@ bool ReadsNextLine(const QSettings &theSettings)
 {
     bool isRead = false;
     for (const QString &key : theSettings.allKeys()) {
-        if (key.isEmpty()) // from "=value", which QSettings warns about when asked
+        if (key.isEmpty()) { // from "=value", which QSettings warns about when asked
             continue;
+        }
         const QString value = theSettings.value(key).toString();
         // Keys after an empty section name ("[]") have no value that QSettings can read.
-        if (key.section('/', -1) == "GliderType" && (value == "Next" || value.isNull()))
+        if (key.section('/', -1) == "GliderType" && (value == "Next" || value.isNull())) {
             isRead = true;
-        else if (value.contains("GliderType"))
+        } else if (value.contains("GliderType")) {
             return false;
+        }
     }
     return isRead;
 }
@@ -193,24 +195,28 @@ void TestConfigFileScan::linesReadAsQSettingsReadsThem()
     // A refused file is one that QSettings would misread past the edge line.
     const bool readsNextLine = ReadsNextLine(settings);
     QCOMPARE(scan.Problem().isNull(), readsNextLine);
-    if (!readsNextLine)
+    if (!readsNextLine) {
         return;
+    }
     for (const QString &key : Keys) {
         const QString lineText = scan.LineText(key);
         QCOMPARE(lineText.isNull(), !settings.contains(key));
         // Where QSettings changes nothing of the text, the checks see the very value.
-        if (!lineText.isNull() && IsPlain(lineText))
+        if (!lineText.isNull() && IsPlain(lineText)) {
             QCOMPARE(settings.value(key).toString(), lineText);
+        }
     }
     // Each key that QSettings reads comes from the one line that the scan says it reads, with
     // its value where QSettings takes it as it stands.
     QStringList readKeys;
     for (const ConfigFileScan::Line &line : scan.LineUses()) {
-        if (line.Use != ConfigFileScan::LineUse::Read)
+        if (line.Use != ConfigFileScan::LineUse::Read) {
             continue;
+        }
         readKeys.append(line.Key);
-        if (!line.Key.isEmpty() && IsPlain(line.Value) && !line.Key.contains('/'))
+        if (!line.Key.isEmpty() && IsPlain(line.Value) && !line.Key.contains('/')) {
             QCOMPARE(settings.value(line.Key).toString(), line.Value);
+        }
     }
     QStringList settingsKeys = settings.allKeys();
 #ifdef Q_OS_WIN

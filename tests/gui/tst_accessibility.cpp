@@ -27,17 +27,20 @@ QList<QWidget *> Editors(const QWidget *thePage)
                            qobject_cast<QComboBox *>(widget->parentWidget());
         if (!inner &&
             (qobject_cast<QLineEdit *>(widget) || qobject_cast<QAbstractSpinBox *>(widget) ||
-             qobject_cast<QComboBox *>(widget) || qobject_cast<QCheckBox *>(widget)))
+             qobject_cast<QComboBox *>(widget) || qobject_cast<QCheckBox *>(widget))) {
             editors << widget;
+        }
     }
     return editors;
 }
 
 QLabel *Caption(const QWidget *thePage, const QWidget *theEditor)
 {
-    for (QLabel *label : thePage->findChildren<QLabel *>())
-        if (label->buddy() == theEditor)
+    for (QLabel *label : thePage->findChildren<QLabel *>()) {
+        if (label->buddy() == theEditor) {
             return label;
+        }
+    }
     return nullptr;
 }
 
@@ -88,10 +91,11 @@ void TestAccessibility::namesTellEditorsApart()
                 QStringLiteral("page %1, %2: \"%3\"").arg(page).arg(editor->objectName(), name);
             QVERIFY2(!name.isEmpty(), qPrintable(where));
             // The form's "Treshold" is spoken spelled right.
-            if (const QLabel *caption = Caption(stack->widget(page), editor))
+            if (const QLabel *caption = Caption(stack->widget(page), editor)) {
                 QVERIFY2(name.contains(QString(caption->text()).replace("Tresh", "Thresh"),
                                        Qt::CaseInsensitive),
                          qPrintable(where + QStringLiteral(" lacks ") + caption->text()));
+            }
             QVERIFY2(!editorOfName.contains(name),
                      qPrintable(where + QStringLiteral(", as ") + editorOfName.value(name)));
             editorOfName.insert(name, editor->objectName());
@@ -120,8 +124,9 @@ void TestAccessibility::spokenNames_data()
         {"edtAudioTreshFact_03", "Audio tresh Fact. B3"},
         {"edtPressureOffset", "Pressure sensor offset"},
     };
-    for (const auto &row : rows)
+    for (const auto &row : rows) {
         QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+    }
 }
 
 void TestAccessibility::spokenNames()
@@ -152,10 +157,12 @@ void TestAccessibility::pageButtonsSayTheirPage()
             const QAccessible::State state =
                 QAccessible::queryAccessibleInterface(buttons.at(page))->state();
             // -1: a button that cannot say it is the one shown.
-            if (!state.checkable)
+            if (!state.checkable) {
                 checked << -1;
-            if (state.checked)
+            }
+            if (state.checked) {
                 checked << page;
+            }
         }
         return checked;
     };
@@ -210,8 +217,9 @@ void TestAccessibility::unitSpokenFirst()
     };
     QVERIFY2(description().startsWith(before + QStringLiteral(". ")), qPrintable(description()));
     QVERIFY(description().contains(widget->toolTip()));
-    if (unitList.isEmpty())
+    if (unitList.isEmpty()) {
         return;
+    }
     auto *list = myWindow->findChild<QComboBox *>(unitList);
     list->setCurrentIndex(1);
     QVERIFY2(description().startsWith(after + QStringLiteral(". ")), qPrintable(description()));

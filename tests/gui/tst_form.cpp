@@ -419,8 +419,9 @@ QString Mismatch(const QObject *theObject, const QString &theName, const QVarian
                    : QStringLiteral("%1.%2 is %3, expected %4")
                          .arg(theObject->objectName(), theName, theActual, theWanted);
     };
-    if (!actual.isValid())
+    if (!actual.isValid()) {
         return theObject->objectName() + QStringLiteral(" has no property ") + theName;
+    }
     if (theExpected.typeId() == QMetaType::QSizePolicy) {
         const auto policy = [](const QSizePolicy &thePolicy) {
             return QStringLiteral("%1/%2")
@@ -430,17 +431,19 @@ QString Mismatch(const QObject *theObject, const QString &theName, const QVarian
         return describe(policy(actual.value<QSizePolicy>()),
                         policy(theExpected.value<QSizePolicy>()));
     }
-    if (theExpected.typeId() == QMetaType::Double)
+    if (theExpected.typeId() == QMetaType::Double) {
         return qFuzzyCompare(actual.toDouble(), theExpected.toDouble())
                    ? QString()
                    : describe(actual.toString(), theExpected.toString());
+    }
     return actual == theExpected ? QString() : describe(actual.toString(), theExpected.toString());
 }
 
 int PageOf(QWidget *theWidget, const QStackedWidget *theStack)
 {
-    while (theWidget && theWidget->parentWidget() != theStack)
+    while (theWidget && theWidget->parentWidget() != theStack) {
         theWidget = theWidget->parentWidget();
+    }
     return theStack->indexOf(theWidget);
 }
 
@@ -448,8 +451,9 @@ QList<int> CellOf(QWidget *theWidget)
 {
     auto *grid = qobject_cast<QGridLayout *>(theWidget->parentWidget()->layout());
     const int index = grid ? grid->indexOf(theWidget) : -1;
-    if (index < 0)
+    if (index < 0) {
         return {};
+    }
     int row, column, rowSpan, columnSpan;
     grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
     return {row, column, rowSpan, columnSpan};
@@ -460,8 +464,9 @@ QList<QWidget *> FormWidgetsOf(QWidget *thePage)
 {
     QList<QWidget *> widgets;
     for (QWidget *widget : thePage->findChildren<QWidget *>()) {
-        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")) {
             widgets << widget;
+        }
     }
     return widgets;
 }
@@ -486,8 +491,9 @@ QString Clipping(const QWidget *theWidget)
                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
                 .width();
         for (int i = 0; i < combo->count(); ++i) {
-            if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) > field)
+            if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) > field) {
                 return QStringLiteral("item \"%1\" is cut").arg(combo->itemText(i));
+            }
         }
         return size.height() >= combo->sizeHint().height() ? QString() : QStringLiteral("too low");
     }
@@ -505,8 +511,9 @@ bool ShowAtMinimumSize(Form &theForm, int thePage)
 {
     theForm.window.resize(theForm.window.minimumSize());
     theForm.window.show();
-    if (!QTest::qWaitForWindowExposed(&theForm.window))
+    if (!QTest::qWaitForWindowExposed(&theForm.window)) {
         return false;
+    }
     theForm.ui.toolBox->setCurrentIndex(thePage);
     theForm.ui.stackedWidget->setCurrentIndex(thePage);
     QApplication::processEvents();
@@ -594,8 +601,9 @@ void TestForm::checkWidget(const FormWidget &theExpected)
 void TestForm::editors_data()
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < Editors().size(); ++i)
+    for (int i = 0; i < Editors().size(); ++i) {
         QTest::newRow(Editors().at(i).name) << i;
+    }
 }
 
 void TestForm::editors()
@@ -603,13 +611,15 @@ void TestForm::editors()
     QFETCH(int, index);
     const FormWidget &expected = Editors().at(index);
     checkWidget(expected);
-    if (QTest::currentTestFailed())
+    if (QTest::currentTestFailed()) {
         return;
+    }
     if (auto *combo = myForm.window.findChild<QComboBox *>(expected.name)) {
         QVERIFY(!combo->isEditable());
         QStringList items;
-        for (int i = 0; i < combo->count(); ++i)
+        for (int i = 0; i < combo->count(); ++i) {
             items << combo->itemText(i);
+        }
         QCOMPARE(items, expected.items);
     }
 }
@@ -617,8 +627,9 @@ void TestForm::editors()
 void TestForm::labels_data()
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < Labels().size(); ++i)
+    for (int i = 0; i < Labels().size(); ++i) {
         QTest::newRow(Labels().at(i).name) << i;
+    }
 }
 
 void TestForm::labels()
@@ -630,8 +641,9 @@ void TestForm::labels()
 void TestForm::groupBoxes_data()
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < GroupBoxes().size(); ++i)
+    for (int i = 0; i < GroupBoxes().size(); ++i) {
         QTest::newRow(GroupBoxes().at(i).name) << i;
+    }
 }
 
 void TestForm::groupBoxes()
@@ -656,8 +668,9 @@ void TestForm::groupBoxes()
 void TestForm::pageLayouts_data()
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < PageLayouts().size(); ++i)
+    for (int i = 0; i < PageLayouts().size(); ++i) {
         QTest::newRow(PageLayouts().at(i).name) << i;
+    }
 }
 
 void TestForm::pageLayouts()
@@ -700,15 +713,18 @@ void TestForm::everyWidgetIsListed()
 {
     QStringList listed = {"scrollArea", "scrollAreaWidgetContents", "frameAdvancedSettings"};
     for (const QVector<FormWidget> *table : {&Editors(), &Labels()}) {
-        for (const FormWidget &widget : *table)
+        for (const FormWidget &widget : *table) {
             listed << widget.name;
+        }
     }
-    for (const GroupBox &group : GroupBoxes())
+    for (const GroupBox &group : GroupBoxes()) {
         listed << group.name;
+    }
     QStringList found;
     for (int page = 0; page < myForm.ui.stackedWidget->count(); ++page) {
-        for (QWidget *widget : FormWidgetsOf(myForm.ui.stackedWidget->widget(page)))
+        for (QWidget *widget : FormWidgetsOf(myForm.ui.stackedWidget->widget(page))) {
             found << widget->objectName();
+        }
     }
     listed.sort();
     found.sort();
@@ -785,8 +801,9 @@ void TestForm::byteEditorsTakeTwoHexDigits()
 void TestForm::pagesFitAtMinimumSize_data()
 {
     QTest::addColumn<int>("page");
-    for (int page = 0; page < 8; ++page)
+    for (int page = 0; page < 8; ++page) {
         QTest::addRow("page %d", page) << page;
+    }
 }
 
 void TestForm::pagesFitAtMinimumSize()
@@ -801,16 +818,18 @@ void TestForm::pagesFitAtMinimumSize()
         QVERIFY2(widget->isVisible(), qPrintable(name));
         const QRect room = widget->parentWidget()->rect();
         const QRect place = widget->geometry();
-        if (widget == form.ui.scrollAreaWidgetContents) // scrolls, but only vertically
+        if (widget == form.ui.scrollAreaWidgetContents) { // scrolls, but only vertically
             QVERIFY2(place.left() >= 0 && place.right() <= room.right(), qPrintable(name));
-        else
+        } else {
             QVERIFY2(room.contains(place), qPrintable(name + " lies outside its parent"));
+        }
         const QString clipping = Clipping(widget);
         QVERIFY2(clipping.isEmpty(), qPrintable(name + ": " + clipping));
         for (QWidget *other : widgets) {
-            if (other != widget && other->parentWidget() == widget->parentWidget())
+            if (other != widget && other->parentWidget() == widget->parentWidget()) {
                 QVERIFY2(!place.intersects(other->geometry()),
                          qPrintable(name + " overlaps " + other->objectName()));
+            }
         }
     }
 }
@@ -853,8 +872,9 @@ void TestForm::advancedPanelFillsPage()
     const QImage image = panel->grab().toImage();
     const QColor orange(255, 170, 0);
     for (const QPoint &point : {QPoint(2, 2), QPoint(image.width() / 2, image.height() - 3),
-                                QPoint(image.width() - 3, image.height() / 2)})
+                                QPoint(image.width() - 3, image.height() / 2)}) {
         QCOMPARE(image.pixelColor(point), orange);
+    }
 }
 
 // Under a dark palette the panel's texts keep their own dark colour on the orange: the palette's
@@ -879,10 +899,12 @@ void TestForm::advancedPanelReadableWhenDark()
     };
     const QColor background = form.ui.frameAdvancedSettings->grab().toImage().pixelColor(2, 2);
     QWidgetList texts;
-    for (QLabel *label : form.ui.frameAdvancedSettings->findChildren<QLabel *>())
+    for (QLabel *label : form.ui.frameAdvancedSettings->findChildren<QLabel *>()) {
         texts << label;
-    for (QGroupBox *group : form.ui.frameAdvancedSettings->findChildren<QGroupBox *>())
+    }
+    for (QGroupBox *group : form.ui.frameAdvancedSettings->findChildren<QGroupBox *>()) {
         texts << group;
+    }
     QVERIFY(!texts.isEmpty());
     for (QWidget *text : texts) {
         const QColor colour = text->palette().color(text->foregroundRole());

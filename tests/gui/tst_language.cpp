@@ -90,9 +90,11 @@ QString StoredLanguage()
 
 QString CheckedLanguageAction(MainWindow &theWindow)
 {
-    for (const char *name : {"action_English", "action_Deutsch", "action_Francais"})
-        if (theWindow.findChild<QAction *>(name)->isChecked())
+    for (const char *name : {"action_English", "action_Deutsch", "action_Francais"}) {
+        if (theWindow.findChild<QAction *>(name)->isChecked()) {
             return QString::fromLatin1(name);
+        }
+    }
     return QString();
 }
 
@@ -105,10 +107,12 @@ void ChooseKnots(MainWindow &theWindow)
 QChar Mnemonic(const QString &theText)
 {
     for (int i = 0; i + 1 < theText.size(); ++i) {
-        if (theText.at(i) != QLatin1Char('&'))
+        if (theText.at(i) != QLatin1Char('&')) {
             continue;
-        if (theText.at(i + 1) != QLatin1Char('&'))
+        }
+        if (theText.at(i + 1) != QLatin1Char('&')) {
             return theText.at(i + 1).toLower();
+        }
         ++i;
     }
     return QChar();
@@ -121,10 +125,12 @@ QStringList Collisions(const QStringList &theTexts)
     QHash<QChar, QString> owners;
     for (const QString &text : theTexts) {
         const QChar letter = Mnemonic(text);
-        if (letter.isNull())
+        if (letter.isNull()) {
             continue;
-        if (owners.contains(letter))
+        }
+        if (owners.contains(letter)) {
             collisions << owners.value(letter) + QStringLiteral(" / ") + text;
+        }
         owners.insert(letter, text);
     }
     return collisions;
@@ -134,20 +140,24 @@ QStringList Collisions(const QStringList &theTexts)
 QStringList WidgetTexts(const QWidget *theArea)
 {
     QStringList texts;
-    for (const QAbstractButton *button : theArea->findChildren<QAbstractButton *>())
+    for (const QAbstractButton *button : theArea->findChildren<QAbstractButton *>()) {
         texts << button->text();
-    for (const QLabel *label : theArea->findChildren<QLabel *>())
+    }
+    for (const QLabel *label : theArea->findChildren<QLabel *>()) {
         texts << label->text();
-    for (const QGroupBox *group : theArea->findChildren<QGroupBox *>())
+    }
+    for (const QGroupBox *group : theArea->findChildren<QGroupBox *>()) {
         texts << group->title();
+    }
     return texts;
 }
 
 QStringList ActionTexts(const QWidget *theOwner)
 {
     QStringList texts;
-    for (const QAction *action : theOwner->actions())
+    for (const QAction *action : theOwner->actions()) {
         texts << action->text();
+    }
     return texts;
 }
 
@@ -188,24 +198,27 @@ QStringList CutTexts(const MainWindow &theWindow)
     QStringList cut;
     const auto check = [&cut](const QWidget *theWidget, QSize theRoom, QSize theNeeded) {
         if (theWidget->isVisible() &&
-            (theRoom.width() < theNeeded.width() || theRoom.height() < theNeeded.height()))
+            (theRoom.width() < theNeeded.width() || theRoom.height() < theNeeded.height())) {
             cut << QStringLiteral("%1 \"%2\" (%3x%4 < %5x%6)")
                        .arg(theWidget->objectName(), theWidget->property("text").toString())
                        .arg(theRoom.width())
                        .arg(theRoom.height())
                        .arg(theNeeded.width())
                        .arg(theNeeded.height());
+        }
     };
-    for (const QLabel *label : theWindow.findChildren<QLabel *>())
+    for (const QLabel *label : theWindow.findChildren<QLabel *>()) {
         check(label, label->size(), {label->sizeHint().width(), TextHeight(label)});
+    }
     const auto *toolBox = theWindow.findChild<QToolBox *>("toolBox");
     for (const QAbstractButton *button : theWindow.findChildren<QAbstractButton *>()) {
         // A page list entry may lose some of its padding, not its title.
-        if (button->parent() == toolBox)
+        if (button->parent() == toolBox) {
             check(button, {TitleRoom(button), button->height()},
                   button->fontMetrics().size(Qt::TextSingleLine, button->text()));
-        else
+        } else {
             check(button, button->size(), button->sizeHint());
+        }
     }
     for (const QComboBox *combo : theWindow.findChildren<QComboBox *>()) {
         check(combo, combo->size(), combo->sizeHint());
@@ -215,19 +228,22 @@ QStringList CutTexts(const MainWindow &theWindow)
             const QString item = combo->itemText(i);
             const int needed =
                 std::max(metrics.horizontalAdvance(item), metrics.boundingRect(item).width());
-            if (ItemRoom(*combo) < needed)
+            if (ItemRoom(*combo) < needed) {
                 cut << QStringLiteral("%1 \"%2\" (%3 < %4)")
                            .arg(combo->objectName(), item)
                            .arg(ItemRoom(*combo))
                            .arg(needed);
+            }
         }
     }
     // A group box's preferred width counts its spacers too; its title and editors need the least.
-    for (const QGroupBox *group : theWindow.findChildren<QGroupBox *>())
+    for (const QGroupBox *group : theWindow.findChildren<QGroupBox *>()) {
         check(group, group->size(), group->minimumSizeHint());
+    }
     for (const QScrollArea *area :
-         theWindow.findChild<QStackedWidget *>("stackedWidget")->findChildren<QScrollArea *>())
+         theWindow.findChild<QStackedWidget *>("stackedWidget")->findChildren<QScrollArea *>()) {
         check(area->widget(), area->viewport()->size(), {area->widget()->width(), 0});
+    }
     return cut;
 }
 
@@ -249,16 +265,20 @@ QStringList CutTextsOnEveryPage(MainWindow &theWindow,
     auto *toolBox = theWindow.findChild<QToolBox *>("toolBox");
     const auto *stack = theWindow.findChild<QStackedWidget *>("stackedWidget");
     for (int page = 0; page < toolBox->count(); ++page) {
-        if (page == 7)
+        if (page == 7) {
             GuiTest::AnswerMessageBox(QMessageBox::Ok);
+        }
         toolBox->setCurrentIndex(page);
         QApplication::processEvents();
-        if (stack->currentIndex() != page)
+        if (stack->currentIndex() != page) {
             cut << QStringLiteral("page %1 not shown").arg(page);
-        for (const QString &text : CutTexts(theWindow))
+        }
+        for (const QString &text : CutTexts(theWindow)) {
             cut << QStringLiteral("page %1: %2").arg(page).arg(text);
-        if (theAtPage)
+        }
+        if (theAtPage) {
             theAtPage(page);
+        }
     }
     return cut;
 }
@@ -267,13 +287,16 @@ QStringList CutTextsOnEveryPage(MainWindow &theWindow,
 // starts; the letters follow them.
 void WaitForLetters(QMessageBox *theBox)
 {
-    if (!theBox)
+    if (!theBox) {
         return;
+    }
     // Whether they came or not, the test looks at the texts as they are then.
     (void)QTest::qWaitFor([theBox] {
-        for (QAbstractButton *button : theBox->buttons())
-            if (!button->text().contains(QLatin1Char('&')))
+        for (QAbstractButton *button : theBox->buttons()) {
+            if (!button->text().contains(QLatin1Char('&'))) {
                 return false;
+            }
+        }
         return true;
     });
 }
@@ -434,13 +457,16 @@ void TestLanguage::firstStartAsks()
     GuiTest::AnswerNextModal([&](QWidget *theDialog) {
         dialogTitle = theDialog->windowTitle();
         closeButton = theDialog->windowFlags().testFlag(Qt::WindowCloseButtonHint);
-        for (QRadioButton *button : theDialog->findChildren<QRadioButton *>())
-            if (button->text() == choice)
+        for (QRadioButton *button : theDialog->findChildren<QRadioButton *>()) {
+            if (button->text() == choice) {
                 button->click();
-        if (pressEscape)
+            }
+        }
+        if (pressEscape) {
             QTest::keyClick(theDialog, Qt::Key_Escape);
-        else
+        } else {
             theDialog->findChild<QPushButton *>()->click();
+        }
     });
     {
         MainWindow window;
@@ -532,18 +558,20 @@ void TestLanguage::spokenNamesDiffer()
         if (!(qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget) ||
               qobject_cast<QCheckBox *>(widget) || qobject_cast<QLineEdit *>(widget)) ||
             qobject_cast<const QAbstractSpinBox *>(parent) ||
-            qobject_cast<const QComboBox *>(parent))
+            qobject_cast<const QComboBox *>(parent)) {
             continue;
+        }
         const QString name = GuiTest::SpokenName(widget);
         QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
         // The name says the caption's words, as the page shows them.
         for (const QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
             QString caption = label->text();
             caption.remove(QLatin1Char('&'));
-            if (label->buddy() == widget)
+            if (label->buddy() == widget) {
                 QVERIFY2(name.contains(caption, Qt::CaseInsensitive),
                          qPrintable(QStringLiteral("%1: \"%2\" lacks \"%3\"")
                                         .arg(widget->objectName(), name, caption)));
+            }
         }
         QVERIFY2(!editorOfName.contains(name),
                  qPrintable(QStringLiteral("%1 and %2: %3")
@@ -570,14 +598,16 @@ void TestLanguage::mnemonicsDoNotCollide()
     const QStringList always =
         ActionTexts(window.menuBar()) + WidgetTexts(window.findChild<QWidget *>("frmleftSide"));
     const QStackedWidget *stack = window.findChild<QStackedWidget *>("stackedWidget");
-    for (int page = 0; page < stack->count(); ++page)
+    for (int page = 0; page < stack->count(); ++page) {
         areas.insert(stack->widget(page)->objectName(), always + WidgetTexts(stack->widget(page)));
+    }
     for (const QMenu *menu : window.menuBar()->findChildren<QMenu *>()) {
         areas.insert(menu->objectName(), ActionTexts(menu));
         // Every menu and every command in it can be reached by its letter.
         const QStringList texts = ActionTexts(menu) + QStringList{menu->title()};
-        for (const QString &text : texts)
+        for (const QString &text : texts) {
             QVERIFY2(text.isEmpty() || !Mnemonic(text).isNull(), qPrintable(text));
+        }
     }
     for (auto area = areas.cbegin(); area != areas.cend(); ++area) {
         const QStringList collisions = Collisions(area.value());
@@ -610,8 +640,9 @@ void TestLanguage::textsFitAtMinimumSize()
     QVERIFY(ShowEditable(window));
     QCOMPARE(window.size(), QSize(708, 477));
     const QStringList cut = CutTextsOnEveryPage(window, [&](int thePage) {
-        if (shotDir.isEmpty() || !shots.contains(thePage))
+        if (shotDir.isEmpty() || !shots.contains(thePage)) {
             return;
+        }
         const QString file = QStringLiteral("%1/lang-%2-%3.png")
                                  .arg(shotDir, QString::fromLatin1(language), shots[thePage]);
         QVERIFY2(window.grab().save(file), qPrintable(file));
@@ -642,8 +673,9 @@ void TestLanguage::textsFitAtStartSize()
     MainWindow window;
     QVERIFY(ShowEditable(window));
     QCOMPARE(window.minimumSize(), QSize(708, 477));
-    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
+    if (!qEnvironmentVariableIsSet("QT_FONT_DPI")) {
         QCOMPARE(window.size(), QSize(740, 477));
+    }
     const QStringList cut = CutTextsOnEveryPage(window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
@@ -693,8 +725,9 @@ void TestLanguage::replaceQuestionInLanguage()
     GuiTest::AnswerNextModal([&buttons](QWidget *theModal) {
         auto *box = qobject_cast<QMessageBox *>(theModal);
         WaitForLetters(box);
-        for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>())
+        for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>()) {
             buttons << button->text();
+        }
         // Show Details... keeps a letter as it turns into Hide Details...
         for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>()) {
             if (box->buttonRole(button) == QMessageBox::ActionRole) {
@@ -713,8 +746,9 @@ void TestLanguage::replaceQuestionInLanguage()
     QVERIFY2(Collisions(buttons.mid(0, 3)).isEmpty() &&
                  Collisions(buttons.mid(0, 2) << buttons.at(3)).isEmpty(),
              qPrintable(buttons.join(", ")));
-    for (const QString &button : buttons)
+    for (const QString &button : buttons) {
         QVERIFY2(!Mnemonic(button).isNull(), qPrintable(button));
+    }
 }
 
 namespace
@@ -735,9 +769,11 @@ void ReadNextQuestion(QStringList *theButtons, QString *theText)
     GuiTest::AnswerNextModal([=](QWidget *theModal) {
         auto *box = qobject_cast<QMessageBox *>(theModal);
         WaitForLetters(box);
-        for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>())
-            if (box->buttonRole(button) != QMessageBox::ActionRole) // Show Details
+        for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>()) {
+            if (box->buttonRole(button) != QMessageBox::ActionRole) { // Show Details
                 *theButtons << button->text();
+            }
+        }
         *theText = box ? box->text() : QString();
         theModal->close();
     });
@@ -788,8 +824,9 @@ void TestLanguage::questionsInLanguage()
     restore->trigger();
     QVERIFY2(buttons.contains(WithoutDots(restore->text())), qPrintable(buttons.join(", ")));
     QVERIFY2(Collisions(buttons).isEmpty(), qPrintable(buttons.join(", ")));
-    for (const QString &button : buttons)
+    for (const QString &button : buttons) {
         QVERIFY2(!Mnemonic(button).isNull(), qPrintable(button));
+    }
     QVERIFY2(text.contains(defaultsWord), qPrintable(text));
     QVERIFY2(otherWord.isEmpty() || !text.contains(otherWord), qPrintable(text));
 }
@@ -827,8 +864,9 @@ void TestLanguage::namesTakeThePagesWords()
     MainWindow window;
     QWidget *widget = window.findChild<QWidget *>(editor);
     QString shown;
-    for (const QString &text : WidgetTexts(widget->parentWidget()->parentWidget()))
+    for (const QString &text : WidgetTexts(widget->parentWidget()->parentWidget())) {
         shown += text + QLatin1Char('\n');
+    }
     QVERIFY2(shown.contains(word, Qt::CaseInsensitive), qPrintable(shown));
     QVERIFY2(GuiTest::SpokenName(widget).contains(word, Qt::CaseInsensitive),
              qPrintable(GuiTest::SpokenName(widget)));
@@ -943,11 +981,12 @@ void TestLanguage::columnsLineUpAtStartSize()
     QStringList faults;
     CutTextsOnEveryPage(window, [&](int thePage) {
         QWidget *page = window.findChild<QStackedWidget *>("stackedWidget")->widget(thePage);
-        if (!shotDir.isEmpty())
+        if (!shotDir.isEmpty()) {
             window.grab().save(QStringLiteral("%1/columns-%2-%3dpi-page%4.png")
                                    .arg(shotDir, QString::fromLatin1(language))
                                    .arg(window.logicalDpiX())
                                    .arg(thePage));
+        }
         const int spacing = page->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
         for (QGridLayout *grid : page->findChildren<QGridLayout *>()) {
             QMap<int, int> widthOfColumn;
@@ -958,28 +997,32 @@ void TestLanguage::columnsLineUpAtStartSize()
                       qobject_cast<QComboBox *>(editor) || qobject_cast<QLineEdit *>(editor)) ||
                     !QList<QSizePolicy::Policy>{QSizePolicy::Fixed, QSizePolicy::Minimum,
                                                 QSizePolicy::Preferred}
-                         .contains(editor->sizePolicy().horizontalPolicy()))
+                         .contains(editor->sizePolicy().horizontalPolicy())) {
                     continue;
+                }
                 int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
                 grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
                 const QString where =
                     QStringLiteral("page %1 %2").arg(thePage).arg(editor->objectName());
-                if (widthOfColumn.contains(column) && widthOfColumn[column] != editor->width())
+                if (widthOfColumn.contains(column) && widthOfColumn[column] != editor->width()) {
                     faults << where + QStringLiteral(": width %1, not %2")
                                           .arg(editor->width())
                                           .arg(widthOfColumn[column]);
+                }
                 widthOfColumn.insert(column, editor->width());
                 const QLayoutItem *before = grid->itemAtPosition(row, column - 1);
                 const auto *caption = before ? qobject_cast<QLabel *>(before->widget()) : nullptr;
                 if (caption && caption->buddy() == editor &&
-                    caption->x() + caption->sizeHint().width() + spacing > editor->x())
+                    caption->x() + caption->sizeHint().width() + spacing > editor->x()) {
                     faults << where + QStringLiteral(": caption closer than %1").arg(spacing);
+                }
                 const QLayoutItem *after = grid->itemAtPosition(row, column + 1);
                 const auto *unit = after ? qobject_cast<QLabel *>(after->widget()) : nullptr;
                 if (unit && unit->text().startsWith(QLatin1Char('[')) &&
-                    unit->x() - editor->geometry().right() > 2 * spacing)
+                    unit->x() - editor->geometry().right() > 2 * spacing) {
                     faults << where + QStringLiteral(": unit %1 pixels away")
                                           .arg(unit->x() - editor->geometry().right());
+                }
             }
         }
     });

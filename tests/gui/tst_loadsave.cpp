@@ -218,8 +218,9 @@ void TestLoadSave::saveWithoutEditsKeepsEveryValue()
     DeviceFile file("CVxPILOT.cfg");
     QStringList keysBefore = file.Keys();
     QMap<QString, QString> before;
-    for (const QString &key : keysBefore)
+    for (const QString &key : keysBefore) {
         before[key] = file.Value(key);
+    }
     {
         MainWindow window;
         LoadThroughDialog(window, file.Path());
@@ -227,8 +228,9 @@ void TestLoadSave::saveWithoutEditsKeepsEveryValue()
         SaveAnswering(window, QMessageBox::Save, nullptr, &details);
         QCOMPARE(details, QStringLiteral("No value changes."));
     }
-    for (const QString &key : keysBefore)
+    for (const QString &key : keysBefore) {
         QCOMPARE(file.Value(key), before.value(key));
+    }
     QCOMPARE(file.Keys(), keysBefore);
 }
 
@@ -298,8 +300,9 @@ void TestLoadSave::replaceQuestionListsChanges()
          {"LoggerInterval: added, 1", "LoggerStartType: added, 0", "PressOffset: added, 0",
           "UnitAlt: added, 0", "UnitVario: added, 0", "UnitPressure: added, 0",
           "UnitTime: added, 0", "UnitSpeed: added, 0", "TimeUTCOffset: added, 0",
-          "AudioVolume: added, 2", "FreqGainRise: added, 2", "PitchGainRise: added, 2"})
+          "AudioVolume: added, 2", "FreqGainRise: added, 2", "PitchGainRise: added, 2"}) {
         expected << QString::fromUtf8(key);
+    }
     expected.sort();
     QStringList shown = details.split('\n');
     shown.sort();
@@ -318,12 +321,13 @@ void TestLoadSave::saveDetailsAreNeverCut()
     MainWindow window;
     LoadThroughDialog(window, path);
     for (ConfigValue *parameter : window.Config()->Parameters()) {
-        if (parameter->GetMaxLength() > 0)
+        if (parameter->GetMaxLength() > 0) {
             parameter->SetValue(QStringLiteral("Joan"));
-        else if (!parameter->IsExpert())
+        } else if (!parameter->IsExpert()) {
             parameter->SetValue(parameter->GetInt() == parameter->GetMinInt()
                                     ? parameter->GetMaxInt()
                                     : parameter->GetMinInt());
+        }
     }
     QString details;
     SaveAnswering(window, QMessageBox::Cancel, nullptr, &details);
@@ -442,8 +446,9 @@ void TestLoadSave::changeDuringTheQuestionIsKept()
     QString secondDetails;
     GuiTest::AnswerNextModal([&](QWidget *theQuestion) {
         QSettings(file.Path(), QSettings::IniFormat).setValue(key, value);
-        if (answer != QMessageBox::NoButton)
+        if (answer != QMessageBox::NoButton) {
             GuiTest::AnswerMessageBox(answer, &secondQuestion, &secondDetails);
+        }
         qobject_cast<QMessageBox *>(theQuestion)->button(QMessageBox::Save)->click();
     });
 
@@ -491,8 +496,9 @@ void TestLoadSave::unreadableFileWarnsAndChangesNothing()
     DeviceFile loaded("CVxPILOT.cfg");
     QTemporaryDir temp;
     const QString path = temp.filePath("CVxBROKN.cfg");
-    if (what == "folder")
+    if (what == "folder") {
         QVERIFY(QDir().mkpath(path));
+    }
 
     MainWindow window;
     LoadThroughDialog(window, loaded.Path());

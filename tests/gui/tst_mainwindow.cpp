@@ -73,9 +73,11 @@ void ChangeOutside(const QString &thePath, const QByteArray &theKey, const QByte
     QFile file(thePath);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QByteArrayList lines = file.readAll().split('\n');
-    for (QByteArray &line : lines)
-        if (line.startsWith(theKey + '='))
+    for (QByteArray &line : lines) {
+        if (line.startsWith(theKey + '=')) {
             line = theKey + '=' + theValue;
+        }
+    }
     file.resize(0);
     file.write(lines.join('\n'));
 }
@@ -294,8 +296,9 @@ void TestMainWindow::settingsFileLocation_data()
 #ifdef Q_OS_WIN
     QTest::newRow("Program Files") << QStringLiteral("<Program Files>") << false << false;
 #else
-    for (const char *installed : {"/usr/bin", "/usr/local/bin", "/opt/celvari/bin"})
+    for (const char *installed : {"/usr/bin", "/usr/local/bin", "/opt/celvari/bin"}) {
         QTest::newRow(installed) << QString::fromLatin1(installed) << false << false;
+    }
 #endif
 }
 
@@ -389,13 +392,15 @@ void TestMainWindow::recentFilesInFileMenu()
 {
     QTemporaryDir folder;
     QStringList files;
-    for (int index = 0; index < 8; ++index)
+    for (int index = 0; index < 8; ++index) {
         files << PilotFile(folder, QStringLiteral("CVx0000%1.cfg").arg(index));
+    }
     {
         MainWindow window;
         QVERIFY(RecentEntries(window).isEmpty());
-        for (const QString &file : files)
+        for (const QString &file : files) {
             window.OpenFile(file);
+        }
         window.OpenFile(files.at(5));
     }
     QFile::remove(files.at(7));
@@ -464,9 +469,11 @@ void TestMainWindow::outsideChangeWithUnsavedEdits()
         auto *box = qobject_cast<QMessageBox *>(theModal);
         question = box->text();
         const QString wanted = reload ? QStringLiteral("&Reload") : QStringLiteral("&Keep editing");
-        for (QAbstractButton *button : box->buttons())
-            if (button->text() == wanted)
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == wanted) {
                 button->click();
+            }
+        }
     });
     ChangeOutside(path, "CrewMember", "Crew From Outside");
     QTRY_VERIFY(!question.isEmpty());

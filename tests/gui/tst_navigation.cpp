@@ -94,8 +94,9 @@ void PressKey(int theKey, Qt::KeyboardModifiers theModifiers = Qt::NoModifier)
 bool IsEditor(const QWidget *theWidget)
 {
     if (qobject_cast<QAbstractSpinBox *>(theWidget->parentWidget()) ||
-        qobject_cast<QComboBox *>(theWidget->parentWidget()))
+        qobject_cast<QComboBox *>(theWidget->parentWidget())) {
         return false;
+    }
     return qobject_cast<const QLineEdit *>(theWidget) ||
            qobject_cast<const QAbstractSpinBox *>(theWidget) ||
            qobject_cast<const QComboBox *>(theWidget) || qobject_cast<const QCheckBox *>(theWidget);
@@ -113,8 +114,9 @@ QStringList ReadingOrder(QWidget *thePage)
     };
     QList<Place> places;
     for (QWidget *widget : thePage->findChildren<QWidget *>()) {
-        if (!IsEditor(widget) || !widget->isVisibleTo(thePage))
+        if (!IsEditor(widget) || !widget->isVisibleTo(thePage)) {
             continue;
+        }
         QWidget *group = widget->parentWidget();
         auto *grid = qobject_cast<QGridLayout *>(group->layout());
         int row = 0, column = 0, rowSpan, columnSpan;
@@ -126,8 +128,9 @@ QStringList ReadingOrder(QWidget *thePage)
                std::tie(theOther.GroupTop, theOther.Row, theOther.Column);
     });
     QStringList names;
-    for (const Place &place : places)
+    for (const Place &place : places) {
         names << place.Name;
+    }
     return names;
 }
 
@@ -348,8 +351,9 @@ void TestNavigation::pageKeysWaitForAFile()
 void TestNavigation::tabOrderFollowsLayout_data()
 {
     QTest::addColumn<int>("page");
-    for (int page = 0; page < 8; ++page)
+    for (int page = 0; page < 8; ++page) {
         QTest::addRow("page %d", page) << page;
+    }
 }
 
 // Tab runs from Load through Save and the page list into the shown page in reading order and
@@ -360,16 +364,18 @@ void TestNavigation::tabOrderFollowsLayout()
     LoadedWindow loaded("[Global]\nLanguage=en\n[ExpertMode]\nExpertMode=true\n");
     QVERIFY(loaded.IsReady());
     Pages pages(*loaded.Window);
-    if (page == 7) // only the advanced page asks; an answer never used would poll on
+    if (page == 7) { // only the advanced page asks; an answer never used would poll on
         GuiTest::AnswerMessageBox(QMessageBox::Ok);
+    }
     pages.toolBox->setCurrentIndex(page);
     QCOMPARE(pages.stack->currentIndex(), page);
     QVERIFY(loaded.IsReady());
 
     QWidget *load = loaded.Window->findChild<QPushButton *>("btnOpen");
     QStringList expected = {"btnOpen", "btnSave"};
-    for (QAbstractButton *button : loaded.PageButtons())
+    for (QAbstractButton *button : loaded.PageButtons()) {
         expected << pages.toolBox->itemText(loaded.PageButtons().indexOf(button));
+    }
     expected << ReadingOrder(pages.stack->currentWidget());
 
     load->setFocus();

@@ -21,8 +21,9 @@ QByteArray TenMegabytes()
 {
     QByteArray content = "[General]\nQNH_Pa=102000\n";
     const QByteArray line = "ForeignKeyWithALongName0000=some value that the editor keeps\n";
-    while (content.size() < 10 * 1024 * 1024)
+    while (content.size() < 10 * 1024 * 1024) {
         content += line;
+    }
     return content;
 }
 
@@ -30,16 +31,18 @@ QByteArray BinaryGarbage()
 {
     QByteArray content(1024 * 1024, Qt::Uninitialized);
     QRandomGenerator generator(20261220);
-    for (char &byte : content)
+    for (char &byte : content) {
         byte = char(generator.bounded(256));
+    }
     return content;
 }
 
 QByteArray ManySections()
 {
     QByteArray content;
-    for (int section = 0; section < 100000; ++section)
+    for (int section = 0; section < 100000; ++section) {
         content += "[Section" + QByteArray::number(section) + "]\nKey=1\n";
+    }
     return content + "[General]\nGPSMinCNO=12\n";
 }
 
@@ -100,8 +103,9 @@ void TestRobustness::hostileDeviceFile()
     qInfo("%s: %lld ms", QTest::currentDataTag(), elapsed);
     QVERIFY2(elapsed < FreezeLimitMs, qPrintable(QString("%1 ms").arg(elapsed)));
     QCOMPARE(GuiTest::ShownTitle(window).endsWith("<CVxHOSTL.cfg>"), loads);
-    for (const ConfigValue *parameter : window.Config()->Parameters())
+    for (const ConfigValue *parameter : window.Config()->Parameters()) {
         QVERIFY2(parameter->IsWithinLimits(), qPrintable(parameter->GetKey()));
+    }
     // Still usable: an edit reaches its parameter.
     window.findChild<QDoubleSpinBox *>("edtQnh")->setValue(1001.0);
     QCOMPARE(window.Config()->QNH_Pa()->GetValueUInt32(), 100100u);

@@ -149,8 +149,9 @@ void TestWorkflow::openFromInstrument()
         }
         const QString wanted = QDir::toNativeSeparators(paths.at(pick)) + ')';
         for (int index = 0; index < items.size(); ++index) {
-            if (items.at(index).endsWith(wanted))
+            if (items.at(index).endsWith(wanted)) {
                 dialog->findChild<QComboBox *>()->setCurrentIndex(index);
+            }
         }
         dialog->accept();
     });
@@ -234,17 +235,20 @@ void TestWorkflow::saveAs()
     Qnh(window)->setValue(1000.0);
     QString question;
     SaveAs(window, targetPath, [&] {
-        if (answer >= 0)
+        if (answer >= 0) {
             GuiTest::AnswerMessageBox(QMessageBox::StandardButton(answer), &question);
+        }
     });
 
     QCOMPARE(Content(source), sourceBefore);
-    if (answer == QMessageBox::Save || answer == QMessageBox::Cancel)
+    if (answer == QMessageBox::Save || answer == QMessageBox::Cancel) {
         QCOMPARE(question, QStringLiteral("File exists\nA file with the name CVxSMALL.cfg already "
                                           "exists in folder\n%1\n\nreplace it?")
                                .arg(QDir::toNativeSeparators(folder.path()) + QDir::separator()));
-    if (answer == QMessageBox::Ok)
+    }
+    if (answer == QMessageBox::Ok) {
         QVERIFY2(question.contains("could not be saved"), qPrintable(question));
+    }
     if (!isSaved) {
         QCOMPARE(Content(targetPath), targetBefore);
         QCOMPARE(GuiTest::ShownTitle(window), Title + " <CVxPILOT.cfg>*");
@@ -259,8 +263,9 @@ void TestWorkflow::saveAs()
     }
     QCOMPARE(Value(targetPath, "QNH_Pa"), QStringLiteral("100000"));
     QCOMPARE(Value(targetPath, "PilotName"), QStringLiteral("Jane Doe"));
-    if (!targetBefore.isEmpty())
+    if (!targetBefore.isEmpty()) {
         QCOMPARE(Value(targetPath, "DeviceSerial"), QStringLiteral("CV-00999"));
+    }
     QCOMPARE(GuiTest::ShownTitle(window), Title + " <" + QFileInfo(target).fileName() + ">");
     // The new file is the open one: Save writes there, and nothing is left unsaved.
     window.findChild<QLineEdit *>("edtName")->setText("Ann Air");

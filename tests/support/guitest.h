@@ -50,14 +50,16 @@ inline bool ActivateWindow(QWidget *theWindow)
         if (!active()) {
             window->raise();
             window->activateWindow();
-            if (!QTest::qWaitFor(active, 2000))
+            if (!QTest::qWaitFor(active, 2000)) {
                 continue;
+            }
         }
         // What the system sent meanwhile (a dialog's window passing the activation on) is
         // handled before the window counts as active.
         QCoreApplication::processEvents();
-        if (active())
+        if (active()) {
             return true;
+        }
     }
     return false;
 }
@@ -71,8 +73,9 @@ inline QString AppSettingsPath()
 inline void WriteAppSettings(const QByteArray &theContent)
 {
     QFile file(AppSettingsPath());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(theContent);
+    }
 }
 
 inline QByteArray ReadAppSettings()
@@ -86,8 +89,9 @@ inline QByteArray ReadAppSettings()
 inline QString SpokenName(QWidget *theEditor)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(theEditor);
-    if (!accessible)
+    if (!accessible) {
         return QString();
+    }
 #ifdef Q_OS_UNIX
     if (qobject_cast<QComboBox *>(theEditor)) {
         const auto labels = accessible->relations(QAccessible::Label);
@@ -122,8 +126,9 @@ inline QTimer *AnswerNextModal(const std::function<void(QWidget *)> &theAnswer)
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, theAnswer] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
+        if (!modal || !modal->isVisible()) {
             return;
+        }
         poll->stop();
         poll->deleteLater();
         theAnswer(modal);
@@ -142,14 +147,17 @@ inline void AnswerMessageBox(QMessageBox::StandardButton theButton, QString *the
             theModal->close();
             return;
         }
-        if (theText)
+        if (theText) {
             *theText = box->windowTitle() + QLatin1Char('\n') + box->text();
-        if (theDetails)
+        }
+        if (theDetails) {
             *theDetails = box->detailedText();
-        if (QAbstractButton *button = box->button(theButton))
+        }
+        if (QAbstractButton *button = box->button(theButton)) {
             button->click();
-        else
+        } else {
             box->reject();
+        }
     });
 }
 
@@ -164,10 +172,12 @@ inline void AnswerFileDialog(const QString &theFileName, QString *theStartDir = 
             theModal->close();
             return;
         }
-        if (theStartDir)
+        if (theStartDir) {
             *theStartDir = dialog->directory().absolutePath();
-        if (theNext)
+        }
+        if (theNext) {
             theNext();
+        }
         if (theFileName.isEmpty()) {
             dialog->reject();
             return;
@@ -175,16 +185,18 @@ inline void AnswerFileDialog(const QString &theFileName, QString *theStartDir = 
         // The full path typed into the name field does not depend on the folder the dialog is
         // still loading, which selectFile() does.
         auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (nameEdit)
+        if (nameEdit) {
             nameEdit->setText(QFileInfo(theFileName).absoluteFilePath());
-        else
+        } else {
             dialog->selectFile(theFileName);
+        }
         static_cast<QDialog *>(dialog)->accept();
         // Should the dialog refuse the name, it says so in a box of its own: close both, so the
         // test fails instead of waiting for ever.
         QTimer::singleShot(2000, dialog, [dialog] {
-            if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != dialog)
+            if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != dialog) {
                 modal->close();
+            }
             dialog->reject();
         });
     });

@@ -21,19 +21,21 @@ constexpr int LookIntervalMs = 100;
 QString Described(const QWidget *theDialog)
 {
     QString description = QStringLiteral("\"%1\"").arg(theDialog->windowTitle());
-    if (const auto *box = qobject_cast<const QMessageBox *>(theDialog))
+    if (const auto *box = qobject_cast<const QMessageBox *>(theDialog)) {
         description += QStringLiteral(": \"%1\"").arg(box->text());
-    else
+    } else {
         description +=
             QStringLiteral(" (%1)").arg(QString::fromLatin1(theDialog->metaObject()->className()));
+    }
     return description;
 }
 
 void WatchForUnansweredDialogs()
 {
     auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());
-    if (!application)
+    if (!application) {
         return;
+    }
     struct Seen {
         QPointer<QWidget> Dialog;
         QElapsedTimer Since;
@@ -51,17 +53,19 @@ void WatchForUnansweredDialogs()
             seen->Since.start();
             return;
         }
-        if (seen->Since.elapsed() < UnansweredLimitMs)
+        if (seen->Since.elapsed() < UnansweredLimitMs) {
             return;
+        }
         seen->Dialog.clear();
         const QString message = QStringLiteral("dialog left unanswered for %1 s: %2")
                                     .arg(UnansweredLimitMs / 1000)
                                     .arg(Described(dialog));
         QTest::qFail(qPrintable(message), __FILE__, __LINE__);
-        if (auto *modal = qobject_cast<QDialog *>(dialog))
+        if (auto *modal = qobject_cast<QDialog *>(dialog)) {
             modal->reject();
-        else
+        } else {
             dialog->close();
+        }
     });
     look->start(LookIntervalMs);
 }

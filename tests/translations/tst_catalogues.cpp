@@ -30,12 +30,14 @@ QString ReadTranslation(QXmlStreamReader &theXml)
     QStringList forms;
     while (!theXml.atEnd()) {
         theXml.readNext();
-        if (theXml.isEndElement() && theXml.name() == QLatin1String("translation"))
+        if (theXml.isEndElement() && theXml.name() == QLatin1String("translation")) {
             break;
-        if (theXml.isCharacters())
+        }
+        if (theXml.isCharacters()) {
             text += theXml.text();
-        else if (theXml.isStartElement() && theXml.name() == QLatin1String("numerusform"))
+        } else if (theXml.isStartElement() && theXml.name() == QLatin1String("numerusform")) {
             forms << theXml.readElementText();
+        }
     }
     return forms.isEmpty() ? text : forms.join(QLatin1Char(' '));
 }
@@ -51,8 +53,9 @@ QList<CatalogueEntry> ReadCatalogue(const QString &thePath, QString *theError)
     QXmlStreamReader xml(&file);
     QString context;
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
             continue;
+        }
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
@@ -64,8 +67,9 @@ QList<CatalogueEntry> ReadCatalogue(const QString &thePath, QString *theError)
             entries.last().Translation = ReadTranslation(xml);
         }
     }
-    if (xml.hasError())
+    if (xml.hasError()) {
         *theError = xml.errorString();
+    }
     return entries;
 }
 #endif
@@ -74,8 +78,9 @@ QList<int> Placeholders(const QString &theText)
 {
     static const QRegularExpression placeholder(QStringLiteral("%(\\d+)"));
     QList<int> numbers;
-    for (const QRegularExpressionMatch &match : placeholder.globalMatch(theText))
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(theText)) {
         numbers.append(match.captured(1).toInt());
+    }
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
@@ -86,8 +91,9 @@ int MnemonicCount(const QString &theText)
     static const QRegularExpression mnemonic(QStringLiteral("(?<!&)&(?!&)"));
     int count = 0;
     for (QRegularExpressionMatchIterator it = mnemonic.globalMatch(theText); it.hasNext();
-         it.next())
+         it.next()) {
         ++count;
+    }
     return count;
 }
 
@@ -103,30 +109,39 @@ QStringList FilePatterns(const QString &theText)
 {
     static const QRegularExpression pattern(QStringLiteral("\\(([^()\\s]*\\.[^()\\s]+)\\)"));
     QStringList patterns;
-    for (const QRegularExpressionMatch &match : pattern.globalMatch(theText))
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(theText)) {
         patterns.append(match.captured(1));
+    }
     return patterns;
 }
 
 QStringList Problems(const CatalogueEntry &theEntry)
 {
     QStringList problems;
-    if (theEntry.Type == QLatin1String("unfinished"))
+    if (theEntry.Type == QLatin1String("unfinished")) {
         problems << QStringLiteral("not translated yet");
-    if (theEntry.Type == QLatin1String("vanished") || theEntry.Type == QLatin1String("obsolete"))
+    }
+    if (theEntry.Type == QLatin1String("vanished") || theEntry.Type == QLatin1String("obsolete")) {
         problems << QStringLiteral("no longer in the sources");
-    if (theEntry.Translation.trimmed().isEmpty())
+    }
+    if (theEntry.Translation.trimmed().isEmpty()) {
         problems << QStringLiteral("empty translation");
-    if (Placeholders(theEntry.Source) != Placeholders(theEntry.Translation))
+    }
+    if (Placeholders(theEntry.Source) != Placeholders(theEntry.Translation)) {
         problems << QStringLiteral("placeholders differ");
-    if (theEntry.Source.count(QLatin1Char('\n')) != theEntry.Translation.count(QLatin1Char('\n')))
+    }
+    if (theEntry.Source.count(QLatin1Char('\n')) != theEntry.Translation.count(QLatin1Char('\n'))) {
         problems << QStringLiteral("line breaks differ");
-    if (MnemonicCount(theEntry.Source) != MnemonicCount(theEntry.Translation))
+    }
+    if (MnemonicCount(theEntry.Source) != MnemonicCount(theEntry.Translation)) {
         problems << QStringLiteral("mnemonic missing or added");
-    if (IsShortcut(theEntry.Source) && theEntry.Translation != theEntry.Source)
+    }
+    if (IsShortcut(theEntry.Source) && theEntry.Translation != theEntry.Source) {
         problems << QStringLiteral("shortcut changed");
-    if (FilePatterns(theEntry.Source) != FilePatterns(theEntry.Translation))
+    }
+    if (FilePatterns(theEntry.Source) != FilePatterns(theEntry.Translation)) {
         problems << QStringLiteral("file pattern changed");
+    }
     return problems;
 }
 
@@ -143,8 +158,9 @@ bool WriteSourceList(const QString &theListPath, const QStringList &theExtraSour
     }
     QStringList lines;
     for (const QString &line : QString::fromUtf8(library.readAll()).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("-I")) || QFileInfo(line).isFile())
+        if (line.startsWith(QLatin1String("-I")) || QFileInfo(line).isFile()) {
             lines << line;
+        }
     }
     QFile list(theListPath);
     if (!list.open(QIODevice::WriteOnly | QIODevice::Text)) {
@@ -168,8 +184,9 @@ QList<CatalogueEntry> MergedCatalogue(const QString &theCatalogue,
         *theError = QStringLiteral("cannot copy %1").arg(theCatalogue);
         return {};
     }
-    if (!WriteSourceList(sources, theExtraSources, theError))
+    if (!WriteSourceList(sources, theExtraSources, theError)) {
         return {};
+    }
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(LUPDATE_PROGRAM),
@@ -181,8 +198,9 @@ QList<CatalogueEntry> MergedCatalogue(const QString &theCatalogue,
                         .arg(lupdate.errorString(), QString::fromLocal8Bit(lupdate.readAll()));
         return {};
     }
-    if (theWarnings)
+    if (theWarnings) {
         *theWarnings = QString::fromLocal8Bit(lupdate.readAll()).trimmed();
+    }
     return ReadCatalogue(merged, theError);
 }
 
@@ -191,9 +209,10 @@ QString Report(const QList<CatalogueEntry> &theEntries)
     QStringList report;
     for (const CatalogueEntry &entry : theEntries) {
         const QStringList problems = Problems(entry);
-        if (!problems.isEmpty())
+        if (!problems.isEmpty()) {
             report << QStringLiteral("%1 \"%2\": %3")
                           .arg(entry.Context, entry.Source, problems.join(QStringLiteral(", ")));
+        }
     }
     return report.join(QLatin1Char('\n'));
 }
@@ -238,8 +257,9 @@ void TestCatalogues::coversEverySourceText()
     // A text lupdate warns of is one the program looks up in another context: never translated.
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
     const QString report = Report(entries);
-    if (!report.isEmpty())
+    if (!report.isEmpty()) {
         qWarning().noquote() << QLatin1Char('\n') + report;
+    }
     QVERIFY2(report.isEmpty(), "the catalogue does not match the sources (entries above)");
 }
 
@@ -308,9 +328,10 @@ void TestCatalogues::faultyTranslationsAreReported_data()
         {"file pattern translated", "Celvari config (CVx?????.cfg)",
          "Celvari-Konfiguration (CVx?????.konf)", "", "file pattern changed"},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         QTest::newRow(c.Name) << QString::fromUtf8(c.Source) << QString::fromUtf8(c.Translation)
                               << QString::fromUtf8(c.Type) << QString::fromUtf8(c.Problem);
+    }
 }
 
 void TestCatalogues::faultyTranslationsAreReported()
@@ -320,10 +341,11 @@ void TestCatalogues::faultyTranslationsAreReported()
     QFETCH(QString, type);
     QFETCH(QString, problem);
     const QStringList problems = Problems({QStringLiteral("QObject"), source, translation, type});
-    if (problem.isEmpty())
+    if (problem.isEmpty()) {
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral(", "))));
-    else
+    } else {
         QVERIFY2(problems.contains(problem), qPrintable(problems.join(QStringLiteral(", "))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCatalogues)

@@ -38,8 +38,9 @@ bool WriteSettings(const QString &theLanguage)
 // The window looks for its catalogue beside the program it runs in; English needs none.
 bool CopyCatalogue(const QString &theLanguage)
 {
-    if (theLanguage == QLatin1String("en"))
+    if (theLanguage == QLatin1String("en")) {
         return true;
+    }
     const QString name = QStringLiteral("CelvariConfig_%1.qm").arg(theLanguage);
     const QString target = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
     QFile::remove(target);
@@ -52,12 +53,14 @@ void AnswerQuestions(QObject &theOwner)
     auto *poll = new QTimer(&theOwner);
     QObject::connect(poll, &QTimer::timeout, [] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
+        if (!box) {
             return;
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        }
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
             ok->click();
-        else
+        } else {
             box->reject();
+        }
     });
     poll->start(10);
 }
@@ -65,8 +68,9 @@ void AnswerQuestions(QObject &theOwner)
 bool Save(QWidget &theWindow, const QString &thePath)
 {
     QApplication::processEvents();
-    if (theWindow.grab().save(thePath))
+    if (theWindow.grab().save(thePath)) {
         return true;
+    }
     QTextStream(stderr) << "cannot write " << thePath << '\n';
     return false;
 }
@@ -98,8 +102,9 @@ bool SavePages(const QString &theDeviceFile, const QDir &theFolder, const QStrin
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 3 || arguments.size() > 4) {
