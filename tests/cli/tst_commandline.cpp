@@ -82,7 +82,10 @@ Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments,
     theProgram.start(theProgramPath, theArguments);
     Outcome outcome;
     if (!theProgram.waitForFinished(30000) || theProgram.exitStatus() != QProcess::NormalExit) {
-        outcome.Err = ConsoleText(theProgram.readAllStandardError());
+        // Told apart, since a crash is a fault of the program and a stall one of the machine.
+        outcome.Err = (theProgram.state() == QProcess::NotRunning ? QStringLiteral("crashed: ")
+                                                                  : QStringLiteral("timed out: ")) +
+                      ConsoleText(theProgram.readAllStandardError());
         return outcome;
     }
     outcome.ExitCode = theProgram.exitCode();
