@@ -362,10 +362,19 @@ void TestLanguage::initTestCase()
     names << "qtbase_de.qm"
           << "qtbase_fr.qm";
 #endif
+    const auto bytesOf = [](const QString &thePath) {
+        QFile file(thePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
     for (const QString &name : names) {
+        const QString source = QStringLiteral(CATALOGUE_DIR "/") + name;
         const QString target = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+        // Already there from an earlier run: a tree the user cannot write keeps it.
+        if (bytesOf(target) == bytesOf(source)) {
+            continue;
+        }
         QFile::remove(target);
-        QVERIFY2(QFile::copy(QStringLiteral(CATALOGUE_DIR "/") + name, target), qPrintable(name));
+        QVERIFY2(QFile::copy(source, target), qPrintable(name));
     }
 }
 

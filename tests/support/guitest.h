@@ -1,6 +1,8 @@
 #ifndef GUITEST_H
 #define GUITEST_H
 
+#include "settings/appsettings.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -65,9 +67,11 @@ inline bool ActivateWindow(QWidget *theWindow)
 }
 
 // Where the window under test keeps its settings: beside the test program.
+// Where the program keeps its settings, by its own rule: beside the test program where that can
+// be written, else in the (test mode's) user folder, as for an ordinary user in a tree of root's.
 inline QString AppSettingsPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/CelvariConfig.ini");
+    return AppSettings::FilePath();
 }
 
 inline void WriteAppSettings(const QByteArray &theContent)
