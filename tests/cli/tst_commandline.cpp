@@ -1,4 +1,6 @@
 // The command line as a script meets it: the built program, started without any display.
+#include "nearlyfullfolder.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -551,17 +553,11 @@ void TestCommandLine::fullScratchFolderRefusesTheSave()
 {
     QFETCH(QString, variable);
     const QString scratch = myScratch->filePath("scratch");
-    QVERIFY(QDir().mkpath(scratch));
-    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k,mode=700", "tmpfs", scratch}) !=
-        0) {
+    const NearlyFullFolder full(scratch, 10);
+    if (!full.IsMounted()) {
         QSKIP("no small file system can be mounted here (needs root and mount rights)");
     }
-    const auto unmount = qScopeGuard([&scratch] { QProcess::execute("umount", {scratch}); });
-    {
-        QFile filler(scratch + "/filler");
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        QCOMPARE(filler.write(QByteArray(54 * 1024, '\0')), qint64(54 * 1024));
-    }
+    QVERIFY(full.IsFilled());
     const QString path = Copy("CVxCLUB1.cfg");
     const QByteArray before = ReadBytes(path);
     QProcess program;

@@ -1,4 +1,5 @@
 #include "filefixture.h"
+#include "nearlyfullfolder.h"
 
 #include "config/configfilereader.h"
 #include "config/confignotice.h"
@@ -1677,15 +1678,11 @@ void TestConfigFile::fullScratchFolderIsRefused()
     QFETCH(int, freeKiB);
     QFETCH(bool, fits);
     const QString scratch = Path("scratch");
-    QVERIFY(QDir().mkpath(scratch));
-    constexpr int SizeKiB = 512;
-    if (QProcess::execute("mount",
-                          {"-t", "tmpfs", "-o", QStringLiteral("size=%1k,mode=700").arg(SizeKiB),
-                           "tmpfs", scratch}) != 0) {
+    const NearlyFullFolder full(scratch, freeKiB, 512);
+    if (!full.IsMounted()) {
         QSKIP("no small file system can be mounted here (needs root and mount rights)");
     }
-    const auto unmount = qScopeGuard([&scratch] { QProcess::execute("umount", {scratch}); });
-    QVERIFY(WriteBytes(scratch + "/filler", QByteArray((SizeKiB - freeKiB) * 1024, '\0')));
+    QVERIFY(full.IsFilled());
     QByteArray content = "[General]\nQNH_Pa=101800\n";
     for (int index = 0; index < 1000; ++index) {
         content += "Foreign" + QByteArray::number(index) + "=kept value\n";

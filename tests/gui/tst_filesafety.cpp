@@ -3,6 +3,7 @@
 #include "config/celvariconfig.h"
 #include "freezelimit.h"
 #include "guitest.h"
+#include "nearlyfullfolder.h"
 #include "settings/appsettings.h"
 
 #include <QDoubleSpinBox>
@@ -350,17 +351,11 @@ void TestFileSafety::fullScratchFolderIsNamed()
     QFETCH(QByteArray, variable);
     QTemporaryDir dir;
     const QString scratch = dir.filePath("scratch");
-    QVERIFY(QDir().mkpath(scratch));
-    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k,mode=700", "tmpfs", scratch}) !=
-        0) {
+    const NearlyFullFolder full(scratch, 10);
+    if (!full.IsMounted()) {
         QSKIP("no small file system can be mounted here (needs root and mount rights)");
     }
-    const auto unmount = qScopeGuard([&scratch] { QProcess::execute("umount", {scratch}); });
-    {
-        QFile filler(scratch + "/filler");
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        QCOMPARE(filler.write(QByteArray(54 * 1024, '\0')), qint64(54 * 1024));
-    }
+    QVERIFY(full.IsFilled());
     const QString path = CopyFixture(dir.filePath("card"));
     const QByteArray before = ReadBytes(path);
     MainWindow window;
