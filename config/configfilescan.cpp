@@ -4,6 +4,7 @@
 #include "confignotice.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QStringTokenizer>
@@ -228,6 +229,34 @@ bool IsTopLevel(const QString &theSectionName)
     return theSectionName.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
 }
 
+// Whether a value, or an element of a list, starts with "@Variant(", the form that QSettings
+// decodes as binary data, or may once its escapes are undone (an escaped "@", or an escape in the
+// name after it).
+bool HoldsBinaryForm(QStringView theValue)
+{
+    if (!theValue.contains(QLatin1Char('@')) && !theValue.contains(QLatin1Char('\\'))) {
+        return false;
+    }
+    static const QRegularExpression binaryForm(
+        QStringLiteral("^[ \\t]*\"?(?:@(?!@)|\\\\[xX]0*40|\\\\0*100)(?:Variant\\(|[^(]*\\\\)"));
+    // The elements of a list: split at the commas outside quotes.
+    bool isQuoted = false;
+    qsizetype start = 0;
+    for (qsizetype index = 0; index <= theValue.size(); ++index) {
+        if (index == theValue.size() || (!isQuoted && theValue.at(index) == QLatin1Char(','))) {
+            if (binaryForm.match(theValue.mid(start, index - start).toString()).hasMatch()) {
+                return true;
+            }
+            start = index + 1;
+        } else if (theValue.at(index) == QLatin1Char('"')) {
+            isQuoted = !isQuoted;
+        } else if (theValue.at(index) == QLatin1Char('\\')) {
+            ++index; // an escaped character is never a quote or a separator
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QStringView ConfigFileScan::TrimmedView(QStringView theText, bool isKey)
@@ -416,6 +445,15 @@ void ConfigFileScan::ScanLines()
             }
             if (theParts.Use != LineUse::Read) {
                 return true;
+            }
+            // QSettings decodes such a value with QDataStream, which trusts the lengths it finds:
+            // a few bytes can make it claim gigabytes. No device file holds one.
+            if (HoldsBinaryForm(theParts.Value)) {
+                myProblem = tr("Line %1 holds a value in Qt's binary form (@Variant), which this "
+                               "editor does not read: %2")
+                                .arg(theNumber)
+                                .arg(ConfigNotice::Shown(theLine.toString()));
+                return false;
             }
             // "[X]" and "=1" give "X/"
             myHasKeysInOtherForms |= theParts.Key.isEmpty() || theParts.HasSeparator;

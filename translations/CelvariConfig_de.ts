@@ -194,6 +194,10 @@
         <source>Line %1 ends in a backslash, which joins the next line to it: %2</source>
         <translation>Zeile %1 endet mit einem Backslash, der die nächste Zeile an sie anhängt: %2</translation>
     </message>
+    <message>
+        <source>Line %1 holds a value in Qt&apos;s binary form (@Variant), which this editor does not read: %2</source>
+        <translation>Zeile %1 enthält einen Wert in der Binärform von Qt (@Variant), die dieses Programm nicht liest: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigNotice</name>

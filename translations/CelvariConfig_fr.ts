@@ -194,6 +194,10 @@
         <source>Line %1 ends in a backslash, which joins the next line to it: %2</source>
         <translation>La ligne %1 se termine par une barre oblique inverse, qui lui joint la ligne suivante&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Line %1 holds a value in Qt&apos;s binary form (@Variant), which this editor does not read: %2</source>
+        <translation>La ligne %1 contient une valeur sous la forme binaire de Qt (@Variant), que ce programme ne lit pas&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigNotice</name>

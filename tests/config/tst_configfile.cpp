@@ -1104,6 +1104,14 @@ void TestConfigFile::misreadFileIsRefused_data()
     QTest::newRow("stray quote on a section line")
         << QByteArray("[General]x\"\nQNH_Pa=99000\n")
         << "Line 1 opens a double quote that is not closed on that line: [General]x\"";
+    QTest::newRow("Qt's binary form")
+        << QByteArray("[General]\nGliderType=@Variant(\\0\\0\\0\\n\\xff\\xff\\xff\\xf0)\n")
+        << "Line 2 holds a value in Qt's binary form (@Variant), which this editor does not read: "
+           "GliderType=@Variant(\\0\\0\\0\\n\\xff\\xff\\xff\\xf0)";
+    QTest::newRow("binary form behind an escape, in a list")
+        << QByteArray("[Logbook]\nNote=a, \\x40Variant(\\0)\n")
+        << "Line 2 holds a value in Qt's binary form (@Variant), which this editor does not read: "
+           "Note=a, \\x40Variant(\\0)";
     QTest::newRow("backslash at the end")
         << QByteArray("[General]\r\nPilotName=Jane\\\r\nQNH_Pa=99000\r\n")
         << "Line 2 ends in a backslash, which joins the next line to it: PilotName=Jane\\";
