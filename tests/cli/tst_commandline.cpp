@@ -85,9 +85,11 @@ Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments,
     Outcome outcome;
     if (!theProgram.waitForFinished(30000) || theProgram.exitStatus() != QProcess::NormalExit) {
         // Told apart, since a crash is a fault of the program and a stall one of the machine.
-        outcome.Err = (theProgram.state() == QProcess::NotRunning ? QStringLiteral("crashed: ")
-                                                                  : QStringLiteral("timed out: ")) +
-                      ConsoleText(theProgram.readAllStandardError());
+        outcome.Err =
+            (theProgram.state() == QProcess::NotRunning
+                 ? QStringLiteral("crashed (%1): ").arg(quint32(theProgram.exitCode()), 0, 16)
+                 : QStringLiteral("timed out: ")) +
+            ConsoleText(theProgram.readAllStandardError());
         return outcome;
     }
     outcome.ExitCode = theProgram.exitCode();
