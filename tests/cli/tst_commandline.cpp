@@ -612,6 +612,11 @@ void TestCommandLine::scratchFolderNeverInRoot()
         if (geteuid() != 0 || unshare.isEmpty()) {
             QSKIP("needs root and unshare for a read-only /tmp of the run's own");
         }
+        // The run hides /tmp, and with it a build that lies there.
+        if (QCoreApplication::applicationDirPath().startsWith("/tmp/") ||
+            QStringLiteral(CLI_PROGRAM).startsWith("/tmp/")) {
+            QSKIP("the build lies in /tmp, which this run hides");
+        }
         QTemporaryDir outside(QCoreApplication::applicationDirPath() + "/outside-XXXXXX");
         QVERIFY(outside.isValid());
         const QString reached = outside.filePath("CVxCLUB1.cfg");
