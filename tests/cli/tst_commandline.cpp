@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
