@@ -89,7 +89,7 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, Load
     }
     const QVector<ConfigValue *> &parameters = myConfig.Parameters();
     myLoadedText = scan.Text();
-    myLineTexts.fill(QStringView(), parameters.size());
+    myTakenLines.fill(TakenLine(), parameters.size());
     myLoadRemarks.clear();
     myNoNumberKeys.clear();
     myRefusedTextKeys.clear();
@@ -101,7 +101,8 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, Load
             continue;
         }
         const QStringView lineText = scan.LineText(index);
-        const bool isTaken = value.isValid() && parameter->LoadFromSettings(value, lineText);
+        const ConfigValue::Taken taken = parameter->LoadFromSettings(value, lineText);
+        const bool isTaken = taken != ConfigValue::Taken::No;
         // The device takes its default for a key the file lacks or states no number for.
         if (!isTaken && theBase == OntoDefaults) {
             parameter->ResetToDefault();
@@ -115,7 +116,18 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, Load
             myNoNumberKeys.append(key);
             continue;
         }
-        myLineTexts[index] = lineText;
+        TakenLine &line = myTakenLines[index];
+        line.Text = lineText;
+        // Taken exactly from what QSettings read, where that is the line's own text: then it
+        // holds what the line states, and a text needs no escape to be written so.
+        const bool isText = parameter->GetType() == ConfigValue::TypeString;
+        line.IsHeld = taken == ConfigValue::Taken::Exactly &&
+                      value.metaType().id() == QMetaType::QString &&
+                      *static_cast<const QString *>(value.constData()) ==
+                          ConfigFileScan::Unquoted(lineText) &&
+                      (!isText || SavePlan::IsWrittenPlainly(parameter->GetValueString()));
+        line.HeldBits = parameter->GetValueUInt64();
+        line.HeldText = isText ? parameter->GetValueString() : QString();
         if (const std::optional<char32_t> refused =
                 parameter->GetType() == ConfigValue::TypeString
                     ? parameter->FitText(parameter->GetValueString()).Refused
@@ -235,45 +247,47 @@ FileOutcome<SavePreview> ConfigFile::PreviewSave(const QString &theFileName, boo
     return preview;
 }
 
+bool ConfigFile::TakenLine::IsHeldBy(const ConfigValue &theParameter) const
+{
+    return IsHeld && (theParameter.GetType() == ConfigValue::TypeString
+                          ? theParameter.GetValueString() == HeldText
+                          : theParameter.GetValueUInt64() == HeldBits);
+}
+
 QList<ConfigChange> ConfigFile::AdjustedValues(bool withExpert) const
 {
     const QVector<ConfigValue *> &parameters = myConfig.Parameters();
-    // How a save writes each text that a line gave: plainly, or as QSettings escapes it.
-    QList<QString> writtenTexts(parameters.size());
+    // The parameters that may no longer hold what their lines state, and the texts among them
+    // that a save writes as QSettings escapes them.
+    QList<qsizetype> unsure;
     QMap<QString, QString> escapedTexts;
-    for (qsizetype index = 0; index < myLineTexts.size(); ++index) {
+    for (qsizetype index = 0; index < myTakenLines.size(); ++index) {
         const ConfigValue *parameter = parameters.at(index);
-        if (parameter->GetType() != ConfigValue::TypeString || myLineTexts.at(index).isNull()) {
+        const TakenLine &line = myTakenLines.at(index);
+        if (!IsAdmitted(parameter, withExpert) || line.Text.isNull() || line.IsHeldBy(*parameter)) {
             continue;
         }
-        const QString text = parameter->GetValueString();
-        if (const std::optional<QString> written = SavePlan::PlainWrittenText(text)) {
-            writtenTexts[index] = *written;
-        } else {
-            escapedTexts.insert(parameter->GetKey(), text);
+        unsure.append(index);
+        if (parameter->GetType() == ConfigValue::TypeString &&
+            !SavePlan::IsWrittenPlainly(parameter->GetValueString())) {
+            escapedTexts.insert(parameter->GetKey(), parameter->GetValueString());
         }
     }
-    if (!escapedTexts.isEmpty()) {
-        const QMap<QString, QString> escapedWritten = SavePlan::WrittenTexts(escapedTexts);
-        for (qsizetype index = 0; index < parameters.size(); ++index) {
-            const auto written = escapedWritten.constFind(parameters.at(index)->GetKey());
-            if (written != escapedWritten.cend()) {
-                writtenTexts[index] = *written;
-            }
-        }
-    }
+    const QMap<QString, QString> escapedWritten =
+        escapedTexts.isEmpty() ? escapedTexts : SavePlan::WrittenTexts(escapedTexts);
     QList<ConfigChange> adjusted;
-    for (qsizetype index = 0; index < myLineTexts.size(); ++index) {
+    for (const qsizetype index : std::as_const(unsure)) {
         const ConfigValue *parameter = parameters.at(index);
-        const QStringView lineText = myLineTexts.at(index);
-        if (!IsAdmitted(parameter, withExpert) || lineText.isNull()) {
-            continue;
+        const QStringView lineText = myTakenLines.at(index).Text;
+        bool isHeld = false;
+        if (parameter->GetType() == ConfigValue::TypeString) {
+            const QString written = SavePlan::PlainWrittenText(parameter->GetValueString())
+                                        .value_or(escapedWritten.value(parameter->GetKey()));
+            isHeld = lineText == written ||
+                     ConfigFileScan::Unquoted(lineText) == ConfigFileScan::Unquoted(written);
+        } else {
+            isHeld = parameter->HoldsFileText(ConfigFileScan::Unquoted(lineText));
         }
-        const QString &written = writtenTexts.at(index);
-        const bool isHeld = parameter->GetType() == ConfigValue::TypeString
-                                ? lineText == written || ConfigFileScan::Unquoted(lineText) ==
-                                                             ConfigFileScan::Unquoted(written)
-                                : parameter->HoldsFileText(ConfigFileScan::Unquoted(lineText));
         if (!isHeld) {
             adjusted.append({parameter->GetKey(), lineText.toString(), parameter->GetFileText()});
         }
@@ -304,7 +318,8 @@ QStringList ConfigFile::LoadNoticeKeys(bool withExpert) const
 
 bool ConfigFile::HasTakenValue(qsizetype theIndex) const
 {
-    return !myLineTexts.value(theIndex).isNull();
+    return theIndex >= 0 && theIndex < myTakenLines.size() &&
+           !myTakenLines.at(theIndex).Text.isNull();
 }
 
 FileOutcome<QMap<QString, QString>> ConfigFile::FileKeyTexts() const

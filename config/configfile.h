@@ -103,10 +103,19 @@ private:
     // The file last loaded or saved, and the file system that its folder lay on then.
     QString myFileName;
     QString myFolderVolume;
-    // The value of each parameter's line that the last load took, as the line states it (a null
-    // view where it took none), viewed in the loaded text, which is never changed.
+    // Of each parameter's line whose value the last load took: the value as the line states it,
+    // viewed in the loaded text (which is never changed), and whether the value held after the
+    // load was sure to hold what the line states, with that value, so that the notice reads the
+    // line again only once the value has moved.
+    struct TakenLine {
+        QStringView Text; // null where the load took no value
+        bool IsHeld = false;
+        quint64 HeldBits = 0;
+        QString HeldText;
+        bool IsHeldBy(const ConfigValue &theParameter) const;
+    };
     QString myLoadedText;
-    QList<QStringView> myLineTexts;
+    QList<TakenLine> myTakenLines;
     QStringList myLoadRemarks;
     QStringList myNoNumberKeys;
     QStringList myRefusedTextKeys;

@@ -45,7 +45,7 @@ bool ReadsAsLines(const QVariantList &theValues, const ConfigFileScan &theScan)
             }
             continue;
         }
-        if (!ConfigFileScan::ReadsAsStated(lineText, value)) {
+        if (!theScan.ReadsAsStated(index, value)) {
             return false;
         }
     }

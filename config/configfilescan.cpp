@@ -15,41 +15,6 @@
 namespace
 {
 
-// Where the '=' of a line "Key=value" stands whose key has only ASCII letters, digits and '_'
-// and whose value has no double quote or backslash: the common line, in which the full reading
-// finds nothing to refuse, no blank around the key and no separator in it. -1 for any other line.
-qsizetype PlainEquals(QStringView theLine)
-{
-    // Every line of every load passes here: a table, not a chain of comparisons.
-    static constexpr auto isKeyCharacter = [] {
-        std::array<bool, 128> table{};
-        for (char character = '0'; character <= '9'; ++character) {
-            table[uchar(character)] = true;
-        }
-        for (char character = 'A'; character <= 'Z'; ++character) {
-            table[uchar(character)] = true;
-            table[uchar(character - 'A' + 'a')] = true;
-        }
-        table['_'] = true;
-        return table;
-    }();
-    const char16_t *const begin = theLine.utf16();
-    const char16_t *const end = begin + theLine.size();
-    const char16_t *equals = begin;
-    while (equals != end && *equals < 128 && isKeyCharacter[*equals]) {
-        ++equals;
-    }
-    if (equals == begin || equals == end || *equals != u'=') {
-        return -1;
-    }
-    for (const char16_t *character = equals + 1; character != end; ++character) {
-        if (*character == u'"' || *character == u'\\') {
-            return -1;
-        }
-    }
-    return equals - begin;
-}
-
 constexpr QChar ByteOrderMark(0xFEFF);
 
 // QSettings on Windows reads keys that differ only in case as one key.
@@ -72,6 +37,78 @@ bool IsKeyBlank(QChar theCharacter)
            (theCharacter >= QLatin1Char('\t') && theCharacter <= QLatin1Char('\r'));
 }
 
+// A value as QSettings decodes it: without the blanks around it and a byte order mark before it.
+QStringView DecodedValue(QStringView theValue)
+{
+    // Blanks are ' ' and '\t', both below '!': most values need no look for them.
+    const bool isTrimmed = !theValue.isEmpty() && theValue.front() > u' ' && theValue.back() > u' ';
+    return WithoutMark(isTrimmed ? theValue : ConfigFileScan::TrimmedView(theValue));
+}
+
+// A line of the text: its length without its line end, and where the '=' of a line "Key=value"
+// stands whose key has only ASCII letters, digits and '_' and whose value has no double quote or
+// backslash: the common line, in which the full reading finds nothing to refuse, no blank around
+// the key and no separator in it; -1 for any other line. Of such a line, whether its value also
+// has no ';', '@' or ',': then QSettings reads it as it stands.
+struct LineSpan {
+    qsizetype Length = 0;
+    qsizetype PlainEquals = -1;
+    bool IsLiteral = false;
+};
+
+// The line at the start of theRest, found in one pass over the common line.
+LineSpan FindLine(QStringView theRest)
+{
+    enum : uchar { KeyCharacter = 1, LineEnd = 2, Escape = 4, Separator = 8 };
+    // Every character of every load passes here: a table, not a chain of comparisons.
+    static constexpr auto classes = [] {
+        std::array<uchar, 128> table{};
+        for (char character = '0'; character <= '9'; ++character) {
+            table[uchar(character)] = KeyCharacter;
+        }
+        for (char character = 'A'; character <= 'Z'; ++character) {
+            table[uchar(character)] = KeyCharacter;
+            table[uchar(character - 'A' + 'a')] = KeyCharacter;
+        }
+        table['_'] = KeyCharacter;
+        table['\n'] = LineEnd;
+        table['"'] = Escape;
+        table['\\'] = Escape;
+        table[';'] = Separator;
+        table['@'] = Separator;
+        table[','] = Separator;
+        return table;
+    }();
+    const char16_t *const begin = theRest.utf16();
+    const char16_t *const end = begin + theRest.size();
+    const char16_t *character = begin;
+    while (character != end && *character < 128 && classes[*character] == KeyCharacter) {
+        ++character;
+    }
+    LineSpan span;
+    if (character == begin || character == end || *character != u'=') {
+        span.Length = std::find(character, end, u'\n') - begin;
+        return span;
+    }
+    const char16_t *const equals = character;
+    uchar found = 0;
+    for (++character; character != end; ++character) {
+        if (*character < 128) {
+            const uchar characterClass = classes[*character];
+            if (characterClass == LineEnd) {
+                break;
+            }
+            found |= characterClass;
+        }
+    }
+    span.Length = character - begin;
+    if ((found & Escape) == 0) {
+        span.PlainEquals = equals - begin;
+        span.IsLiteral = (found & Separator) == 0;
+    }
+    return span;
+}
+
 enum class LineEnd { Closed, OpenQuote, Continued };
 
 // One line as QSettings takes it.
@@ -84,6 +121,8 @@ struct LineParts {
     QStringView Value;
     // The key holds a separator or an escape: QSettings reads it in another form.
     bool HasSeparator = false;
+    // QSettings reads the value as it stands (see LineSpan).
+    bool IsLiteral = false;
 };
 
 bool HasSeparator(QStringView theText)
@@ -94,81 +133,85 @@ bool HasSeparator(QStringView theText)
     });
 }
 
-// How QSettings reads theLine, which has no line end. A double quote runs on to the next one
-// across line ends, a backslash escapes the next character or, at the end, joins the next line; a
-// ';' outside quotes ends the line, and at its start makes it a comment. isAfterMark: the first
-// line of a file that starts with a byte order mark, which QSettings decodes with that line's key.
+// How QSettings reads theLine, which has no line end and is no common line (see LineSpan). A
+// double quote runs on to the next one across line ends, a backslash escapes the next character
+// or, at the end, joins the next line; a ';' outside quotes ends the line, and at its start makes
+// it a comment. isAfterMark: the first line of a file that starts with a byte order mark, which
+// QSettings decodes with that line's key.
 LineParts ReadLine(QStringView theLine, bool isAfterMark)
 {
     LineParts parts;
-    qsizetype equals = PlainEquals(theLine);
+    const QStringView trimmed = ConfigFileScan::TrimmedView(theLine);
+    if (trimmed.isEmpty()) {
+        return parts;
+    }
+    if (trimmed.startsWith(QLatin1Char(';'))) {
+        parts.Use = ConfigFileScan::LineUse::Comment;
+        return parts;
+    }
+    bool isQuoted = false;
+    qsizetype equals = -1;
+    qsizetype end = theLine.size();
+    for (qsizetype index = 0; index < end; ++index) {
+        const QChar character = theLine.at(index);
+        if (character == QLatin1Char('\\')) {
+            if (index + 1 == theLine.size()) {
+                parts.End = isQuoted ? LineEnd::OpenQuote : LineEnd::Continued;
+                return parts;
+            }
+            ++index;
+        } else if (character == QLatin1Char('"')) {
+            isQuoted = !isQuoted;
+        } else if (isQuoted) {
+            continue;
+        } else if (character == QLatin1Char(';')) {
+            end = index;
+        } else if (character == QLatin1Char('=') && equals < 0) {
+            equals = index;
+        }
+    }
+    if (isQuoted) {
+        parts.End = LineEnd::OpenQuote;
+        return parts;
+    }
+    if (trimmed.startsWith(QLatin1Char('['))) {
+        // The name ends at the first ']' of what QSettings takes of the line; "General" in
+        // any case is the top level.
+        QStringView name = ConfigFileScan::TrimmedView(theLine.first(end)).sliced(1);
+        const qsizetype close = name.indexOf(QLatin1Char(']'));
+        parts.Use = ConfigFileScan::LineUse::Section;
+        parts.Key = ConfigFileScan::TrimmedView(close < 0 ? name : name.first(close), true);
+        return parts;
+    }
     if (equals < 0) {
-        const QStringView trimmed = ConfigFileScan::TrimmedView(theLine);
-        if (trimmed.isEmpty()) {
-            return parts;
+        parts.Use = ConfigFileScan::LineUse::Dropped;
+        return parts;
+    }
+    QStringView key = theLine.first(equals);
+    if (isAfterMark) { // the mark stands before the blanks, which stay
+        while (!key.isEmpty() && IsKeyBlank(key.back())) {
+            key.chop(1);
         }
-        if (trimmed.startsWith(QLatin1Char(';'))) {
-            parts.Use = ConfigFileScan::LineUse::Comment;
-            return parts;
-        }
-        bool isQuoted = false;
-        qsizetype end = theLine.size();
-        for (qsizetype index = 0; index < end; ++index) {
-            const QChar character = theLine.at(index);
-            if (character == QLatin1Char('\\')) {
-                if (index + 1 == theLine.size()) {
-                    parts.End = isQuoted ? LineEnd::OpenQuote : LineEnd::Continued;
-                    return parts;
-                }
-                ++index;
-            } else if (character == QLatin1Char('"')) {
-                isQuoted = !isQuoted;
-            } else if (isQuoted) {
-                continue;
-            } else if (character == QLatin1Char(';')) {
-                end = index;
-            } else if (character == QLatin1Char('=') && equals < 0) {
-                equals = index;
-            }
-        }
-        if (isQuoted) {
-            parts.End = LineEnd::OpenQuote;
-            return parts;
-        }
-        if (trimmed.startsWith(QLatin1Char('['))) {
-            // The name ends at the first ']' of what QSettings takes of the line; "General" in
-            // any case is the top level.
-            QStringView name = ConfigFileScan::TrimmedView(theLine.first(end)).sliced(1);
-            const qsizetype close = name.indexOf(QLatin1Char(']'));
-            parts.Use = ConfigFileScan::LineUse::Section;
-            parts.Key = ConfigFileScan::TrimmedView(close < 0 ? name : name.first(close), true);
-            return parts;
-        }
-        if (equals < 0) {
-            parts.Use = ConfigFileScan::LineUse::Dropped;
-            return parts;
-        }
-        QStringView key = theLine.first(equals);
-        if (isAfterMark) { // the mark stands before the blanks, which stay
-            while (!key.isEmpty() && IsKeyBlank(key.back())) {
-                key.chop(1);
-            }
-        } else {
-            key = WithoutMark(ConfigFileScan::TrimmedView(key, true));
-        }
-        parts.Key = key;
-        parts.HasSeparator = HasSeparator(key);
-        // The value as it stands, a comment after it included: the notices show the line's text.
-        parts.Value = theLine.sliced(equals + 1);
     } else {
-        parts.Key = theLine.first(equals);
-        parts.Value = theLine.sliced(equals + 1);
+        key = WithoutMark(ConfigFileScan::TrimmedView(key, true));
     }
     parts.Use = ConfigFileScan::LineUse::Read;
-    // Blanks are ' ' and '\t', both below '!': most values need no look for them.
-    const bool isTrimmed =
-        !parts.Value.isEmpty() && parts.Value.front() > u' ' && parts.Value.back() > u' ';
-    parts.Value = WithoutMark(isTrimmed ? parts.Value : ConfigFileScan::TrimmedView(parts.Value));
+    parts.Key = key;
+    parts.HasSeparator = HasSeparator(key);
+    // The value as it stands, a comment after it included: the notices show the line's text.
+    parts.Value = DecodedValue(theLine.sliced(equals + 1));
+    return parts;
+}
+
+// The common line as QSettings reads it: the key as it stands, even on a first line after a
+// byte order mark, which the key does not start with.
+LineParts ReadPlainLine(QStringView theLine, const LineSpan &theSpan)
+{
+    LineParts parts;
+    parts.Use = ConfigFileScan::LineUse::Read;
+    parts.Key = theLine.first(theSpan.PlainEquals);
+    parts.Value = DecodedValue(theLine.sliced(theSpan.PlainEquals + 1));
+    parts.IsLiteral = theSpan.IsLiteral;
     return parts;
 }
 
@@ -213,14 +256,14 @@ template <typename Visit> void ForEachLine(const QString &theText, bool hasMark,
 {
     qsizetype start = 0;
     for (int number = 1; start <= theText.size(); ++number) {
-        const qsizetype newline = theText.indexOf(QLatin1Char('\n'), start);
-        const qsizetype next = newline < 0 ? theText.size() + 1 : newline + 1;
-        const QStringView line = QStringView(theText).sliced(start, next - 1 - start);
-        const LineParts parts = ReadLine(line, hasMark && number == 1);
+        const LineSpan span = FindLine(QStringView(theText).sliced(start));
+        const QStringView line = QStringView(theText).sliced(start, span.Length);
+        const LineParts parts = span.PlainEquals >= 0 ? ReadPlainLine(line, span)
+                                                      : ReadLine(line, hasMark && number == 1);
         if (!theVisit(number, line, parts) || parts.End != LineEnd::Closed) {
             return;
         }
-        start = next;
+        start += span.Length + 1;
     }
 }
 
@@ -234,7 +277,9 @@ bool IsTopLevel(const QString &theSectionName)
 // name after it).
 bool HoldsBinaryForm(QStringView theValue)
 {
-    if (!theValue.contains(QLatin1Char('@')) && !theValue.contains(QLatin1Char('\\'))) {
+    if (std::none_of(theValue.cbegin(), theValue.cend(), [](QChar theCharacter) {
+            return theCharacter == QLatin1Char('@') || theCharacter == QLatin1Char('\\');
+        })) {
         return false;
     }
     static const QRegularExpression binaryForm(
@@ -313,6 +358,16 @@ bool ConfigFileScan::ReadsAsStated(QStringView theLineText, const QVariant &theV
                                 theLineText.endsWith(QLatin1Char('"'));
     return (quotes == 0 || isWhollyQuoted) && theValue.metaType().id() == QMetaType::QString &&
            *static_cast<const QString *>(theValue.constData()) == Unquoted(theLineText);
+}
+
+bool ConfigFileScan::ReadsAsStated(qsizetype theIndex, const QVariant &theValue) const
+{
+    const ParameterLine &line = myParameterLines.at(theIndex);
+    if (line.IsLiteral) {
+        return theValue.metaType().id() == QMetaType::QString &&
+               *static_cast<const QString *>(theValue.constData()) == line.Text;
+    }
+    return ReadsAsStated(line.Text, theValue);
 }
 
 QStringView ConfigFileScan::Unquoted(QStringView theLineText)
@@ -412,7 +467,7 @@ void ConfigFileScan::ScanLines()
     qsizetype nextPlace = 0;
     // The line numbers of each parameter's key that stands more than once.
     QHash<QString, QList<int>> parameterLines;
-    const auto noteLine = [&](qsizetype theIndex, int theNumber, QStringView theValue) {
+    const auto noteLine = [&](qsizetype theIndex, int theNumber, const LineParts &theParts) {
         ParameterLine &parameterLine = myParameterLines[theIndex];
         if (parameterLine.Number > 0) {
             QList<int> &numbers = parameterLines[myParameterKeys.at(theIndex)];
@@ -421,7 +476,7 @@ void ConfigFileScan::ScanLines()
             }
             numbers.append(theNumber);
         }
-        parameterLine = {theValue, theNumber}; // the last one is read
+        parameterLine = {theParts.Value, theNumber, theParts.IsLiteral}; // the last one is read
     };
     bool isGeneral = true; // keys before any section are top-level keys
     ForEachLine(
@@ -463,13 +518,13 @@ void ConfigFileScan::ScanLines()
             const bool isEscaped = theParts.HasSeparator && theParts.Key.contains(QLatin1Char('%'));
             if (!isEscaped && nextPlace < sortedKeys.size() &&
                 theParts.Key == myParameterKeys.at(sortedKeys.at(nextPlace))) {
-                noteLine(sortedKeys.at(nextPlace++), theNumber, theParts.Value);
+                noteLine(sortedKeys.at(nextPlace++), theNumber, theParts);
                 return true;
             }
             const auto exactKey = isEscaped ? exactKeys.cend() : exactKeys.constFind(theParts.Key);
             if (exactKey != exactKeys.cend()) {
                 nextPlace = sortedPlaces.at(*exactKey) + 1;
-                noteLine(*exactKey, theNumber, theParts.Value);
+                noteLine(*exactKey, theNumber, theParts);
                 return true;
             }
             const QString key =
@@ -480,7 +535,7 @@ void ConfigFileScan::ScanLines()
             }
             const QString &parameterKey = myParameterKeys.at(*parameter);
             if (key == parameterKey) {
-                noteLine(*parameter, theNumber, theParts.Value);
+                noteLine(*parameter, theNumber, theParts);
             } else {
                 myRemarks.append(ConfigNotice::CaseVariantLine(key, theNumber, parameterKey));
                 myCaseVariantLines.append(theNumber);

@@ -44,6 +44,8 @@ public:
     // plain, a list of plain elements, or wholly quoted; false for the forms left to QSettings
     // alone (escapes, comments, "@" forms, inner quotes).
     static bool ReadsAsStated(QStringView theLineText, const QVariant &theValue);
+    // The same for the value of the parameter key at theIndex of those the scan was given.
+    bool ReadsAsStated(qsizetype theIndex, const QVariant &theValue) const;
     // The text of a line's value without the double quotes around all of it.
     static QStringView Unquoted(QStringView theLineText);
 
@@ -84,6 +86,8 @@ private:
     struct ParameterLine {
         QStringView Text; // of myText
         int Number = 0;   // the first line is 1
+        // Without quotes, escapes, a comment, a list or an "@" form: read as it stands.
+        bool IsLiteral = false;
     };
     QList<ParameterLine> myParameterLines; // in the order of myParameterKeys
     QStringList myRemarks;

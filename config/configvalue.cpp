@@ -126,7 +126,7 @@ ConfigValue::TextFit ConfigValue::FitText(const QString &theText, int theMaxLeng
     if (length < theText.size() && length > 0 && theText.at(length - 1).isHighSurrogate()) {
         --length; // never half of a character
     }
-    fit.Text = theText.first(length);
+    fit.Text = length == theText.size() ? theText : theText.first(length);
     return fit;
 }
 
@@ -289,10 +289,10 @@ QString ConfigValue::TextOf(const QVariant &theValue)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-bool ConfigValue::LoadFromSettings(const QVariant &theValue, QStringView theLineText)
+ConfigValue::Taken ConfigValue::LoadFromSettings(const QVariant &theValue, QStringView theLineText)
 {
     if (!theValue.isValid()) {
-        return true;
+        return Taken::No;
     }
     const QVariant &value = theValue;
     // A plain line is taken as it stands; one with quotes, escapes or a comment is left to
@@ -310,20 +310,28 @@ bool ConfigValue::LoadFromSettings(const QVariant &theValue, QStringView theLine
     const QString text = isPlainList  ? theLineText.toString()
                          : isReadText ? QString()
                                       : TextOf(value);
-    if (!SetFileText(isReadText ? *read : text)) {
-        return false;
+    const Taken taken = StoreFileText(isReadText ? *read : text, Lenient);
+    if (taken != Taken::No) {
+        LoadedString = StringValue;
+        LoadedValue = Value;
     }
-    LoadedString = StringValue;
-    LoadedValue = Value;
-    return true;
+    return taken;
 }
 
 bool ConfigValue::SetFileText(const QString &theText, TextCheck theCheck)
 {
+    return StoreFileText(theText, theCheck) != Taken::No;
+}
+
+// Whether the value stored is exactly what theText states is told from its own reading, as
+// HoldsFileText would tell it of the value now held.
+ConfigValue::Taken ConfigValue::StoreFileText(const QString &theText, TextCheck theCheck)
+{
+    const auto taken = [](bool isExact) { return isExact ? Taken::Exactly : Taken::Adjusted; };
     switch (Type) {
     case TypeString:
         if (theCheck == Strict && FitText(theText).Refused) {
-            return false;
+            return Taken::No;
         }
         // An escape in the file can give half of a surrogate pair, which no file can hold: it
         // becomes the replacement character, as it would on the next save anyway.
@@ -331,29 +339,32 @@ bool ConfigValue::SetFileText(const QString &theText, TextCheck theCheck)
                              [](QChar theCharacter) { return theCharacter.isSurrogate(); })
                      ? QString::fromUtf8(theText.toUtf8())
                      : theText);
-        return true;
+        return taken(StringValue == theText);
     case TypeDouble: {
         bool isNumber = false;
         const double number = theText.toDouble(&isNumber);
-        if (isNumber) {
-            SetValue(number);
+        if (!isNumber) {
+            return Taken::No;
         }
-        return isNumber;
+        SetValue(number);
+        return taken(number == GetValueDouble());
     }
     case TypeUInt64: {
+        // A whole list of bytes within 0 to 255 states every byte, whatever was held before.
         const ByteList list = ParseByteList(theText);
         if (theCheck == Strict && !list.IsWhole) {
-            return false;
+            return Taken::No;
         }
         SetValue(FittedToMaximum(list.Bytes));
-        return true;
+        return taken(list.IsExact && list.Bytes == Value);
     }
     default: {
         const std::optional<qint64> number = ParseInteger(theText);
-        if (number) {
-            SetInteger(*number);
+        if (!number) {
+            return Taken::No;
         }
-        return number.has_value();
+        SetInteger(*number);
+        return taken(*number == IntegerAt(Value));
     }
     }
 }

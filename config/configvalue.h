@@ -96,11 +96,15 @@ public:
     // maximum requires, so that the other bytes keep their values.
     quint64 LoweredToFit(quint64 theBytes, int theByte) const;
 
+    // How a text was taken: not at all (it is no such value, and nothing was stored), adjusted
+    // (clamped, cut, or a byte list in part), or exactly as it states the value, so that
+    // HoldsFileText of it is true.
+    enum class Taken { No, Adjusted, Exactly };
     // Takes theValue, which QSettings read for the key (invalid when the file lacks the key);
     // theLineText is the value as its line states it, which a text takes where QSettings would
-    // read the line as a list. Returns false when the value is no number: then the parameter
-    // keeps what it holds.
-    bool LoadFromSettings(const QVariant &theValue, QStringView theLineText = {});
+    // read the line as a list. No when the value is invalid or no number: then the parameter
+    // keeps what it holds. Exactly tells of the text taken, QSettings' own where it read one.
+    Taken LoadFromSettings(const QVariant &theValue, QStringView theLineText = {});
     void SaveToSettings(QSettings *theSettings) const;
 
     // A settings value as one text, never null; an unquoted list (a comma in a hand-edited file)
@@ -140,6 +144,7 @@ private:
         bool IsExact;
     };
     ByteList ParseByteList(QStringView theText) const;
+    Taken StoreFileText(const QString &theText, TextCheck theCheck);
     quint64 FittedToMaximum(quint64 theBytes) const;
     void RemoveFromSettings(QSettings *theSettings) const;
 
