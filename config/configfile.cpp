@@ -11,13 +11,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace
 {
@@ -25,26 +20,6 @@ namespace
 bool IsAdmitted(const ConfigValue *theParameter, bool withExpert)
 {
     return withExpert || !theParameter->IsExpert();
-}
-
-// The file system that theFile's folder lies on, or a null text when the folder is gone. A card's
-// mount folder stays behind when the card is pulled, then on the computer's own disk.
-QString FolderVolume(const QFileInfo &theFile)
-{
-    const QString folder = theFile.absolutePath();
-#ifdef Q_OS_UNIX
-    // The folder's device number names its file system in one stat; QStorageInfo reads the
-    // whole mount table.
-    struct stat status = {};
-    return ::stat(QFile::encodeName(folder).constData(), &status) == 0
-               ? QString::number(quint64(status.st_dev))
-               : QString();
-#else
-    const QStorageInfo volume(folder);
-    return volume.isValid()
-               ? volume.rootPath() + QLatin1Char('\n') + QString::fromLocal8Bit(volume.device())
-               : QString();
-#endif
 }
 
 } // namespace
@@ -56,13 +31,13 @@ bool ConfigFile::IsLoadedFile(const QString &theFileName) const
     return !myFileName.isEmpty() && QFileInfo(theFileName).absoluteFilePath() == myFileName;
 }
 
-void ConfigFile::Remember(const QString &theFileName, const QByteArray &theContent)
+void ConfigFile::Remember(const QString &theFileName, const QByteArray &theContent,
+                          const QString &theVolume)
 {
     myBaseValues.emplace(myConfig);
     myFileContent = theContent;
-    const QFileInfo file(theFileName);
-    myFileName = file.absoluteFilePath();
-    myFolderVolume = FolderVolume(file);
+    myFileName = QFileInfo(theFileName).absoluteFilePath();
+    myVolume = theVolume;
 }
 
 FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, LoadBase theBase)
@@ -74,7 +49,8 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, Load
     // without the lock; one not taken costs only that.
     const FileLock lock(theFileName);
 #endif
-    const FileOutcome<QByteArray> content = ConfigFileReader::ReadBytes(theFileName);
+    QString volume;
+    const FileOutcome<QByteArray> content = ConfigFileReader::ReadBytes(theFileName, &volume);
     if (!content) {
         return content.Failure();
     }
@@ -142,7 +118,7 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, Load
         }
     }
     myLoadRemarks += scan.Remarks();
-    Remember(theFileName, *content);
+    Remember(theFileName, *content, volume);
     myPlan.reset();
     return {};
 }
@@ -205,7 +181,7 @@ FileOutcome<> ConfigFile::Save(const QString &theFileName, bool withExpert,
                        ? written
                        : FileOutcome<>(FileFailure::NothingWritten(written.Failure()));
         }
-        Remember(theFileName, planned->SavedContent());
+        Remember(theFileName, planned->SavedContent(), ConfigFileReader::Volume(theFileName));
         // The parameters take the other program's values that the save kept, as a load would.
         if (!merge.KeptKeys.isEmpty()) {
             (void)Load(theFileName, withExpert);
@@ -332,7 +308,7 @@ FileOutcome<QMap<QString, QString>> ConfigFile::FileKeyTexts() const
 
 FileOutcome<std::optional<QByteArray>> ConfigFile::Current(const QString &theFileName) const
 {
-    if (IsLoadedFile(theFileName) && FolderVolume(QFileInfo(theFileName)) != myFolderVolume) {
+    if (IsLoadedFile(theFileName) && ConfigFileReader::Volume(theFileName) != myVolume) {
         return FileFailure(tr("The file is no longer there; the instrument may have been removed. "
                               "Nothing was written: Save As keeps your changes in another file."));
     }

@@ -115,9 +115,11 @@ quint64 ConfigValue::AtWidth(ValueType theType, quint64 theValue)
 ConfigValue::TextFit ConfigValue::FitText(const QString &theText, int theMaxLength)
 {
     TextFit fit;
-    // Both kinds lie in the basic plane.
+    // Both kinds lie in the basic plane; printable ASCII, nearly every text, is neither.
     const auto refused = std::find_if(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
-        return theCharacter.category() == QChar::Other_Control || theCharacter.unicode() == 0xFEFF;
+        return (theCharacter.unicode() < 0x20 || theCharacter.unicode() >= 0x7F) &&
+               (theCharacter.category() == QChar::Other_Control ||
+                theCharacter.unicode() == 0xFEFF);
     });
     if (refused != theText.cend()) {
         fit.Refused = refused->unicode();
@@ -295,24 +297,25 @@ ConfigValue::Taken ConfigValue::LoadFromSettings(const QVariant &theValue, QStri
         return Taken::No;
     }
     const QVariant &value = theValue;
+    const int type = value.typeId();
     // A plain line is taken as it stands; one with quotes, escapes or a comment is left to
     // QSettings, and the notice of adjusted values then shows how it was read.
     const bool isPlainList =
-        value.metaType().id() == QMetaType::QStringList && !theLineText.isNull() &&
+        type == QMetaType::QStringList && !theLineText.isNull() &&
         std::none_of(theLineText.cbegin(), theLineText.cend(), [](QChar c) {
             return c == QLatin1Char('"') || c == QLatin1Char(';') || c == QLatin1Char('\\');
         });
     // A text that QSettings read as such is taken without a copy.
-    const QString *read = value.metaType().id() == QMetaType::QString
-                              ? static_cast<const QString *>(value.constData())
-                              : nullptr;
+    const QString *read =
+        type == QMetaType::QString ? static_cast<const QString *>(value.constData()) : nullptr;
     const bool isReadText = !isPlainList && read && !read->isNull();
     const QString text = isPlainList  ? theLineText.toString()
                          : isReadText ? QString()
                                       : TextOf(value);
     const Taken taken = StoreFileText(isReadText ? *read : text, Lenient);
-    if (taken != Taken::No) {
+    if (taken != Taken::No && Type == TypeString) {
         LoadedString = StringValue;
+    } else if (taken != Taken::No) {
         LoadedValue = Value;
     }
     return taken;
