@@ -103,7 +103,9 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, Load
                           ConfigFileScan::Unquoted(lineText) &&
                       (!isText || SavePlan::IsWrittenPlainly(parameter->GetValueString()));
         line.HeldBits = parameter->GetValueUInt64();
-        line.HeldText = isText ? parameter->GetValueString() : QString();
+        if (isText) {
+            line.HeldText = parameter->GetValueString();
+        }
         if (const std::optional<char32_t> refused =
                 parameter->GetType() == ConfigValue::TypeString
                     ? parameter->FitText(parameter->GetValueString()).Refused

@@ -387,8 +387,14 @@ ConfigFileScan::ConfigFileScan(const QByteArray &theContent, const QStringList &
         myProblem = tr("The file is UTF-16 text; save it as UTF-8 text and load it again.");
         return;
     }
+    // Nearly every file is ASCII, which reads alike as Latin-1, far faster. (Every byte is looked
+    // at, so that the compiler can look at many at once.)
+    uchar allBits = 0;
+    for (const char byte : theContent) {
+        allBits |= uchar(byte);
+    }
     QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(theContent);
+    QString text = allBits < 0x80 ? QString::fromLatin1(theContent) : utf8(theContent);
     if (utf8.hasError()) {
         myIsWindows1252 = true;
         text = ConfigFileText::FromWindows1252(theContent);
