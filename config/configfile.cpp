@@ -8,6 +8,7 @@
 #include "filelock.h"
 #include "safecommit.h"
 #include "saveleftovers.h"
+#include "settingsline.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -97,11 +98,10 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, Load
         // Taken exactly from what QSettings read, where that is the line's own text: then it
         // holds what the line states, and a text needs no escape to be written so.
         const bool isText = parameter->GetType() == ConfigValue::TypeString;
-        line.IsHeld = taken == ConfigValue::Taken::Exactly &&
-                      value.metaType().id() == QMetaType::QString &&
-                      *static_cast<const QString *>(value.constData()) ==
-                          ConfigFileScan::Unquoted(lineText) &&
-                      (!isText || SavePlan::IsWrittenPlainly(parameter->GetValueString()));
+        line.IsHeld =
+            taken == ConfigValue::Taken::Exactly && value.metaType().id() == QMetaType::QString &&
+            *static_cast<const QString *>(value.constData()) == SettingsLine::Unquoted(lineText) &&
+            (!isText || SavePlan::IsWrittenPlainly(parameter->GetValueString()));
         line.HeldBits = parameter->GetValueUInt64();
         if (isText) {
             line.HeldText = parameter->GetValueString();
@@ -262,9 +262,9 @@ QList<ConfigChange> ConfigFile::AdjustedValues(bool withExpert) const
             const QString written = SavePlan::PlainWrittenText(parameter->GetValueString())
                                         .value_or(escapedWritten.value(parameter->GetKey()));
             isHeld = lineText == written ||
-                     ConfigFileScan::Unquoted(lineText) == ConfigFileScan::Unquoted(written);
+                     SettingsLine::Unquoted(lineText) == SettingsLine::Unquoted(written);
         } else {
-            isHeld = parameter->HoldsFileText(ConfigFileScan::Unquoted(lineText));
+            isHeld = parameter->HoldsFileText(SettingsLine::Unquoted(lineText));
         }
         if (!isHeld) {
             adjusted.append({parameter->GetKey(), lineText.toString(), parameter->GetFileText()});
