@@ -37,9 +37,6 @@ public:
                 quint64 theMin, quint64 theMax, bool isExpert);
     ConfigValue(const QString &theKey, int theOmitIfDefault, int theMaxLength, bool isExpert);
 
-    // The bits of theValue at theType's width, zero above: the representation of the 8-byte fields.
-    static quint64 AtWidth(ValueType theType, quint64 theValue);
-
     // What becomes of a text given to a text parameter, wherever it comes from (an editor, a
     // file, the command line): Text is theText cut to theMaxLength UTF-16 units, never inside a
     // character; Refused is its first character that a text value may not hold (a control
@@ -134,18 +131,7 @@ private:
     template <typename T> void SetTyped(T theValue);
     template <typename T> void SetAtOwnWidth(T theValue);
     void SetInteger(qint64 theValue);
-    qint64 IntegerAt(quint64 theBits) const;
-    double DoubleAt(quint64 theBits) const;
-    struct ByteList {
-        quint64 Bytes;
-        // Eight elements, each a number.
-        bool IsWhole;
-        // Whole, and each element within 0 to 255.
-        bool IsExact;
-    };
-    ByteList ParseByteList(QStringView theText) const;
     Taken StoreFileText(const QString &theText, TextCheck theCheck);
-    quint64 FittedToMaximum(quint64 theBytes) const;
     void RemoveFromSettings(QSettings *theSettings) const;
 
     QString Key;
