@@ -933,6 +933,12 @@ void TestConfigFile::adjustedValuesIncludeValuesMovedAfterTheLoad()
     config.FlightAltLDiff()->SetValue(500); // as an editor with a narrower range would
 
     QCOMPARE(Texts(config.File().AdjustedValues(true)), QStringList{"FlightAltLDiff: 300 -> 500"});
+
+    // A text too, and a value moved back holds its line again.
+    config.FlightAltLDiff()->SetValue(300);
+    config.PilotName()->SetValue(QStringLiteral("Doe"));
+    QCOMPARE(Texts(config.File().AdjustedValues(true)),
+             QStringList{"PilotName: \"Doe, Jane\" -> Doe"});
 }
 
 void TestConfigFile::pendingChangesListWhatTheSaveChanges()
