@@ -1,6 +1,7 @@
 #include "app/editcommands.h"
 
 #include "app/filecommands.h"
+#include "app/filequestions.h"
 #include "app/takesettingsdialog.h"
 #include "app/windowfolders.h"
 #include "binding/edithistory.h"
@@ -77,9 +78,7 @@ void EditCommands::TakeSettings()
     const QString fileName = WindowFolders::NativeFile(chosen);
     TakeSettingsDialog dialog(myUi, myBinding, myConfig, myExpertMode, &myWindow);
     if (!dialog.Read(fileName)) {
-        QMessageBox::warning(
-            &myWindow, tr("Load configuration"),
-            tr("The file %1 could not be loaded.\n\n%2").arg(fileName, dialog.ErrorString()));
+        FileQuestions::WarnNotLoaded(myWindow, fileName, dialog.ErrorString());
         return;
     }
     if (dialog.exec() != QDialog::Accepted) {

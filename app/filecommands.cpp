@@ -1,9 +1,9 @@
 #include "app/filecommands.h"
 
 #include "app/devicefinder.h"
+#include "app/filequestions.h"
 #include "app/outsidechangewatch.h"
 #include "app/recentfiles.h"
-#include "app/savequestions.h"
 #include "app/windowfolders.h"
 #include "app/windowsettings.h"
 #include "binding/edithistory.h"
@@ -122,9 +122,7 @@ bool FileCommands::LoadFile(const QString &theFileName)
     const FileOutcome<> loaded =
         myConfig.LoadFromFile(fileName, isExpert, ConfigFile::OntoDefaults);
     if (!loaded) {
-        QMessageBox::warning(
-            &myWindow, tr("Load configuration"),
-            tr("The file %1 could not be loaded.\n\n%2").arg(fileName, loaded.Reason()));
+        FileQuestions::WarnNotLoaded(myWindow, fileName, loaded.Reason());
         return false;
     }
     myFileName = fileName;
@@ -195,7 +193,7 @@ bool FileCommands::WriteFile(const QString &theFileName, bool mayReplace)
     const FileOutcome<> savable =
         WhenFree([this, &theFileName] { return myConfig.File().CheckSavable(theFileName); });
     if (!savable) {
-        SaveQuestions::WarnNotSaved(myWindow, theFileName, savable.Reason());
+        FileQuestions::WarnNotSaved(myWindow, theFileName, savable.Reason());
         return false;
     }
     bool tookOtherValues = false;
@@ -204,7 +202,7 @@ bool FileCommands::WriteFile(const QString &theFileName, bool mayReplace)
         ConflictChoice choice = ConflictChoice::KeepMine;
         if (preview && !preview->Conflicts.isEmpty()) {
             const std::optional<ConflictChoice> chosen =
-                SaveQuestions::AskConflictChoice(myWindow, theFileName, *preview);
+                FileQuestions::AskConflictChoice(myWindow, theFileName, *preview);
             if (!chosen) {
                 return false;
             }
@@ -216,7 +214,7 @@ bool FileCommands::WriteFile(const QString &theFileName, bool mayReplace)
             const bool exists =
                 preview ? preview->FileContent.has_value() : QFileInfo::exists(theFileName);
             const bool mustAsk = (exists && !mayReplace) || (preview && preview->IsChangedOutside);
-            if (mustAsk && !SaveQuestions::ConfirmReplace(myWindow, theFileName, preview)) {
+            if (mustAsk && !FileQuestions::ConfirmReplace(myWindow, theFileName, preview)) {
                 return false;
             }
         }
@@ -229,7 +227,7 @@ bool FileCommands::WriteFile(const QString &theFileName, bool mayReplace)
             break;
         }
         if (!saved.IsChangedOutside()) {
-            SaveQuestions::WarnNotSaved(myWindow, theFileName, saved.Reason());
+            FileQuestions::WarnNotSaved(myWindow, theFileName, saved.Reason());
             return false;
         }
         mayReplace = false; // a key of both came up meanwhile: asked again, with what changed
@@ -276,7 +274,6 @@ void FileCommands::FileChangedOutside()
         QTimer::singleShot(500, this, &FileCommands::FileChangedOutside);
         return;
     }
-    const QString name = QFileInfo(myFileName).fileName();
     const FileOutcome<SavePreview> preview =
         myConfig.File().PreviewSave(myFileName, mySettings.IsExpertMode());
     if (!preview) {
@@ -302,22 +299,7 @@ void FileCommands::FileChangedOutside()
     if (preview->FileContent == myKeptOverOutside) {
         return;
     }
-    QMessageBox question(
-        QMessageBox::Question, tr("File changed by another program"),
-        tr("Another program changed %1, and your changes here are not saved.\n\nKeep editing: "
-           "your changes stay, and Save asks before it replaces the other program's changes.\n"
-           "Reload: the pages show the file's new values; your changes are dropped.")
-            .arg(name),
-        QMessageBox::NoButton, &myWindow);
-    QPushButton *keep = question.addButton(tr("&Keep editing"), QMessageBox::RejectRole);
-    QPushButton *reload = question.addButton(tr("&Reload"), QMessageBox::DestructiveRole);
-    question.setDefaultButton(keep);
-    question.setEscapeButton(keep);
-    question.setDetailedText(
-        tr("Changed by the other program:") + QLatin1Char('\n') +
-        ConfigNotice::ChangeLines(preview->OutsideChanges).join(QLatin1Char('\n')));
-    question.exec();
-    if (question.clickedButton() == reload) {
+    if (FileQuestions::AskReload(myWindow, myFileName, *preview)) {
         if (LoadFile(myFileName)) {
             myWindow.statusBar()->showMessage(tr("Loaded again with the other program's values."));
         }

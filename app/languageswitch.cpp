@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QSpacerItem>
 
+#include <utility>
+
 LanguageSwitch::LanguageSwitch(WindowSettings &theSettings, QWidget &theWindow)
     : QObject(&theWindow), mySettings(theSettings)
 {

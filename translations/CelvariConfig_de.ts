@@ -304,18 +304,6 @@
         <translation>Einstellungen aus anderer Datei übernehmen</translation>
     </message>
     <message>
-        <source>Load configuration</source>
-        <translation>Konfiguration laden</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be loaded.
-
-%2</source>
-        <translation>Die Datei %1 konnte nicht geladen werden.
-
-%2</translation>
-    </message>
-    <message>
         <source>Take settings from %1</source>
         <translation>Einstellungen aus %1 übernehmen</translation>
     </message>
@@ -353,18 +341,6 @@ Verbinden Sie den Celvari mit seinem USB-Kabel mit dem Computer und schalten Sie
     <message>
         <source>Several instrument files were found. Which one shall be opened?</source>
         <translation>Es wurden mehrere Gerätedateien gefunden. Welche soll geöffnet werden?</translation>
-    </message>
-    <message>
-        <source>Load configuration</source>
-        <translation>Konfiguration laden</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be loaded.
-
-%2</source>
-        <translation>Die Datei %1 konnte nicht geladen werden.
-
-%2</translation>
     </message>
     <message>
         <source>Lines not taken as they stand</source>
@@ -405,32 +381,6 @@ Die Seiten zeigen die übernommenen Werte; das nächste Speichern schreibt sie.<
     <message>
         <source>Changed by another program; the pages show the new values.</source>
         <translation>Von einem anderen Programm geändert; die Seiten zeigen die neuen Werte.</translation>
-    </message>
-    <message>
-        <source>File changed by another program</source>
-        <translation>Datei von einem anderen Programm geändert</translation>
-    </message>
-    <message>
-        <source>Another program changed %1, and your changes here are not saved.
-
-Keep editing: your changes stay, and Save asks before it replaces the other program&apos;s changes.
-Reload: the pages show the file&apos;s new values; your changes are dropped.</source>
-        <translation>Ein anderes Programm hat %1 geändert, und Ihre Änderungen hier sind nicht gespeichert.
-
-Weiter bearbeiten: Ihre Änderungen bleiben, und Speichern fragt, bevor es die Änderungen des anderen Programms ersetzt.
-Neu laden: Die Seiten zeigen die neuen Werte der Datei; Ihre Änderungen werden verworfen.</translation>
-    </message>
-    <message>
-        <source>&amp;Keep editing</source>
-        <translation>&amp;Weiter bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Neu laden</translation>
-    </message>
-    <message>
-        <source>Changed by the other program:</source>
-        <translation>Vom anderen Programm geändert:</translation>
     </message>
     <message>
         <source>Loaded again with the other program&apos;s values.</source>
@@ -477,6 +427,125 @@ Neu laden: Die Seiten zeigen die neuen Werte der Datei; Ihre Änderungen werden 
     <message>
         <source>The lock file&apos;s folder %1 cannot be made.</source>
         <translation>Der Ordner %1 für die Sperrdatei kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FileQuestions</name>
+    <message>
+        <source>The file %1 in folder
+%2
+was deleted by another program since it was opened.
+
+write it again, as it was opened, with your changes?</source>
+        <translation>Die Datei %1 im Ordner
+%2
+wurde seit dem Öffnen von einem anderen Programm gelöscht.
+
+Sie wieder schreiben, wie sie geöffnet wurde, mit Ihren Änderungen?</translation>
+    </message>
+    <message>
+        <source>A file with the name %1 already exists in folder
+%2
+
+replace it?</source>
+        <translation>Eine Datei mit dem Namen %1 existiert bereits im Ordner
+%2
+
+Soll sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was opened. The save keeps its changes and writes yours onto them.</source>
+        <translation>Die Datei wurde seit dem Öffnen von einem anderen Programm geändert. Das Speichern behält dessen Änderungen und schreibt Ihre darüber.</translation>
+    </message>
+    <message>
+        <source>File deleted</source>
+        <translation>Datei gelöscht</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Datei vorhanden</translation>
+    </message>
+    <message>
+        <source>The changes could not be determined: %1</source>
+        <translation>Die Änderungen konnten nicht ermittelt werden: %1</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Datei geändert</translation>
+    </message>
+    <message>
+        <source>You and another program both changed %1 in the file %2 since it was opened.
+
+Which values shall the file keep?</source>
+        <translation>Sie und ein anderes Programm haben seit dem Öffnen beide %1 in der Datei %2 geändert.
+
+Welche Werte soll die Datei behalten?</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Meine behalten</translation>
+    </message>
+    <message>
+        <source>Keep the Other Program&apos;s</source>
+        <translation>Die des anderen Programms behalten</translation>
+    </message>
+    <message>
+        <source>File changed by another program</source>
+        <translation>Datei von einem anderen Programm geändert</translation>
+    </message>
+    <message>
+        <source>Another program changed %1, and your changes here are not saved.
+
+Keep editing: your changes stay, and Save asks before it replaces the other program&apos;s changes.
+Reload: the pages show the file&apos;s new values; your changes are dropped.</source>
+        <translation>Ein anderes Programm hat %1 geändert, und Ihre Änderungen hier sind nicht gespeichert.
+
+Weiter bearbeiten: Ihre Änderungen bleiben, und Speichern fragt, bevor es die Änderungen des anderen Programms ersetzt.
+Neu laden: Die Seiten zeigen die neuen Werte der Datei; Ihre Änderungen werden verworfen.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep editing</source>
+        <translation>&amp;Weiter bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Changed by the other program:</source>
+        <translation>Vom anderen Programm geändert:</translation>
+    </message>
+    <message>
+        <source>Load configuration</source>
+        <translation>Konfiguration laden</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be loaded.
+
+%2</source>
+        <translation>Die Datei %1 konnte nicht geladen werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Konfiguration speichern</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.
+
+%2</source>
+        <translation>Die Datei %1 konnte nicht gespeichert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>No value changes.</source>
+        <translation>Kein Wert ändert sich.</translation>
+    </message>
+    <message>
+        <source>This save changes:</source>
+        <translation>Beim Speichern ändert sich:</translation>
     </message>
 </context>
 <context>
@@ -1507,91 +1576,6 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
     <message>
         <source>The key %1 cannot be written back as the file states it, so the file cannot be saved as it stands. Nothing was written.</source>
         <translation>Der Schlüssel %1 lässt sich nicht so zurückschreiben, wie die Datei ihn angibt; die Datei kann so, wie sie ist, nicht gespeichert werden. Es wurde nichts geschrieben.</translation>
-    </message>
-</context>
-<context>
-    <name>SaveQuestions</name>
-    <message>
-        <source>The file %1 in folder
-%2
-was deleted by another program since it was opened.
-
-write it again, as it was opened, with your changes?</source>
-        <translation>Die Datei %1 im Ordner
-%2
-wurde seit dem Öffnen von einem anderen Programm gelöscht.
-
-Sie wieder schreiben, wie sie geöffnet wurde, mit Ihren Änderungen?</translation>
-    </message>
-    <message>
-        <source>A file with the name %1 already exists in folder
-%2
-
-replace it?</source>
-        <translation>Eine Datei mit dem Namen %1 existiert bereits im Ordner
-%2
-
-Soll sie ersetzt werden?</translation>
-    </message>
-    <message>
-        <source>The file was changed by another program since it was opened. The save keeps its changes and writes yours onto them.</source>
-        <translation>Die Datei wurde seit dem Öffnen von einem anderen Programm geändert. Das Speichern behält dessen Änderungen und schreibt Ihre darüber.</translation>
-    </message>
-    <message>
-        <source>File deleted</source>
-        <translation>Datei gelöscht</translation>
-    </message>
-    <message>
-        <source>File exists</source>
-        <translation>Datei vorhanden</translation>
-    </message>
-    <message>
-        <source>The changes could not be determined: %1</source>
-        <translation>Die Änderungen konnten nicht ermittelt werden: %1</translation>
-    </message>
-    <message>
-        <source>File changed</source>
-        <translation>Datei geändert</translation>
-    </message>
-    <message>
-        <source>You and another program both changed %1 in the file %2 since it was opened.
-
-Which values shall the file keep?</source>
-        <translation>Sie und ein anderes Programm haben seit dem Öffnen beide %1 in der Datei %2 geändert.
-
-Welche Werte soll die Datei behalten?</translation>
-    </message>
-    <message>
-        <source>Keep Mine</source>
-        <translation>Meine behalten</translation>
-    </message>
-    <message>
-        <source>Keep the Other Program&apos;s</source>
-        <translation>Die des anderen Programms behalten</translation>
-    </message>
-    <message>
-        <source>Save configuration</source>
-        <translation>Konfiguration speichern</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be saved.
-
-%2</source>
-        <translation>Die Datei %1 konnte nicht gespeichert werden.
-
-%2</translation>
-    </message>
-    <message>
-        <source>No value changes.</source>
-        <translation>Kein Wert ändert sich.</translation>
-    </message>
-    <message>
-        <source>Changed by the other program:</source>
-        <translation>Vom anderen Programm geändert:</translation>
-    </message>
-    <message>
-        <source>This save changes:</source>
-        <translation>Beim Speichern ändert sich:</translation>
     </message>
 </context>
 <context>

@@ -304,18 +304,6 @@
         <translation>Reprendre des réglages d&apos;un autre fichier</translation>
     </message>
     <message>
-        <source>Load configuration</source>
-        <translation>Charger la configuration</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be loaded.
-
-%2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être chargé.
-
-%2</translation>
-    </message>
-    <message>
         <source>Take settings from %1</source>
         <translation>Reprise des réglages de %1</translation>
     </message>
@@ -353,18 +341,6 @@ Branchez le Celvari à l&apos;ordinateur avec son câble USB et allumez-le. Sa m
     <message>
         <source>Several instrument files were found. Which one shall be opened?</source>
         <translation>Plusieurs fichiers d&apos;appareil ont été trouvés. Lequel faut-il ouvrir&#x202f;?</translation>
-    </message>
-    <message>
-        <source>Load configuration</source>
-        <translation>Charger la configuration</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be loaded.
-
-%2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être chargé.
-
-%2</translation>
     </message>
     <message>
         <source>Lines not taken as they stand</source>
@@ -405,32 +381,6 @@ Les pages montrent les valeurs reprises&#x202f;; le prochain enregistrement les 
     <message>
         <source>Changed by another program; the pages show the new values.</source>
         <translation>Modifié par un autre programme&#x202f;; les pages montrent les nouvelles valeurs.</translation>
-    </message>
-    <message>
-        <source>File changed by another program</source>
-        <translation>Fichier modifié par un autre programme</translation>
-    </message>
-    <message>
-        <source>Another program changed %1, and your changes here are not saved.
-
-Keep editing: your changes stay, and Save asks before it replaces the other program&apos;s changes.
-Reload: the pages show the file&apos;s new values; your changes are dropped.</source>
-        <translation>Un autre programme a modifié %1, et vos modifications ici ne sont pas enregistrées.
-
-Continuer la saisie&#xa0;: vos modifications restent, et Enregistrer demande avant de remplacer les modifications de l&apos;autre programme.
-Recharger&#xa0;: les pages montrent les nouvelles valeurs du fichier&#x202f;; vos modifications sont abandonnées.</translation>
-    </message>
-    <message>
-        <source>&amp;Keep editing</source>
-        <translation>&amp;Continuer la saisie</translation>
-    </message>
-    <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Recharger</translation>
-    </message>
-    <message>
-        <source>Changed by the other program:</source>
-        <translation>Modifié par l&apos;autre programme&#xa0;:</translation>
     </message>
     <message>
         <source>Loaded again with the other program&apos;s values.</source>
@@ -477,6 +427,125 @@ Recharger&#xa0;: les pages montrent les nouvelles valeurs du fichier&#x202f;; vo
     <message>
         <source>The lock file&apos;s folder %1 cannot be made.</source>
         <translation>Le dossier %1 du fichier de verrou ne peut pas être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>FileQuestions</name>
+    <message>
+        <source>The file %1 in folder
+%2
+was deleted by another program since it was opened.
+
+write it again, as it was opened, with your changes?</source>
+        <translation>Le fichier %1 du dossier
+%2
+a été supprimé par un autre programme depuis son ouverture.
+
+L&apos;écrire à nouveau, tel qu&apos;il a été ouvert, avec vos modifications&#x202f;?</translation>
+    </message>
+    <message>
+        <source>A file with the name %1 already exists in folder
+%2
+
+replace it?</source>
+        <translation>Un fichier nommé %1 existe déjà dans le dossier
+%2
+
+Le remplacer&#x202f;?</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was opened. The save keeps its changes and writes yours onto them.</source>
+        <translation>Le fichier a été modifié par un autre programme depuis son ouverture. L&apos;enregistrement garde ses modifications et écrit les vôtres par-dessus.</translation>
+    </message>
+    <message>
+        <source>File deleted</source>
+        <translation>Fichier supprimé</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Le fichier existe</translation>
+    </message>
+    <message>
+        <source>The changes could not be determined: %1</source>
+        <translation>Les modifications n&apos;ont pas pu être déterminées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Fichier modifié</translation>
+    </message>
+    <message>
+        <source>You and another program both changed %1 in the file %2 since it was opened.
+
+Which values shall the file keep?</source>
+        <translation>Vous et un autre programme avez tous deux modifié %1 dans le fichier %2 depuis son ouverture.
+
+Quelles valeurs le fichier doit-il garder&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Garder les miennes</translation>
+    </message>
+    <message>
+        <source>Keep the Other Program&apos;s</source>
+        <translation>Garder celles de l&apos;autre programme</translation>
+    </message>
+    <message>
+        <source>File changed by another program</source>
+        <translation>Fichier modifié par un autre programme</translation>
+    </message>
+    <message>
+        <source>Another program changed %1, and your changes here are not saved.
+
+Keep editing: your changes stay, and Save asks before it replaces the other program&apos;s changes.
+Reload: the pages show the file&apos;s new values; your changes are dropped.</source>
+        <translation>Un autre programme a modifié %1, et vos modifications ici ne sont pas enregistrées.
+
+Continuer la saisie&#xa0;: vos modifications restent, et Enregistrer demande avant de remplacer les modifications de l&apos;autre programme.
+Recharger&#xa0;: les pages montrent les nouvelles valeurs du fichier&#x202f;; vos modifications sont abandonnées.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep editing</source>
+        <translation>&amp;Continuer la saisie</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>Changed by the other program:</source>
+        <translation>Modifié par l&apos;autre programme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Load configuration</source>
+        <translation>Charger la configuration</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be loaded.
+
+%2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être chargé.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Enregistrer la configuration</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.
+
+%2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré.
+
+%2</translation>
+    </message>
+    <message>
+        <source>No value changes.</source>
+        <translation>Aucune valeur modifiée.</translation>
+    </message>
+    <message>
+        <source>This save changes:</source>
+        <translation>Cet enregistrement modifie&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1507,91 +1576,6 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
     <message>
         <source>The key %1 cannot be written back as the file states it, so the file cannot be saved as it stands. Nothing was written.</source>
         <translation>La clé %1 ne peut pas être réécrite telle que le fichier l&apos;indique&#xa0;; le fichier ne peut donc pas être enregistré tel quel. Rien n&apos;a été écrit.</translation>
-    </message>
-</context>
-<context>
-    <name>SaveQuestions</name>
-    <message>
-        <source>The file %1 in folder
-%2
-was deleted by another program since it was opened.
-
-write it again, as it was opened, with your changes?</source>
-        <translation>Le fichier %1 du dossier
-%2
-a été supprimé par un autre programme depuis son ouverture.
-
-L&apos;écrire à nouveau, tel qu&apos;il a été ouvert, avec vos modifications&#x202f;?</translation>
-    </message>
-    <message>
-        <source>A file with the name %1 already exists in folder
-%2
-
-replace it?</source>
-        <translation>Un fichier nommé %1 existe déjà dans le dossier
-%2
-
-Le remplacer&#x202f;?</translation>
-    </message>
-    <message>
-        <source>The file was changed by another program since it was opened. The save keeps its changes and writes yours onto them.</source>
-        <translation>Le fichier a été modifié par un autre programme depuis son ouverture. L&apos;enregistrement garde ses modifications et écrit les vôtres par-dessus.</translation>
-    </message>
-    <message>
-        <source>File deleted</source>
-        <translation>Fichier supprimé</translation>
-    </message>
-    <message>
-        <source>File exists</source>
-        <translation>Le fichier existe</translation>
-    </message>
-    <message>
-        <source>The changes could not be determined: %1</source>
-        <translation>Les modifications n&apos;ont pas pu être déterminées&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>File changed</source>
-        <translation>Fichier modifié</translation>
-    </message>
-    <message>
-        <source>You and another program both changed %1 in the file %2 since it was opened.
-
-Which values shall the file keep?</source>
-        <translation>Vous et un autre programme avez tous deux modifié %1 dans le fichier %2 depuis son ouverture.
-
-Quelles valeurs le fichier doit-il garder&#x202f;?</translation>
-    </message>
-    <message>
-        <source>Keep Mine</source>
-        <translation>Garder les miennes</translation>
-    </message>
-    <message>
-        <source>Keep the Other Program&apos;s</source>
-        <translation>Garder celles de l&apos;autre programme</translation>
-    </message>
-    <message>
-        <source>Save configuration</source>
-        <translation>Enregistrer la configuration</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be saved.
-
-%2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être enregistré.
-
-%2</translation>
-    </message>
-    <message>
-        <source>No value changes.</source>
-        <translation>Aucune valeur modifiée.</translation>
-    </message>
-    <message>
-        <source>Changed by the other program:</source>
-        <translation>Modifié par l&apos;autre programme&#xa0;:</translation>
-    </message>
-    <message>
-        <source>This save changes:</source>
-        <translation>Cet enregistrement modifie&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,4 @@
-#include "app/savequestions.h"
+#include "app/filequestions.h"
 
 #include "app/windowfolders.h"
 #include "config/configchange.h"
@@ -7,8 +7,9 @@
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
-bool SaveQuestions::ConfirmReplace(QWidget &theWindow, const QString &theFileName,
+bool FileQuestions::ConfirmReplace(QWidget &theWindow, const QString &theFileName,
                                    const FileOutcome<SavePreview> &thePreview)
 {
     const bool isDeleted = thePreview && thePreview->IsDeleted;
@@ -38,7 +39,7 @@ bool SaveQuestions::ConfirmReplace(QWidget &theWindow, const QString &theFileNam
     return question.exec() == QMessageBox::Save;
 }
 
-std::optional<ConflictChoice> SaveQuestions::AskConflictChoice(QWidget &theWindow,
+std::optional<ConflictChoice> FileQuestions::AskConflictChoice(QWidget &theWindow,
                                                                const QString &theFileName,
                                                                const SavePreview &thePreview)
 {
@@ -63,14 +64,42 @@ std::optional<ConflictChoice> SaveQuestions::AskConflictChoice(QWidget &theWindo
     }
 }
 
-void SaveQuestions::WarnNotSaved(QWidget &theWindow, const QString &theFileName,
+bool FileQuestions::AskReload(QWidget &theWindow, const QString &theFileName,
+                              const SavePreview &thePreview)
+{
+    QMessageBox question(
+        QMessageBox::Question, tr("File changed by another program"),
+        tr("Another program changed %1, and your changes here are not saved.\n\nKeep editing: "
+           "your changes stay, and Save asks before it replaces the other program's changes.\n"
+           "Reload: the pages show the file's new values; your changes are dropped.")
+            .arg(QFileInfo(theFileName).fileName()),
+        QMessageBox::NoButton, &theWindow);
+    QPushButton *keep = question.addButton(tr("&Keep editing"), QMessageBox::RejectRole);
+    QPushButton *reload = question.addButton(tr("&Reload"), QMessageBox::DestructiveRole);
+    question.setDefaultButton(keep);
+    question.setEscapeButton(keep);
+    question.setDetailedText(
+        tr("Changed by the other program:") + QLatin1Char('\n') +
+        ConfigNotice::ChangeLines(thePreview.OutsideChanges).join(QLatin1Char('\n')));
+    question.exec();
+    return question.clickedButton() == reload;
+}
+
+void FileQuestions::WarnNotLoaded(QWidget &theWindow, const QString &theFileName,
+                                  const QString &theReason)
+{
+    QMessageBox::warning(&theWindow, tr("Load configuration"),
+                         tr("The file %1 could not be loaded.\n\n%2").arg(theFileName, theReason));
+}
+
+void FileQuestions::WarnNotSaved(QWidget &theWindow, const QString &theFileName,
                                  const QString &theReason)
 {
     QMessageBox::warning(&theWindow, tr("Save configuration"),
                          tr("The file %1 could not be saved.\n\n%2").arg(theFileName, theReason));
 }
 
-QString SaveQuestions::SaveDetails(const SavePreview &thePreview)
+QString FileQuestions::SaveDetails(const SavePreview &thePreview)
 {
     const auto listed = [](const QList<ConfigChange> &theChanges) {
         // The details are there to be read in full: never cut.

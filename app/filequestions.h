@@ -1,5 +1,5 @@
-#ifndef SAVEQUESTIONS_H
-#define SAVEQUESTIONS_H
+#ifndef FILEQUESTIONS_H
+#define FILEQUESTIONS_H
 
 #include "config/fileoutcome.h"
 #include "config/savepreview.h"
@@ -11,11 +11,12 @@
 
 class QWidget;
 
-// What a save asks and says over the window: the replace question with what the file loses, the
-// choice between two programs' values of one key, and why nothing was saved.
-class SaveQuestions
+// What the window asks and says about the open file: the replace question with what the file
+// loses, the choice between two programs' values of one key, keep editing or reload after another
+// program's change, and why nothing was loaded or saved.
+class FileQuestions
 {
-    Q_DECLARE_TR_FUNCTIONS(SaveQuestions)
+    Q_DECLARE_TR_FUNCTIONS(FileQuestions)
 
 public:
     // The replace question for theFileName; false when the pilot cancels.
@@ -26,6 +27,12 @@ public:
     static std::optional<ConflictChoice> AskConflictChoice(QWidget &theWindow,
                                                            const QString &theFileName,
                                                            const SavePreview &thePreview);
+    // Another program changed theFileName while the pilot's changes are unsaved: true when the
+    // pilot chooses to reload, false to keep editing.
+    static bool AskReload(QWidget &theWindow, const QString &theFileName,
+                          const SavePreview &thePreview);
+    static void WarnNotLoaded(QWidget &theWindow, const QString &theFileName,
+                              const QString &theReason);
     static void WarnNotSaved(QWidget &theWindow, const QString &theFileName,
                              const QString &theReason);
 
@@ -34,4 +41,4 @@ private:
     static QString SaveDetails(const SavePreview &thePreview);
 };
 
-#endif // SAVEQUESTIONS_H
+#endif // FILEQUESTIONS_H
