@@ -1,6 +1,5 @@
 #include "app/openrequests.h"
 
-#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
@@ -50,22 +49,19 @@ void OpenRequests::TakeArguments(const QStringList &theArguments)
 
 bool OpenRequests::eventFilter(QObject *theWatched, QEvent *theEvent)
 {
-    if (theWatched == &myWindow && theEvent->type() == QEvent::DragEnter) {
-        auto *enter = static_cast<QDragEnterEvent *>(theEvent);
-        if (!DraggedFile(enter->mimeData()).isEmpty()) {
-            enter->acceptProposedAction();
-        }
-        return true;
-    }
-    if (theWatched == &myWindow && theEvent->type() == QEvent::Drop) {
+    const bool isDrag = theEvent->type() == QEvent::DragEnter || theEvent->type() == QEvent::Drop;
+    if (theWatched == &myWindow && isDrag) {
+        // Only the drag of one local file is taken.
         auto *drop = static_cast<QDropEvent *>(theEvent);
         const QString fileName = DraggedFile(drop->mimeData());
         if (!fileName.isEmpty()) {
             drop->acceptProposedAction();
-            // The file manager is released before any question is asked.
-            RequestSoon(fileName);
+            if (theEvent->type() == QEvent::Drop) {
+                // The file manager is released before any question is asked.
+                RequestSoon(fileName);
+            }
+            return true;
         }
-        return true;
     }
     QWindow *handle = myWindow.windowHandle();
     if (theWatched == handle && theEvent->type() == QEvent::Expose && handle->isExposed()) {
