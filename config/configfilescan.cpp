@@ -20,14 +20,15 @@ constexpr bool IsCaseBlind = false;
 #endif
 
 // The device's keys are ASCII; Unicode case folding would be costly for every line.
-QString AsciiLower(QString theText)
+QString AsciiLower(QStringView theText)
 {
-    for (QChar &character : theText) {
-        if (character >= QLatin1Char('A') && character <= QLatin1Char('Z')) {
-            character = QChar(character.unicode() + ('a' - 'A'));
-        }
-    }
-    return theText;
+    QString lower(theText.size(), Qt::Uninitialized);
+    std::transform(theText.cbegin(), theText.cend(), lower.begin(), [](QChar theCharacter) {
+        return theCharacter >= QLatin1Char('A') && theCharacter <= QLatin1Char('Z')
+                   ? QChar(theCharacter.unicode() + ('a' - 'A'))
+                   : theCharacter;
+    });
+    return lower;
 }
 
 bool IsTopLevel(const QString &theSectionName)
@@ -202,12 +203,15 @@ void ConfigFileScan::ScanLines()
                 noteLine(*exactKey, theNumber, theParts);
                 return true;
             }
-            const QString key = isEscaped ? SettingsLine::UnescapedKey(theParts.Key.toString())
-                                          : theParts.Key.toString();
-            const auto parameter = lowerKeys.constFind(AsciiLower(key));
+            // Most such keys are other programs': the key's own text is made only for a match.
+            const QString unescaped =
+                isEscaped ? SettingsLine::UnescapedKey(theParts.Key.toString()) : QString();
+            const auto parameter =
+                lowerKeys.constFind(AsciiLower(isEscaped ? QStringView(unescaped) : theParts.Key));
             if (parameter == lowerKeys.cend()) {
                 return true;
             }
+            const QString key = isEscaped ? unescaped : theParts.Key.toString();
             const QString &parameterKey = myParameterKeys.at(*parameter);
             if (key == parameterKey) {
                 noteLine(*parameter, theNumber, theParts);
