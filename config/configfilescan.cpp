@@ -179,7 +179,7 @@ void ConfigFileScan::ScanLines()
             }
             // QSettings decodes such a value with QDataStream, which trusts the lengths it finds:
             // a few bytes can make it claim gigabytes. No device file holds one.
-            if (SettingsLine::HoldsBinaryForm(theParts.Value)) {
+            if (!theParts.IsLiteral && SettingsLine::HoldsBinaryForm(theParts.Value)) {
                 myProblem = tr("Line %1 holds a value in Qt's binary form (@Variant), which this "
                                "editor does not read: %2")
                                 .arg(theNumber)

@@ -16,14 +16,6 @@ bool IsKeyBlank(QChar theCharacter)
            (theCharacter >= QLatin1Char('\t') && theCharacter <= QLatin1Char('\r'));
 }
 
-// A value as QSettings decodes it: without the blanks around it and a byte order mark before it.
-QStringView DecodedValue(QStringView theValue)
-{
-    // Blanks are ' ' and '\t', both below '!': most values need no look for them.
-    const bool isTrimmed = !theValue.isEmpty() && theValue.front() > u' ' && theValue.back() > u' ';
-    return SettingsLine::WithoutMark(isTrimmed ? theValue : SettingsLine::TrimmedView(theValue));
-}
-
 } // namespace
 
 SettingsLine::Span SettingsLine::Find(QStringView theRest)
@@ -146,16 +138,6 @@ SettingsLine SettingsLine::Read(QStringView theLine, bool isAfterMark)
     return line;
 }
 
-SettingsLine SettingsLine::ReadPlain(QStringView theLine, const Span &theSpan)
-{
-    SettingsLine line;
-    line.Use = LineUse::Read;
-    line.Key = theLine.first(theSpan.PlainEquals);
-    line.Value = DecodedValue(theLine.sliced(theSpan.PlainEquals + 1));
-    line.IsLiteral = theSpan.IsLiteral;
-    return line;
-}
-
 QStringView SettingsLine::TrimmedView(QStringView theText, bool isKey)
 {
     const auto isBlank = [isKey](QChar theCharacter) {
@@ -171,11 +153,6 @@ QStringView SettingsLine::TrimmedView(QStringView theText, bool isKey)
         --end;
     }
     return theText.sliced(start, end - start);
-}
-
-QStringView SettingsLine::WithoutMark(QStringView theText)
-{
-    return theText.startsWith(ByteOrderMark) ? theText.sliced(1) : theText;
 }
 
 bool SettingsLine::ReadsAsStated(QStringView theLineText, const QVariant &theValue)

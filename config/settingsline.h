@@ -79,7 +79,34 @@ private:
     // The common line as QSettings reads it: the key as it stands, even on a first line after a
     // byte order mark, which the key does not start with.
     static SettingsLine ReadPlain(QStringView theLine, const Span &theSpan);
+    // A value as QSettings decodes it: without the blanks around it and a byte order mark
+    // before it.
+    static QStringView DecodedValue(QStringView theValue);
 };
+
+// Every line of every load passes through these: defined where the compiler can fold them in.
+
+inline QStringView SettingsLine::WithoutMark(QStringView theText)
+{
+    return theText.startsWith(ByteOrderMark) ? theText.sliced(1) : theText;
+}
+
+inline QStringView SettingsLine::DecodedValue(QStringView theValue)
+{
+    // Blanks are ' ' and '\t', both below '!': most values need no look for them.
+    const bool isTrimmed = !theValue.isEmpty() && theValue.front() > u' ' && theValue.back() > u' ';
+    return WithoutMark(isTrimmed ? theValue : TrimmedView(theValue));
+}
+
+inline SettingsLine SettingsLine::ReadPlain(QStringView theLine, const Span &theSpan)
+{
+    SettingsLine line;
+    line.Use = LineUse::Read;
+    line.Key = theLine.first(theSpan.PlainEquals);
+    line.Value = DecodedValue(theLine.sliced(theSpan.PlainEquals + 1));
+    line.IsLiteral = theSpan.IsLiteral;
+    return line;
+}
 
 template <typename Visit>
 void SettingsLine::ForEach(const QString &theText, bool hasMark, Visit &&theVisit)
