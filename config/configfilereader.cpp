@@ -24,9 +24,10 @@ namespace
 // lack.
 QVariantList ValuesOf(const QSettings &theSettings, const QStringList &theKeys)
 {
-    QVariantList values(theKeys.size());
-    for (qsizetype index = 0; index < theKeys.size(); ++index) {
-        values[index] = theSettings.value(theKeys.at(index));
+    QVariantList values;
+    values.reserve(theKeys.size());
+    for (const QString &key : theKeys) {
+        values.append(theSettings.value(key));
     }
     return values;
 }

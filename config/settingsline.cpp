@@ -194,15 +194,6 @@ bool SettingsLine::ReadsAsStated(QStringView theLineText, const QVariant &theVal
            *static_cast<const QString *>(theValue.constData()) == Unquoted(theLineText);
 }
 
-QStringView SettingsLine::Unquoted(QStringView theLineText)
-{
-    if (theLineText.size() >= 2 && theLineText.startsWith(QLatin1Char('"')) &&
-        theLineText.endsWith(QLatin1Char('"'))) {
-        return theLineText.sliced(1, theLineText.size() - 2);
-    }
-    return theLineText;
-}
-
 bool SettingsLine::HoldsSeparator(QStringView theText)
 {
     return std::any_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {

@@ -84,11 +84,21 @@ private:
     static QStringView DecodedValue(QStringView theValue);
 };
 
-// Every line of every load passes through these: defined where the compiler can fold them in.
+// Every line and value of every load passes through these: defined where the compiler can fold
+// them in.
 
 inline QStringView SettingsLine::WithoutMark(QStringView theText)
 {
     return theText.startsWith(ByteOrderMark) ? theText.sliced(1) : theText;
+}
+
+inline QStringView SettingsLine::Unquoted(QStringView theLineText)
+{
+    if (theLineText.size() >= 2 && theLineText.startsWith(QLatin1Char('"')) &&
+        theLineText.endsWith(QLatin1Char('"'))) {
+        return theLineText.sliced(1, theLineText.size() - 2);
+    }
+    return theLineText;
 }
 
 inline QStringView SettingsLine::DecodedValue(QStringView theValue)
