@@ -10,6 +10,7 @@
 #include "saveleftovers.h"
 #include "settingsline.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -37,7 +38,11 @@ void ConfigFile::Remember(const QString &theFileName, const QByteArray &theConte
 {
     myBaseValues.emplace(myConfig);
     myFileContent = theContent;
-    myFileName = QFileInfo(theFileName).absoluteFilePath();
+    // An absolute name stands for the same file at every load: its cleaned form is kept.
+    if (theFileName != myGivenFileName || !QDir::isAbsolutePath(theFileName)) {
+        myGivenFileName = theFileName;
+        myFileName = QFileInfo(theFileName).absoluteFilePath();
+    }
     myVolume = theVolume;
 }
 

@@ -101,8 +101,10 @@ private:
     std::optional<QByteArray> myFileContent;
     // The parameters' values as last loaded or saved: what differs from them is the pilot's.
     std::optional<ConfigSnapshot> myBaseValues;
-    // The file last loaded or saved, and the file system that it lay on then.
+    // The file last loaded or saved (absolute, and as it was named), and the file system that it
+    // lay on then.
     QString myFileName;
+    QString myGivenFileName;
     QString myVolume;
     // Of each parameter's line whose value the last load took: the value as the line states it,
     // viewed in the loaded text (which is never changed), and whether the value held after the
