@@ -142,8 +142,9 @@ void ConfigFileScan::ScanLines()
     qsizetype nextPlace = 0;
     // The line numbers of each parameter's key that stands more than once.
     QHash<QString, QList<int>> parameterLines;
+    ParameterLine *const foundLines = myParameterLines.data(); // detached once, not at each line
     const auto noteLine = [&](qsizetype theIndex, int theNumber, const SettingsLine &theParts) {
-        ParameterLine &parameterLine = myParameterLines[theIndex];
+        ParameterLine &parameterLine = foundLines[theIndex];
         if (parameterLine.Number > 0) {
             QList<int> &numbers = parameterLines[myParameterKeys.at(theIndex)];
             if (numbers.isEmpty()) {
