@@ -1,33 +1,28 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "config/fileoutcome.h"
-#include "config/savepreview.h"
-
-#include <QByteArray>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
 
-#include <functional>
 #include <memory>
-#include <optional>
 
 class CelvariConfig;
-class ConfigValue;
 class EditHistory;
+class FileCommands;
 class HelpWindow;
-class OutsideChangeWatch;
+class LanguageSwitch;
+class OpenRequests;
+class PageNavigation;
 class ParameterBinding;
 class UnsavedState;
-class RecentFiles;
-class QActionGroup;
 class Ui_MainWindow;
-struct SavePreview;
+class WindowSettings;
 
-// The editor's one window: the pages of the form, bound to the parameter set.
+// The editor's one window: the pages of the form, bound to the parameter set. Its slots are the
+// form's interface; each hands over to the binding or to the class that does the work (the file
+// commands, the edit commands, the pages, the language), which the window owns as Qt children.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -45,9 +40,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *theWatched, QEvent *theEvent) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private slots:
     void MenuLoadActivated();
@@ -113,89 +105,30 @@ private slots:
 
 private:
     // The steps of the constructor, in their order.
-    void ReadAppSettings();
-    void InstallTranslator();
     void BuildForm();
     void ShowFirstUnits();
-    void MakePagesReachable();
-    void StepPage(int theStep);
     void BindParameters();
     // The editors whose signals reach the window's slots below the commands.
     void ConnectEditorSlots();
     void ShowFirstPage();
     void ConnectCommands();
+    // The commands beyond Load, Save and the languages; the keyboard and screen reader aids;
+    // the window's geometry.
+    void ConnectOtherCommands();
 
-    void StoreSetting(const char *theKey, const QString &theValue, QString &theStored);
-    void StoreChangedSettings();
-    void AskForLanguage();
-    void SelectLanguageAction();
-    void ShowRestartNotice();
-
-    // The commands beyond Load and Save.
-    void ConnectWorkflowCommands();
-    void MenuOpenDeviceActivated();
-    void MenuSaveAsActivated();
-    void MenuRestoreDefaultsActivated();
-    void MenuTakeSettingsActivated();
-
-    // Help, About, the recent files, the watch on the open file, the window's geometry.
-    void ConnectDesktopCommands();
-    void StoreGeometry();
     void ShowHelp();
-    // The file now open was loaded or saved: it is watched and heads the recent files.
-    void FollowOpenFile();
-    void FileChangedOutside();
-    // Loads theFileName without asking about unsaved changes; false, after saying why, when it
-    // cannot.
-    bool LoadFile(const QString &theFileName);
 
-    bool ConfirmUnsavedChanges();
-    // The replace question for theFileName; false when the pilot cancels.
-    bool ConfirmReplace(const QString &theFileName, const FileOutcome<SavePreview> &thePreview);
-    // Which values the file keeps of the keys that both the pilot and another program changed;
-    // none when the pilot cancels.
-    std::optional<ConflictChoice> AskConflictChoice(const QString &theFileName,
-                                                    const SavePreview &thePreview);
-    // Saves to theFileName, which then is the open file; warns and changes nothing on failure,
-    // before any question where it can tell. Asks first when the file exists (unless
-    // mayReplace), another program changed or deleted it, or both changed one key; and again
-    // when such a key comes up while the question is open.
-    bool WriteFile(const QString &theFileName, bool mayReplace);
-    void WarnNotSaved(const QString &theFileName, const QString &theReason);
-    // Runs theStep again while another run of this program is writing the file, for a moment,
-    // without blocking the event loop.
-    static FileOutcome<> WhenFree(const std::function<FileOutcome<>()> &theStep);
-    bool IsShownOnPages(const ConfigValue *theParameter) const;
-    void SetTitleFileName(const QString &theFileName);
-    void ReportAdjustedValues();
-    static QString DeviceFilters();
-    // The details of the replace question: what another program changed, what the save changes.
-    static QString SaveDetails(const SavePreview &thePreview);
-
-    // The file named on the command line, opened once the window is on the screen.
-    QString myFileToOpen;
-    bool myExpertMode = false;
-    bool myInitializing = true;
-    int myCurrentPageIdx = 0;
-    QString myDirectory;
-    QString myFileName;
-    QString myLanguage;
-    // Directory and Language as the settings file gave them or this window last stored them.
-    QString myStoredDirectory;
-    QString myStoredLanguage;
-    QTranslator myTranslator;
     std::unique_ptr<Ui_MainWindow> ui;
     std::unique_ptr<CelvariConfig> myConfig;
     std::unique_ptr<ParameterBinding> myBinding;
     std::unique_ptr<EditHistory> myHistory;
     std::unique_ptr<UnsavedState> myUnsaved;
-    QActionGroup *myLanguageGroup = nullptr;
-    RecentFiles *myRecentFiles = nullptr;
-    OutsideChangeWatch *myWatch = nullptr;
+    std::unique_ptr<WindowSettings> mySettings;
+    LanguageSwitch *myLanguages = nullptr;
+    PageNavigation *myPages = nullptr;
+    FileCommands *myFiles = nullptr;
+    OpenRequests *myRequests = nullptr;
     QPointer<HelpWindow> myHelp;
-    // The file's bytes when the pilot chose to keep editing over another program's change: that
-    // change is not asked about again.
-    QByteArray myKeptOverOutside;
 };
 
 #endif // MAINWINDOW_H

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
+
 // Watches the open file for changes by other programs (the instrument's own software, a text
 // editor), including a replacement by rename and a deletion followed by a new file.
 class OutsideChangeWatch : public QObject
@@ -18,6 +20,8 @@ public:
 
     // Watches theFileName from now on, instead of the file watched before.
     void Watch(const QString &theFileName);
+    // How long a burst of writes must have been quiet before Changed (tests shorten it).
+    void SetSettleTime(std::chrono::milliseconds theTime) { mySettling.setInterval(theTime); }
 
 signals:
     // The file changed, was replaced or deleted; once a burst of writes has settled.

@@ -1,6 +1,7 @@
 #include "celvariconfig.h"
 
 #include "configfile.h"
+#include "valuebits.h"
 
 #include <algorithm>
 
@@ -53,11 +54,11 @@ CelvariConfig::CelvariConfig() : myFile(std::make_unique<ConfigFile>(*this))
             myParameters.append(
                 new ConfigValue(key, entry.OmitIfDefault, entry.MaxLength, entry.IsExpert));
         } else {
-            myParameters.append(new ConfigValue(
-                key, entry.OmitIfDefault, entry.Type,
-                ConfigValue::AtWidth(entry.Type, entry.Default.Bits),
-                ConfigValue::AtWidth(entry.Type, entry.Minimum.Bits),
-                ConfigValue::AtWidth(entry.Type, entry.Maximum.Bits), entry.IsExpert));
+            myParameters.append(new ConfigValue(key, entry.OmitIfDefault, entry.Type,
+                                                ValueBits::AtWidth(entry.Type, entry.Default.Bits),
+                                                ValueBits::AtWidth(entry.Type, entry.Minimum.Bits),
+                                                ValueBits::AtWidth(entry.Type, entry.Maximum.Bits),
+                                                entry.IsExpert));
         }
         myParameters.last()->setParent(this);
         myParameterKeys.append(key);

@@ -8,16 +8,13 @@
 #include "filelock.h"
 #include "safecommit.h"
 #include "saveleftovers.h"
+#include "settingsline.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace
 {
@@ -25,26 +22,6 @@ namespace
 bool IsAdmitted(const ConfigValue *theParameter, bool withExpert)
 {
     return withExpert || !theParameter->IsExpert();
-}
-
-// The file system that theFile's folder lies on, or a null text when the folder is gone. A card's
-// mount folder stays behind when the card is pulled, then on the computer's own disk.
-QString FolderVolume(const QFileInfo &theFile)
-{
-    const QString folder = theFile.absolutePath();
-#ifdef Q_OS_UNIX
-    // The folder's device number names its file system in one stat; QStorageInfo reads the
-    // whole mount table.
-    struct stat status = {};
-    return ::stat(QFile::encodeName(folder).constData(), &status) == 0
-               ? QString::number(quint64(status.st_dev))
-               : QString();
-#else
-    const QStorageInfo volume(folder);
-    return volume.isValid()
-               ? volume.rootPath() + QLatin1Char('\n') + QString::fromLocal8Bit(volume.device())
-               : QString();
-#endif
 }
 
 } // namespace
@@ -56,13 +33,17 @@ bool ConfigFile::IsLoadedFile(const QString &theFileName) const
     return !myFileName.isEmpty() && QFileInfo(theFileName).absoluteFilePath() == myFileName;
 }
 
-void ConfigFile::Remember(const QString &theFileName, const QByteArray &theContent)
+void ConfigFile::Remember(const QString &theFileName, const QByteArray &theContent,
+                          const QString &theVolume)
 {
     myBaseValues.emplace(myConfig);
     myFileContent = theContent;
-    const QFileInfo file(theFileName);
-    myFileName = file.absoluteFilePath();
-    myFolderVolume = FolderVolume(file);
+    // An absolute name stands for the same file at every load: its cleaned form is kept.
+    if (theFileName != myGivenFileName || !QDir::isAbsolutePath(theFileName)) {
+        myGivenFileName = theFileName;
+        myFileName = QFileInfo(theFileName).absoluteFilePath();
+    }
+    myVolume = theVolume;
 }
 
 FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, LoadBase theBase)
@@ -74,7 +55,8 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, Load
     // without the lock; one not taken costs only that.
     const FileLock lock(theFileName);
 #endif
-    const FileOutcome<QByteArray> content = ConfigFileReader::ReadBytes(theFileName);
+    QString volume;
+    const FileOutcome<QByteArray> content = ConfigFileReader::ReadBytes(theFileName, &volume);
     if (!content) {
         return content.Failure();
     }
@@ -89,7 +71,7 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, Load
     }
     const QVector<ConfigValue *> &parameters = myConfig.Parameters();
     myLoadedText = scan.Text();
-    myLineTexts.fill(QStringView(), parameters.size());
+    myTakenLines.fill(TakenLine(), parameters.size());
     myLoadRemarks.clear();
     myNoNumberKeys.clear();
     myRefusedTextKeys.clear();
@@ -101,7 +83,8 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, Load
             continue;
         }
         const QStringView lineText = scan.LineText(index);
-        const bool isTaken = value.isValid() && parameter->LoadFromSettings(value, lineText);
+        const ConfigValue::Taken taken = parameter->LoadFromSettings(value, lineText);
+        const bool isTaken = taken != ConfigValue::Taken::No;
         // The device takes its default for a key the file lacks or states no number for.
         if (!isTaken && theBase == OntoDefaults) {
             parameter->ResetToDefault();
@@ -115,7 +98,19 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, Load
             myNoNumberKeys.append(key);
             continue;
         }
-        myLineTexts[index] = lineText;
+        TakenLine &line = myTakenLines[index];
+        line.Text = lineText;
+        // Taken exactly from what QSettings read, where that is the line's own text: then it
+        // holds what the line states, and a text needs no escape to be written so.
+        const bool isText = parameter->GetType() == ConfigValue::TypeString;
+        line.IsHeld =
+            taken == ConfigValue::Taken::Exactly && value.metaType().id() == QMetaType::QString &&
+            *static_cast<const QString *>(value.constData()) == SettingsLine::Unquoted(lineText) &&
+            (!isText || SavePlan::IsWrittenPlainly(parameter->GetValueString()));
+        line.HeldBits = parameter->GetValueUInt64();
+        if (isText) {
+            line.HeldText = parameter->GetValueString();
+        }
         if (const std::optional<char32_t> refused =
                 parameter->GetType() == ConfigValue::TypeString
                     ? parameter->FitText(parameter->GetValueString()).Refused
@@ -130,7 +125,7 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, Load
         }
     }
     myLoadRemarks += scan.Remarks();
-    Remember(theFileName, *content);
+    Remember(theFileName, *content, volume);
     myPlan.reset();
     return {};
 }
@@ -193,7 +188,7 @@ FileOutcome<> ConfigFile::Save(const QString &theFileName, bool withExpert,
                        ? written
                        : FileOutcome<>(FileFailure::NothingWritten(written.Failure()));
         }
-        Remember(theFileName, planned->SavedContent());
+        Remember(theFileName, planned->SavedContent(), ConfigFileReader::Volume(theFileName));
         // The parameters take the other program's values that the save kept, as a load would.
         if (!merge.KeptKeys.isEmpty()) {
             (void)Load(theFileName, withExpert);
@@ -235,45 +230,47 @@ FileOutcome<SavePreview> ConfigFile::PreviewSave(const QString &theFileName, boo
     return preview;
 }
 
+bool ConfigFile::TakenLine::IsHeldBy(const ConfigValue &theParameter) const
+{
+    return IsHeld && (theParameter.GetType() == ConfigValue::TypeString
+                          ? theParameter.GetValueString() == HeldText
+                          : theParameter.GetValueUInt64() == HeldBits);
+}
+
 QList<ConfigChange> ConfigFile::AdjustedValues(bool withExpert) const
 {
     const QVector<ConfigValue *> &parameters = myConfig.Parameters();
-    // How a save writes each text that a line gave: plainly, or as QSettings escapes it.
-    QList<QString> writtenTexts(parameters.size());
+    // The parameters that may no longer hold what their lines state, and the texts among them
+    // that a save writes as QSettings escapes them.
+    QList<qsizetype> unsure;
     QMap<QString, QString> escapedTexts;
-    for (qsizetype index = 0; index < myLineTexts.size(); ++index) {
+    for (qsizetype index = 0; index < myTakenLines.size(); ++index) {
         const ConfigValue *parameter = parameters.at(index);
-        if (parameter->GetType() != ConfigValue::TypeString || myLineTexts.at(index).isNull()) {
+        const TakenLine &line = myTakenLines.at(index);
+        if (!IsAdmitted(parameter, withExpert) || line.Text.isNull() || line.IsHeldBy(*parameter)) {
             continue;
         }
-        const QString text = parameter->GetValueString();
-        if (const std::optional<QString> written = SavePlan::PlainWrittenText(text)) {
-            writtenTexts[index] = *written;
-        } else {
-            escapedTexts.insert(parameter->GetKey(), text);
+        unsure.append(index);
+        if (parameter->GetType() == ConfigValue::TypeString &&
+            !SavePlan::IsWrittenPlainly(parameter->GetValueString())) {
+            escapedTexts.insert(parameter->GetKey(), parameter->GetValueString());
         }
     }
-    if (!escapedTexts.isEmpty()) {
-        const QMap<QString, QString> escapedWritten = SavePlan::WrittenTexts(escapedTexts);
-        for (qsizetype index = 0; index < parameters.size(); ++index) {
-            const auto written = escapedWritten.constFind(parameters.at(index)->GetKey());
-            if (written != escapedWritten.cend()) {
-                writtenTexts[index] = *written;
-            }
-        }
-    }
+    const QMap<QString, QString> escapedWritten =
+        escapedTexts.isEmpty() ? escapedTexts : SavePlan::WrittenTexts(escapedTexts);
     QList<ConfigChange> adjusted;
-    for (qsizetype index = 0; index < myLineTexts.size(); ++index) {
+    for (const qsizetype index : std::as_const(unsure)) {
         const ConfigValue *parameter = parameters.at(index);
-        const QStringView lineText = myLineTexts.at(index);
-        if (!IsAdmitted(parameter, withExpert) || lineText.isNull()) {
-            continue;
+        const QStringView lineText = myTakenLines.at(index).Text;
+        bool isHeld = false;
+        if (parameter->GetType() == ConfigValue::TypeString) {
+            const QString written = SavePlan::PlainWrittenText(parameter->GetValueString())
+                                        .value_or(escapedWritten.value(parameter->GetKey()));
+            isHeld = lineText == written ||
+                     SettingsLine::Unquoted(lineText) == SettingsLine::Unquoted(written);
+        } else {
+            isHeld = parameter->HoldsFileText(SettingsLine::Unquoted(lineText));
         }
-        const QString &written = writtenTexts.at(index);
-        const bool isHeld = parameter->GetType() == ConfigValue::TypeString
-                                ? lineText == written || ConfigFileScan::Unquoted(lineText) ==
-                                                             ConfigFileScan::Unquoted(written)
-                                : parameter->HoldsFileText(ConfigFileScan::Unquoted(lineText));
         if (!isHeld) {
             adjusted.append({parameter->GetKey(), lineText.toString(), parameter->GetFileText()});
         }
@@ -304,7 +301,8 @@ QStringList ConfigFile::LoadNoticeKeys(bool withExpert) const
 
 bool ConfigFile::HasTakenValue(qsizetype theIndex) const
 {
-    return !myLineTexts.value(theIndex).isNull();
+    return theIndex >= 0 && theIndex < myTakenLines.size() &&
+           !myTakenLines.at(theIndex).Text.isNull();
 }
 
 FileOutcome<QMap<QString, QString>> ConfigFile::FileKeyTexts() const
@@ -317,7 +315,7 @@ FileOutcome<QMap<QString, QString>> ConfigFile::FileKeyTexts() const
 
 FileOutcome<std::optional<QByteArray>> ConfigFile::Current(const QString &theFileName) const
 {
-    if (IsLoadedFile(theFileName) && FolderVolume(QFileInfo(theFileName)) != myFolderVolume) {
+    if (IsLoadedFile(theFileName) && ConfigFileReader::Volume(theFileName) != myVolume) {
         return FileFailure(tr("The file is no longer there; the instrument may have been removed. "
                               "Nothing was written: Save As keeps your changes in another file."));
     }

@@ -87,9 +87,10 @@ private:
     // Whether the pilot agreed to a save onto theCurrent bytes.
     bool IsAgreed(const QString &theFileName, const std::optional<QByteArray> &theCurrent,
                   const OutsideMerge &theMerge, const SavePreview *theAgreedPreview) const;
-    void Remember(const QString &theFileName, const QByteArray &theContent);
+    void Remember(const QString &theFileName, const QByteArray &theContent,
+                  const QString &theVolume);
     // The file's bytes as they are now, none when it does not exist; refused when the loaded
-    // file's folder is no longer on the file system it was loaded from.
+    // file is no longer on the file system it was loaded from (see ConfigFileReader::Volume).
     FileOutcome<std::optional<QByteArray>> Current(const QString &theFileName) const;
     FileOutcome<const SavePlan *> PlanOn(const std::optional<QByteArray> &theContent,
                                          bool withExpert, const QSet<QString> &theKeptKeys) const;
@@ -100,13 +101,24 @@ private:
     std::optional<QByteArray> myFileContent;
     // The parameters' values as last loaded or saved: what differs from them is the pilot's.
     std::optional<ConfigSnapshot> myBaseValues;
-    // The file last loaded or saved, and the file system that its folder lay on then.
+    // The file last loaded or saved (absolute, and as it was named), and the file system that it
+    // lay on then.
     QString myFileName;
-    QString myFolderVolume;
-    // The value of each parameter's line that the last load took, as the line states it (a null
-    // view where it took none), viewed in the loaded text, which is never changed.
+    QString myGivenFileName;
+    QString myVolume;
+    // Of each parameter's line whose value the last load took: the value as the line states it,
+    // viewed in the loaded text (which is never changed), and whether the value held after the
+    // load was sure to hold what the line states, with that value, so that the notice reads the
+    // line again only once the value has moved.
+    struct TakenLine {
+        QStringView Text; // null where the load took no value
+        bool IsHeld = false;
+        quint64 HeldBits = 0;
+        QString HeldText;
+        bool IsHeldBy(const ConfigValue &theParameter) const;
+    };
     QString myLoadedText;
-    QList<QStringView> myLineTexts;
+    QList<TakenLine> myTakenLines;
     QStringList myLoadRemarks;
     QStringList myNoNumberKeys;
     QStringList myRefusedTextKeys;

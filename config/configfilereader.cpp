@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStorageInfo>
 
 #include <cerrno>
 
@@ -45,7 +46,7 @@ bool ReadsAsLines(const QVariantList &theValues, const ConfigFileScan &theScan)
             }
             continue;
         }
-        if (!ConfigFileScan::ReadsAsStated(lineText, value)) {
+        if (!theScan.ReadsAsStated(index, value)) {
             return false;
         }
     }
@@ -102,13 +103,61 @@ QString ReadUpTo(const QString &theFileName, qint64 theFirst, qint64 theLimit,
 #endif
 }
 
-// The bytes of theFileName, or none when it is missing and mayBeMissing.
-FileOutcome<std::optional<QByteArray>> Read(const QString &theFileName, bool mayBeMissing)
+// What one look at a file tells before it is read.
+struct FileLook {
+    bool Exists = false;
+    bool IsFolder = false;
+    bool IsFile = false; // a regular file
+    qint64 Size = 0;
+};
+
+#ifdef Q_OS_UNIX
+QString VolumeName(const struct stat &theStatus)
 {
+    return QString::number(quint64(theStatus.st_dev));
+}
+#endif
+
+// The look at theFileName, and into theVolume, where given, the file system it lies on.
+FileLook LookAt(const QString &theFileName, QString *theVolume)
+{
+    FileLook look;
+#ifdef Q_OS_UNIX
+    // The system's own calls, as for the read: QFileInfo's bookkeeping around them costs about
+    // as much again. The look at the file itself tells its file system too; a link's target
+    // needs a look of its own.
+    const QByteArray name = QFile::encodeName(theFileName);
+    struct stat status = {};
+    if (::lstat(name.constData(), &status) != 0) {
+        return look;
+    }
+    if (theVolume) {
+        *theVolume = VolumeName(status);
+    }
+    if (S_ISLNK(status.st_mode) && ::stat(name.constData(), &status) != 0) {
+        return look;
+    }
+    look = {true, S_ISDIR(status.st_mode), S_ISREG(status.st_mode), qint64(status.st_size)};
+#else
     const QFileInfo info(theFileName);
     // isFile() first: its one look at the file also answers exists(), which alone looks again.
-    const bool isFile = info.isFile();
-    if (!isFile && !info.exists()) {
+    look.IsFile = info.isFile();
+    look.Exists = look.IsFile || info.exists();
+    look.IsFolder = look.Exists && info.isDir();
+    look.Size = look.IsFile ? info.size() : 0;
+    if (theVolume) {
+        *theVolume = ConfigFileReader::Volume(theFileName);
+    }
+#endif
+    return look;
+}
+
+// The bytes of theFileName, or none when it is missing and mayBeMissing.
+FileOutcome<std::optional<QByteArray>> Read(const QString &theFileName, bool mayBeMissing,
+                                            QString *theVolume = nullptr)
+{
+    const FileLook look = LookAt(theFileName, theVolume);
+    if (!look.Exists) {
         // The system's names that are no UTF-8 text reach the program with their bytes replaced.
         if (theFileName.contains(QChar::ReplacementCharacter)) {
             return FileFailure(
@@ -120,10 +169,10 @@ FileOutcome<std::optional<QByteArray>> Read(const QString &theFileName, bool may
         }
         return FileFailure(ConfigFileReader::tr("The file does not exist."));
     }
-    if (info.isDir()) {
+    if (look.IsFolder) {
         return FileFailure(ConfigFileReader::tr("The path is a folder, not a file."));
     }
-    if (!isFile) {
+    if (!look.IsFile) {
         return FileFailure(ConfigFileReader::tr("The path is not a regular file."));
     }
     const auto tooLarge = [](qint64 theSize) {
@@ -134,15 +183,15 @@ FileOutcome<std::optional<QByteArray>> Read(const QString &theFileName, bool may
                 .arg(theSize)
                 .arg(ConfigFileReader::MaxFileSize / (1024 * 1024)));
     };
-    if (info.size() > ConfigFileReader::MaxFileSize) {
-        return tooLarge(info.size());
+    if (look.Size > ConfigFileReader::MaxFileSize) {
+        return tooLarge(look.Size);
     }
     // One byte more than its size tells a file that grew since it was looked at; it is read on
     // up to one byte beyond the limit.
     QByteArray content;
     qint64 size = 0;
     const QString error =
-        ReadUpTo(theFileName, info.size() + 1, ConfigFileReader::MaxFileSize + 1, content, size);
+        ReadUpTo(theFileName, look.Size + 1, ConfigFileReader::MaxFileSize + 1, content, size);
     if (!error.isNull()) {
         return FileFailure::NotRead(error);
     }
@@ -154,9 +203,9 @@ FileOutcome<std::optional<QByteArray>> Read(const QString &theFileName, bool may
 
 } // namespace
 
-FileOutcome<QByteArray> ConfigFileReader::ReadBytes(const QString &theFileName)
+FileOutcome<QByteArray> ConfigFileReader::ReadBytes(const QString &theFileName, QString *theVolume)
 {
-    FileOutcome<std::optional<QByteArray>> read = Read(theFileName, false);
+    FileOutcome<std::optional<QByteArray>> read = Read(theFileName, false, theVolume);
     if (!read) {
         return read.Failure();
     }
@@ -166,6 +215,26 @@ FileOutcome<QByteArray> ConfigFileReader::ReadBytes(const QString &theFileName)
 FileOutcome<std::optional<QByteArray>> ConfigFileReader::ReadBytesIfAny(const QString &theFileName)
 {
     return Read(theFileName, true);
+}
+
+QString ConfigFileReader::Volume(const QString &theFileName)
+{
+#ifdef Q_OS_UNIX
+    // The device number names the file system in one look; QStorageInfo reads the whole mount
+    // table.
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(theFileName).constData(), &status) == 0 ||
+        ::stat(QFile::encodeName(QFileInfo(theFileName).absolutePath()).constData(), &status) ==
+            0) {
+        return VolumeName(status);
+    }
+    return QString();
+#else
+    const QStorageInfo volume(QFileInfo(theFileName).absolutePath());
+    return volume.isValid()
+               ? volume.rootPath() + QLatin1Char('\n') + QString::fromLocal8Bit(volume.device())
+               : QString();
+#endif
 }
 
 FileOutcome<QVariantList> ConfigFileReader::ReadValues(const QString &theFileName,

@@ -1,6 +1,8 @@
 #ifndef CONFIGFILESCAN_H
 #define CONFIGFILESCAN_H
 
+#include "settingsline.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
@@ -12,7 +14,7 @@
 // The lines of a configuration file as they stand, looked at before QSettings reads them: the
 // faults that would make QSettings misread the whole file, the text on each parameter's line,
 // the keys that mean a parameter but that QSettings does not read as one, and how QSettings
-// takes every line. This is the one place that knows how QSettings reads a line.
+// takes every line (as SettingsLine reads each).
 class ConfigFileScan
 {
     Q_DECLARE_TR_FUNCTIONS(ConfigFileScan)
@@ -20,10 +22,7 @@ class ConfigFileScan
 public:
     ConfigFileScan(const QByteArray &theContent, const QStringList &theParameterKeys);
 
-    // How QSettings takes a line: Read is a key's line whose value it reads; Dropped is a line
-    // it reads nothing from (no '=', a key that a later line repeats, on Windows a parameter's
-    // key in another case), which a rewrite drops.
-    enum class LineUse { Blank, Comment, Section, Read, Dropped };
+    using LineUse = SettingsLine::LineUse;
     struct Line {
         QString Text; // without its line end
         int Number = 0;
@@ -36,16 +35,9 @@ public:
     // Every line of the file, as QSettings takes it.
     QList<Line> LineUses() const;
 
-    // theText without the blanks that QSettings takes off a line or a value (spaces and tabs),
-    // or with isKey, off a key (all ASCII white space).
-    static QStringView TrimmedView(QStringView theText, bool isKey = false);
-
-    // Whether theValue is how QSettings reads theLineText (a LineText()) in the common forms:
-    // plain, a list of plain elements, or wholly quoted; false for the forms left to QSettings
-    // alone (escapes, comments, "@" forms, inner quotes).
-    static bool ReadsAsStated(QStringView theLineText, const QVariant &theValue);
-    // The text of a line's value without the double quotes around all of it.
-    static QStringView Unquoted(QStringView theLineText);
+    // Whether theValue is how QSettings reads the value of the parameter key at theIndex of
+    // those the scan was given, as SettingsLine::ReadsAsStated tells it.
+    bool ReadsAsStated(qsizetype theIndex, const QVariant &theValue) const;
 
     // Why the file must not be read, one sentence naming the cause, or a null text.
     QString Problem() const { return myProblem; }
@@ -84,6 +76,8 @@ private:
     struct ParameterLine {
         QStringView Text; // of myText
         int Number = 0;   // the first line is 1
+        // Without quotes, escapes, a comment, a list or an "@" form: read as it stands.
+        bool IsLiteral = false;
     };
     QList<ParameterLine> myParameterLines; // in the order of myParameterKeys
     QStringList myRemarks;

@@ -1,10 +1,12 @@
 #include "configvalue.h"
 
+#include "bytelist.h"
+#include "decimaltext.h"
+#include "valuebits.h"
+
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
-#include <QStringTokenizer>
 #include <QVariant>
 
 #include <algorithm>
@@ -17,66 +19,10 @@
 namespace
 {
 
-constexpr int ByteListLength = 8;
-
-// A sign and up to 18 ASCII digits, with spaces around them, nothing else: nearly every number
-// of a file, read far faster than by QLocale, which reads all others.
-std::optional<qint64> PlainInteger(QStringView theText)
-{
-    while (theText.startsWith(QLatin1Char(' '))) {
-        theText = theText.sliced(1);
-    }
-    while (theText.endsWith(QLatin1Char(' '))) {
-        theText.chop(1);
-    }
-    const bool isNegative = theText.startsWith(QLatin1Char('-'));
-    const QStringView digits =
-        theText.sliced(isNegative || theText.startsWith(QLatin1Char('+')) ? 1 : 0);
-    if (digits.isEmpty() || digits.size() > 18) {
-        return std::nullopt;
-    }
-    qint64 number = 0;
-    for (const QChar digit : digits) {
-        if (digit < QLatin1Char('0') || digit > QLatin1Char('9')) {
-            return std::nullopt;
-        }
-        number = number * 10 + (digit.unicode() - '0');
-    }
-    return isNegative ? -number : number;
-}
-
-// A decimal integer as the file states it. A number too long for 64 bits still tells its sign,
-// so that it lands on the nearer limit like any other number out of range.
-std::optional<qint64> ParseInteger(QStringView theText)
-{
-    if (const std::optional<qint64> number = PlainInteger(theText)) {
-        return number;
-    }
-    bool isNumber = false;
-    const qint64 number = theText.toLongLong(&isNumber);
-    if (isNumber) {
-        return number;
-    }
-    static const QRegularExpression longNumber(QStringLiteral("^\\s*([+-]?)[0-9]+\\s*$"));
-    const QRegularExpressionMatch match = longNumber.match(theText.toString());
-    if (!match.hasMatch()) {
-        return std::nullopt;
-    }
-    return match.captured(1) == QLatin1String("-") ? std::numeric_limits<qint64>::min()
-                                                   : std::numeric_limits<qint64>::max();
-}
-
 int ClampToInt(qint64 theNumber)
 {
     return int(std::clamp<qint64>(theNumber, std::numeric_limits<int>::min(),
                                   std::numeric_limits<int>::max()));
-}
-
-double BitsToDouble(quint64 theBits)
-{
-    double number = 0;
-    std::memcpy(&number, &theBits, sizeof number);
-    return number;
 }
 
 } // namespace
@@ -95,29 +41,14 @@ ConfigValue::ConfigValue(const QString &theKey, int theOmitIfDefault, int theMax
 {
 }
 
-quint64 ConfigValue::AtWidth(ValueType theType, quint64 theValue)
-{
-    switch (theType) {
-    case TypeInt8:
-    case TypeUInt8:
-        return theValue & 0xFFu;
-    case TypeInt16:
-    case TypeUInt16:
-        return theValue & 0xFFFFu;
-    case TypeInt32:
-    case TypeUInt32:
-        return theValue & 0xFFFFFFFFu;
-    default:
-        return theValue;
-    }
-}
-
 ConfigValue::TextFit ConfigValue::FitText(const QString &theText, int theMaxLength)
 {
     TextFit fit;
-    // Both kinds lie in the basic plane.
+    // Both kinds lie in the basic plane; printable ASCII, nearly every text, is neither.
     const auto refused = std::find_if(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
-        return theCharacter.category() == QChar::Other_Control || theCharacter.unicode() == 0xFEFF;
+        return (theCharacter.unicode() < 0x20 || theCharacter.unicode() >= 0x7F) &&
+               (theCharacter.category() == QChar::Other_Control ||
+                theCharacter.unicode() == 0xFEFF);
     });
     if (refused != theText.cend()) {
         fit.Refused = refused->unicode();
@@ -126,7 +57,7 @@ ConfigValue::TextFit ConfigValue::FitText(const QString &theText, int theMaxLeng
     if (length < theText.size() && length > 0 && theText.at(length - 1).isHighSurrogate()) {
         --length; // never half of a character
     }
-    fit.Text = theText.first(length);
+    fit.Text = length == theText.size() ? theText : theText.first(length);
     return fit;
 }
 
@@ -167,7 +98,7 @@ quint64 ConfigValue::GetValueUInt64() const
 
 double ConfigValue::GetValueDouble() const
 {
-    return BitsToDouble(Value);
+    return ValueBits::ToDouble(Value);
 }
 
 QString ConfigValue::GetValueString() const
@@ -189,22 +120,22 @@ QString ConfigValue::GetValueString() const
 
 int ConfigValue::GetInt() const
 {
-    return ClampToInt(IntegerAt(Value));
+    return ClampToInt(ValueBits::Integer(Type, Value));
 }
 
 int ConfigValue::GetDefaultInt() const
 {
-    return ClampToInt(IntegerAt(DefaultValue));
+    return ClampToInt(ValueBits::Integer(Type, DefaultValue));
 }
 
 int ConfigValue::GetMinInt() const
 {
-    return ClampToInt(IntegerAt(MinValue));
+    return ClampToInt(ValueBits::Integer(Type, MinValue));
 }
 
 int ConfigValue::GetMaxInt() const
 {
-    return ClampToInt(IntegerAt(MaxValue));
+    return ClampToInt(ValueBits::Integer(Type, MaxValue));
 }
 
 quint64 ConfigValue::GetMaxUInt64() const
@@ -214,12 +145,12 @@ quint64 ConfigValue::GetMaxUInt64() const
 
 double ConfigValue::GetMinDouble() const
 {
-    return DoubleAt(MinValue);
+    return ValueBits::Double(Type, MinValue);
 }
 
 double ConfigValue::GetMaxDouble() const
 {
-    return DoubleAt(MaxValue);
+    return ValueBits::Double(Type, MaxValue);
 }
 
 QString ConfigValue::GetFileText() const
@@ -229,19 +160,10 @@ QString ConfigValue::GetFileText() const
         return StringValue;
     case TypeDouble:
         return QString::number(GetValueDouble(), 'g', QLocale::FloatingPointShortest);
-    case TypeUInt64: {
-        // Most significant byte first, each byte followed by a space: "10 ,8 ,6 ,4 ,8 ,11 ,13 ,14
-        // ".
-        QString text;
-        for (int byte = 0; byte < ByteListLength; ++byte) {
-            const QString separator = byte == 0 ? QString() : QStringLiteral(",");
-            text.prepend(QStringLiteral("%2 %1").arg(
-                separator, QString::number((Value >> (8 * byte)) & 0xFF)));
-        }
-        return text;
-    }
+    case TypeUInt64:
+        return ByteList::Text(Value);
     default:
-        return QString::number(IntegerAt(Value));
+        return QString::number(ValueBits::Integer(Type, Value));
     }
 }
 
@@ -251,12 +173,14 @@ bool ConfigValue::IsWithinLimits() const
     case TypeString:
         return StringValue.size() <= MaxLength;
     case TypeDouble:
-        return DoubleAt(Value) >= DoubleAt(MinValue) && DoubleAt(Value) <= DoubleAt(MaxValue);
+        return ValueBits::Double(Type, Value) >= ValueBits::Double(Type, MinValue) &&
+               ValueBits::Double(Type, Value) <= ValueBits::Double(Type, MaxValue);
     case TypeUInt64:
         return Value >= MinValue && Value <= MaxValue;
     default:
-        return Value == AtWidth(Type, Value) && IntegerAt(Value) >= IntegerAt(MinValue) &&
-               IntegerAt(Value) <= IntegerAt(MaxValue);
+        return Value == ValueBits::AtWidth(Type, Value) &&
+               ValueBits::Integer(Type, Value) >= ValueBits::Integer(Type, MinValue) &&
+               ValueBits::Integer(Type, Value) <= ValueBits::Integer(Type, MaxValue);
     }
 }
 
@@ -271,12 +195,12 @@ bool ConfigValue::HoldsFileText(QStringView theFileText) const
         return isNumber && number == GetValueDouble();
     }
     case TypeUInt64: {
-        const ByteList list = ParseByteList(theFileText);
+        const ByteList list = ByteList::Parse(theFileText, Value);
         return list.IsExact && list.Bytes == Value;
     }
     default: {
-        const std::optional<qint64> number = ParseInteger(theFileText);
-        return number && *number == IntegerAt(Value);
+        const std::optional<qint64> number = DecimalText::Integer(theFileText);
+        return number && *number == ValueBits::Integer(Type, Value);
     }
     }
 }
@@ -289,41 +213,50 @@ QString ConfigValue::TextOf(const QVariant &theValue)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-bool ConfigValue::LoadFromSettings(const QVariant &theValue, QStringView theLineText)
+ConfigValue::Taken ConfigValue::LoadFromSettings(const QVariant &theValue, QStringView theLineText)
 {
     if (!theValue.isValid()) {
-        return true;
+        return Taken::No;
     }
     const QVariant &value = theValue;
+    const int type = value.typeId();
     // A plain line is taken as it stands; one with quotes, escapes or a comment is left to
     // QSettings, and the notice of adjusted values then shows how it was read.
     const bool isPlainList =
-        value.metaType().id() == QMetaType::QStringList && !theLineText.isNull() &&
+        type == QMetaType::QStringList && !theLineText.isNull() &&
         std::none_of(theLineText.cbegin(), theLineText.cend(), [](QChar c) {
             return c == QLatin1Char('"') || c == QLatin1Char(';') || c == QLatin1Char('\\');
         });
     // A text that QSettings read as such is taken without a copy.
-    const QString *read = value.metaType().id() == QMetaType::QString
-                              ? static_cast<const QString *>(value.constData())
-                              : nullptr;
+    const QString *read =
+        type == QMetaType::QString ? static_cast<const QString *>(value.constData()) : nullptr;
     const bool isReadText = !isPlainList && read && !read->isNull();
     const QString text = isPlainList  ? theLineText.toString()
                          : isReadText ? QString()
                                       : TextOf(value);
-    if (!SetFileText(isReadText ? *read : text)) {
-        return false;
+    const Taken taken = StoreFileText(isReadText ? *read : text, Lenient);
+    if (taken != Taken::No && Type == TypeString) {
+        LoadedString = StringValue;
+    } else if (taken != Taken::No) {
+        LoadedValue = Value;
     }
-    LoadedString = StringValue;
-    LoadedValue = Value;
-    return true;
+    return taken;
 }
 
 bool ConfigValue::SetFileText(const QString &theText, TextCheck theCheck)
 {
+    return StoreFileText(theText, theCheck) != Taken::No;
+}
+
+// Whether the value stored is exactly what theText states is told from its own reading, as
+// HoldsFileText would tell it of the value now held.
+ConfigValue::Taken ConfigValue::StoreFileText(const QString &theText, TextCheck theCheck)
+{
+    const auto taken = [](bool isExact) { return isExact ? Taken::Exactly : Taken::Adjusted; };
     switch (Type) {
     case TypeString:
         if (theCheck == Strict && FitText(theText).Refused) {
-            return false;
+            return Taken::No;
         }
         // An escape in the file can give half of a surrogate pair, which no file can hold: it
         // becomes the replacement character, as it would on the next save anyway.
@@ -331,55 +264,39 @@ bool ConfigValue::SetFileText(const QString &theText, TextCheck theCheck)
                              [](QChar theCharacter) { return theCharacter.isSurrogate(); })
                      ? QString::fromUtf8(theText.toUtf8())
                      : theText);
-        return true;
+        return taken(StringValue == theText);
     case TypeDouble: {
         bool isNumber = false;
         const double number = theText.toDouble(&isNumber);
-        if (isNumber) {
-            SetValue(number);
+        if (!isNumber) {
+            return Taken::No;
         }
-        return isNumber;
+        SetValue(number);
+        return taken(number == GetValueDouble());
     }
     case TypeUInt64: {
-        const ByteList list = ParseByteList(theText);
+        // A whole list of bytes within 0 to 255 states every byte, whatever was held before.
+        const ByteList list = ByteList::Parse(theText, Value);
         if (theCheck == Strict && !list.IsWhole) {
-            return false;
+            return Taken::No;
         }
-        SetValue(FittedToMaximum(list.Bytes));
-        return true;
+        SetValue(ByteList::FittedToMaximum(list.Bytes, MaxValue));
+        return taken(list.IsExact && list.Bytes == Value);
     }
     default: {
-        const std::optional<qint64> number = ParseInteger(theText);
-        if (number) {
-            SetInteger(*number);
+        const std::optional<qint64> number = DecimalText::Integer(theText);
+        if (!number) {
+            return Taken::No;
         }
-        return number.has_value();
+        SetInteger(*number);
+        return taken(*number == ValueBits::Integer(Type, Value));
     }
     }
 }
 
 quint64 ConfigValue::LoweredToFit(quint64 theBytes, int theByte) const
 {
-    const int shift = 8 * theByte;
-    const quint64 others = theBytes & ~(quint64(0xFF) << shift);
-    quint64 byte = (theBytes >> shift) & 0xFF;
-    while (byte > 0 && (others | (byte << shift)) > MaxValue) {
-        --byte;
-    }
-    return others | (byte << shift);
-}
-
-// A list above the maximum is lowered in the one byte that takes it there, the most significant
-// byte above the maximum's, so that the seven others keep their values.
-quint64 ConfigValue::FittedToMaximum(quint64 theBytes) const
-{
-    for (int byte = ByteListLength - 1; byte >= 0 && theBytes > MaxValue; --byte) {
-        const int shift = 8 * byte;
-        if (((theBytes >> shift) & 0xFF) > ((MaxValue >> shift) & 0xFF)) {
-            return LoweredToFit(theBytes, byte);
-        }
-    }
-    return theBytes;
+    return ByteList::LoweredToFit(theBytes, theByte, MaxValue);
 }
 
 void ConfigValue::SaveToSettings(QSettings *theSettings) const
@@ -456,13 +373,13 @@ void ConfigValue::ResetToDefault()
         SetValue(QString());
         return;
     case TypeDouble:
-        SetValue(BitsToDouble(DefaultValue));
+        SetValue(ValueBits::ToDouble(DefaultValue));
         return;
     case TypeUInt64:
         SetValue(DefaultValue);
         return;
     default:
-        SetInteger(IntegerAt(DefaultValue));
+        SetInteger(ValueBits::Integer(Type, DefaultValue));
         return;
     }
 }
@@ -512,7 +429,7 @@ template <typename T> void ConfigValue::SetAtOwnWidth(T theValue)
 {
     const auto read = [](quint64 theBits) {
         if constexpr (std::is_same_v<T, double>) {
-            return BitsToDouble(theBits);
+            return ValueBits::ToDouble(theBits);
         } else {
             return T(theBits);
         }
@@ -543,86 +460,19 @@ template <typename T> void ConfigValue::SetAtOwnWidth(T theValue)
 
 void ConfigValue::SetInteger(qint64 theValue)
 {
-    const qint64 oldValue = IntegerAt(Value);
-    const qint64 minValue = IntegerAt(MinValue);
-    const qint64 maxValue = IntegerAt(MaxValue);
+    const qint64 oldValue = ValueBits::Integer(Type, Value);
+    const qint64 minValue = ValueBits::Integer(Type, MinValue);
+    const qint64 maxValue = ValueBits::Integer(Type, MaxValue);
     qint64 stored = theValue;
     if (theValue < minValue) {
         stored = minValue;
     } else if (theValue > maxValue) {
         stored = maxValue;
     }
-    Value = AtWidth(Type, quint64(stored));
+    Value = ValueBits::AtWidth(Type, quint64(stored));
     if (theValue != oldValue) {
         emit ValueChanged(int(stored));
     }
-}
-
-// The number that theBits stand for at the parameter's type.
-qint64 ConfigValue::IntegerAt(quint64 theBits) const
-{
-    switch (Type) {
-    case TypeInt8:
-        return qint8(theBits);
-    case TypeUInt8:
-        return quint8(theBits);
-    case TypeInt16:
-        return qint16(theBits);
-    case TypeUInt16:
-        return quint16(theBits);
-    case TypeInt32:
-        return qint32(theBits);
-    case TypeUInt32:
-        return quint32(theBits);
-    case TypeUInt64:
-        return qint64(qMin<quint64>(theBits, std::numeric_limits<qint64>::max()));
-    case TypeDouble: {
-        const double number = BitsToDouble(theBits);
-        return number > -9.0e18 ? qint64(std::min(number, 9.0e18)) : qint64(-9.0e18); // NaN: low
-    }
-    case TypeString:
-        break;
-    }
-    return 0;
-}
-
-double ConfigValue::DoubleAt(quint64 theBits) const
-{
-    if (Type == TypeDouble) {
-        return BitsToDouble(theBits);
-    }
-    if (Type == TypeUInt64) {
-        return double(theBits);
-    }
-    return double(IntegerAt(theBits));
-}
-
-// Parses "10 ,8 ,6 ,4 ,8 ,11 ,13 ,14 ", most significant byte first. A number outside 0 to 255
-// lands on the nearer end, a missing element or one that is no number keeps that byte of the
-// value held, and only the first eight elements count.
-ConfigValue::ByteList ConfigValue::ParseByteList(QStringView theText) const
-{
-    const qsizetype elementCount = theText.count(QLatin1Char(',')) + 1;
-    ByteList list = {Value, elementCount == ByteListLength, elementCount == ByteListLength};
-    int index = 0;
-    for (const QStringView element : QStringTokenizer(theText, QLatin1Char(','))) {
-        if (index == ByteListLength) {
-            break;
-        }
-        const int shift = 8 * (ByteListLength - 1 - index++);
-        const std::optional<qint64> number = ParseInteger(element);
-        if (!number) {
-            list.IsWhole = false;
-            list.IsExact = false;
-            continue;
-        }
-        if (*number < 0 || *number > 255) {
-            list.IsExact = false;
-        }
-        const quint64 byte = quint64(std::clamp<qint64>(*number, 0, 255));
-        list.Bytes = (list.Bytes & ~(quint64(0xFF) << shift)) | (byte << shift);
-    }
-    return list;
 }
 
 // QSettings::remove also drops the keys of a section named like the key; those are no

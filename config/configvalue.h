@@ -37,9 +37,6 @@ public:
                 quint64 theMin, quint64 theMax, bool isExpert);
     ConfigValue(const QString &theKey, int theOmitIfDefault, int theMaxLength, bool isExpert);
 
-    // The bits of theValue at theType's width, zero above: the representation of the 8-byte fields.
-    static quint64 AtWidth(ValueType theType, quint64 theValue);
-
     // What becomes of a text given to a text parameter, wherever it comes from (an editor, a
     // file, the command line): Text is theText cut to theMaxLength UTF-16 units, never inside a
     // character; Refused is its first character that a text value may not hold (a control
@@ -96,11 +93,15 @@ public:
     // maximum requires, so that the other bytes keep their values.
     quint64 LoweredToFit(quint64 theBytes, int theByte) const;
 
+    // How a text was taken: not at all (it is no such value, and nothing was stored), adjusted
+    // (clamped, cut, or a byte list in part), or exactly as it states the value, so that
+    // HoldsFileText of it is true.
+    enum class Taken { No, Adjusted, Exactly };
     // Takes theValue, which QSettings read for the key (invalid when the file lacks the key);
     // theLineText is the value as its line states it, which a text takes where QSettings would
-    // read the line as a list. Returns false when the value is no number: then the parameter
-    // keeps what it holds.
-    bool LoadFromSettings(const QVariant &theValue, QStringView theLineText = {});
+    // read the line as a list. No when the value is invalid or no number: then the parameter
+    // keeps what it holds. Exactly tells of the text taken, QSettings' own where it read one.
+    Taken LoadFromSettings(const QVariant &theValue, QStringView theLineText = {});
     void SaveToSettings(QSettings *theSettings) const;
 
     // A settings value as one text, never null; an unquoted list (a comma in a hand-edited file)
@@ -130,17 +131,7 @@ private:
     template <typename T> void SetTyped(T theValue);
     template <typename T> void SetAtOwnWidth(T theValue);
     void SetInteger(qint64 theValue);
-    qint64 IntegerAt(quint64 theBits) const;
-    double DoubleAt(quint64 theBits) const;
-    struct ByteList {
-        quint64 Bytes;
-        // Eight elements, each a number.
-        bool IsWhole;
-        // Whole, and each element within 0 to 255.
-        bool IsExact;
-    };
-    ByteList ParseByteList(QStringView theText) const;
-    quint64 FittedToMaximum(quint64 theBytes) const;
+    Taken StoreFileText(const QString &theText, TextCheck theCheck);
     void RemoveFromSettings(QSettings *theSettings) const;
 
     QString Key;

@@ -185,15 +185,18 @@ QList<ConfigChange> SavePlan::Differences(const QMap<QString, QString> &theBefor
     return changes;
 }
 
+bool SavePlan::IsWrittenPlainly(const QString &theText)
+{
+    return !theText.startsWith(QLatin1Char('@')) &&
+           std::none_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
+               return theCharacter == QLatin1Char('"') || theCharacter == QLatin1Char('\\') ||
+                      theCharacter.unicode() < 0x20 || theCharacter.unicode() == 0x7F;
+           });
+}
+
 std::optional<QString> SavePlan::PlainWrittenText(const QString &theText)
 {
-    const bool needsEscape =
-        theText.startsWith(QLatin1Char('@')) ||
-        std::any_of(theText.cbegin(), theText.cend(), [](QChar theCharacter) {
-            return theCharacter == QLatin1Char('"') || theCharacter == QLatin1Char('\\') ||
-                   theCharacter.unicode() < 0x20 || theCharacter.unicode() == 0x7F;
-        });
-    if (needsEscape) {
+    if (!IsWrittenPlainly(theText)) {
         return std::nullopt;
     }
     const bool needsQuotes =

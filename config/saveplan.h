@@ -54,6 +54,8 @@ public:
     // The value text that QSettings writes for theText where no character needs an escape: the
     // text itself, in double quotes where a separator or a blank at either end needs them.
     static std::optional<QString> PlainWrittenText(const QString &theText);
+    // Whether no character of theText needs an escape, so that PlainWrittenText gives a text.
+    static bool IsWrittenPlainly(const QString &theText);
     // The value text that QSettings writes for each text, to compare with the lines of a file.
     static QMap<QString, QString> WrittenTexts(const QMap<QString, QString> &theTexts);
 

@@ -274,6 +274,124 @@
     </message>
 </context>
 <context>
+    <name>EditCommands</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Restore device defaults</source>
+        <translation>Werkseinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Set every value shown on the pages to the device&apos;s default? The units stay as they are. Undo gives the values back.</source>
+        <translation>Jeden auf den Seiten angezeigten Wert auf die Werkseinstellung des Geräts setzen? Die Einheiten bleiben, wie sie sind. „Rückgängig“ im Menü „Bearbeiten“ gibt die Werte zurück.</translation>
+    </message>
+    <message>
+        <source>Take settings from another file</source>
+        <translation>Einstellungen aus anderer Datei übernehmen</translation>
+    </message>
+    <message>
+        <source>Take settings from %1</source>
+        <translation>Einstellungen aus %1 übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Celvari config (CVx?????.cfg)</source>
+        <translation>Celvari-Konfiguration (CVx?????.cfg)</translation>
+    </message>
+    <message>
+        <source>Force config (CVxforce.cfg)</source>
+        <translation>Force-Konfiguration (CVxforce.cfg)</translation>
+    </message>
+    <message>
+        <source>load configuration</source>
+        <translation>Konfiguration laden</translation>
+    </message>
+    <message>
+        <source>Open from instrument</source>
+        <translation>Vom Gerät öffnen</translation>
+    </message>
+    <message>
+        <source>No instrument was found.
+
+Connect the Celvari to the computer with its USB cable and switch it on. Its storage then appears as a drive that holds its settings file (CVx?????.cfg); wait until the computer shows the drive, then try again.</source>
+        <translation>Es wurde kein Gerät gefunden.
+
+Verbinden Sie den Celvari mit seinem USB-Kabel mit dem Computer und schalten Sie ihn ein. Sein Speicher erscheint dann als Laufwerk, das seine Einstellungsdatei (CVx?????.cfg) enthält; warten Sie, bis der Computer das Laufwerk anzeigt, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Several instrument files were found. Which one shall be opened?</source>
+        <translation>Es wurden mehrere Gerätedateien gefunden. Welche soll geöffnet werden?</translation>
+    </message>
+    <message>
+        <source>Lines not taken as they stand</source>
+        <translation>Zeilen nicht wörtlich übernommen</translation>
+    </message>
+    <message>
+        <source>Not every line of the file was taken as it stands:
+
+%1
+
+The pages show the values as taken; the next save writes them.</source>
+        <translation>Nicht jede Zeile der Datei wurde so übernommen, wie sie steht:
+
+%1
+
+Die Seiten zeigen die übernommenen Werte; das nächste Speichern schreibt sie.</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save configuration as</source>
+        <translation>Konfiguration speichern unter</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Deleted by another program; Save writes the file again.</source>
+        <translation>Von einem anderen Programm gelöscht; Speichern schreibt die Datei neu.</translation>
+    </message>
+    <message>
+        <source>Changed by another program; the pages show the new values.</source>
+        <translation>Von einem anderen Programm geändert; die Seiten zeigen die neuen Werte.</translation>
+    </message>
+    <message>
+        <source>Loaded again with the other program&apos;s values.</source>
+        <translation>Mit den Werten des anderen Programms neu geladen.</translation>
+    </message>
+    <message>
+        <source>Changed by another program; your changes are kept.</source>
+        <translation>Von einem anderen Programm geändert; Ihre Änderungen bleiben erhalten.</translation>
+    </message>
+</context>
+<context>
     <name>FileFailure</name>
     <message>
         <source>The file could not be written: %1.</source>
@@ -309,6 +427,125 @@
     <message>
         <source>The lock file&apos;s folder %1 cannot be made.</source>
         <translation>Der Ordner %1 für die Sperrdatei kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FileQuestions</name>
+    <message>
+        <source>The file %1 in folder
+%2
+was deleted by another program since it was opened.
+
+write it again, as it was opened, with your changes?</source>
+        <translation>Die Datei %1 im Ordner
+%2
+wurde seit dem Öffnen von einem anderen Programm gelöscht.
+
+Sie wieder schreiben, wie sie geöffnet wurde, mit Ihren Änderungen?</translation>
+    </message>
+    <message>
+        <source>A file with the name %1 already exists in folder
+%2
+
+replace it?</source>
+        <translation>Eine Datei mit dem Namen %1 existiert bereits im Ordner
+%2
+
+Soll sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was opened. The save keeps its changes and writes yours onto them.</source>
+        <translation>Die Datei wurde seit dem Öffnen von einem anderen Programm geändert. Das Speichern behält dessen Änderungen und schreibt Ihre darüber.</translation>
+    </message>
+    <message>
+        <source>File deleted</source>
+        <translation>Datei gelöscht</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Datei vorhanden</translation>
+    </message>
+    <message>
+        <source>The changes could not be determined: %1</source>
+        <translation>Die Änderungen konnten nicht ermittelt werden: %1</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Datei geändert</translation>
+    </message>
+    <message>
+        <source>You and another program both changed %1 in the file %2 since it was opened.
+
+Which values shall the file keep?</source>
+        <translation>Sie und ein anderes Programm haben seit dem Öffnen beide %1 in der Datei %2 geändert.
+
+Welche Werte soll die Datei behalten?</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Meine behalten</translation>
+    </message>
+    <message>
+        <source>Keep the Other Program&apos;s</source>
+        <translation>Die des anderen Programms behalten</translation>
+    </message>
+    <message>
+        <source>File changed by another program</source>
+        <translation>Datei von einem anderen Programm geändert</translation>
+    </message>
+    <message>
+        <source>Another program changed %1, and your changes here are not saved.
+
+Keep editing: your changes stay, and Save asks before it replaces the other program&apos;s changes.
+Reload: the pages show the file&apos;s new values; your changes are dropped.</source>
+        <translation>Ein anderes Programm hat %1 geändert, und Ihre Änderungen hier sind nicht gespeichert.
+
+Weiter bearbeiten: Ihre Änderungen bleiben, und Speichern fragt, bevor es die Änderungen des anderen Programms ersetzt.
+Neu laden: Die Seiten zeigen die neuen Werte der Datei; Ihre Änderungen werden verworfen.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep editing</source>
+        <translation>&amp;Weiter bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Changed by the other program:</source>
+        <translation>Vom anderen Programm geändert:</translation>
+    </message>
+    <message>
+        <source>Load configuration</source>
+        <translation>Konfiguration laden</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be loaded.
+
+%2</source>
+        <translation>Die Datei %1 konnte nicht geladen werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Konfiguration speichern</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.
+
+%2</source>
+        <translation>Die Datei %1 konnte nicht gespeichert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>No value changes.</source>
+        <translation>Kein Wert ändert sich.</translation>
+    </message>
+    <message>
+        <source>This save changes:</source>
+        <translation>Beim Speichern ändert sich:</translation>
     </message>
 </context>
 <context>
@@ -1072,132 +1309,6 @@
         <translation>Die Werte der Seiten auf die Werkseinstellungen setzen</translation>
     </message>
     <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Rückgängig: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Wiederholen: %1</translation>
-    </message>
-    <message>
-        <source>Celvari config (CVx?????.cfg)</source>
-        <translation>Celvari-Konfiguration (CVx?????.cfg)</translation>
-    </message>
-    <message>
-        <source>Force config (CVxforce.cfg)</source>
-        <translation>Force-Konfiguration (CVxforce.cfg)</translation>
-    </message>
-    <message>
-        <source>load configuration</source>
-        <translation>Konfiguration laden</translation>
-    </message>
-    <message>
-        <source>Load configuration</source>
-        <translation>Konfiguration laden</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be loaded.
-
-%2</source>
-        <translation>Die Datei %1 konnte nicht geladen werden.
-
-%2</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Save configuration as</source>
-        <translation>Konfiguration speichern unter</translation>
-    </message>
-    <message>
-        <source>A file with the name %1 already exists in folder
-%2
-
-replace it?</source>
-        <translation>Eine Datei mit dem Namen %1 existiert bereits im Ordner
-%2
-
-Soll sie ersetzt werden?</translation>
-    </message>
-    <message>
-        <source>File exists</source>
-        <translation>Datei vorhanden</translation>
-    </message>
-    <message>
-        <source>No value changes.</source>
-        <translation>Kein Wert ändert sich.</translation>
-    </message>
-    <message>
-        <source>Changed by the other program:</source>
-        <translation>Vom anderen Programm geändert:</translation>
-    </message>
-    <message>
-        <source>This save changes:</source>
-        <translation>Beim Speichern ändert sich:</translation>
-    </message>
-    <message>
-        <source>Save configuration</source>
-        <translation>Konfiguration speichern</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be saved.
-
-%2</source>
-        <translation>Die Datei %1 konnte nicht gespeichert werden.
-
-%2</translation>
-    </message>
-    <message>
-        <source>Unsaved changes</source>
-        <translation>Ungespeicherte Änderungen</translation>
-    </message>
-    <message>
-        <source>Save changes to %1?</source>
-        <translation>Änderungen an %1 speichern?</translation>
-    </message>
-    <message>
-        <source>Open from instrument</source>
-        <translation>Vom Gerät öffnen</translation>
-    </message>
-    <message>
-        <source>No instrument was found.
-
-Connect the Celvari to the computer with its USB cable and switch it on. Its storage then appears as a drive that holds its settings file (CVx?????.cfg); wait until the computer shows the drive, then try again.</source>
-        <translation>Es wurde kein Gerät gefunden.
-
-Verbinden Sie den Celvari mit seinem USB-Kabel mit dem Computer und schalten Sie ihn ein. Sein Speicher erscheint dann als Laufwerk, das seine Einstellungsdatei (CVx?????.cfg) enthält; warten Sie, bis der Computer das Laufwerk anzeigt, und versuchen Sie es dann erneut.</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Several instrument files were found. Which one shall be opened?</source>
-        <translation>Es wurden mehrere Gerätedateien gefunden. Welche soll geöffnet werden?</translation>
-    </message>
-    <message>
-        <source>Restore device defaults</source>
-        <translation>Werkseinstellungen wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Set every value shown on the pages to the device&apos;s default? The units stay as they are. Undo gives the values back.</source>
-        <translation>Jeden auf den Seiten angezeigten Wert auf die Werkseinstellung des Geräts setzen? Die Einheiten bleiben, wie sie sind. „Rückgängig“ im Menü „Bearbeiten“ gibt die Werte zurück.</translation>
-    </message>
-    <message>
-        <source>potentially dangerous settings</source>
-        <translation>Möglicherweise gefährliche Einstellungen</translation>
-    </message>
-    <message>
-        <source>Changing any settings on this page might be dangerous.
-
-You should consult the user manual of the Celvari, and be absolutely sure what you do, by changing any of this values.</source>
-        <translation>Änderungen auf dieser Seite können gefährlich sein.
-
-Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie genau wissen, was Sie tun.</translation>
-    </message>
-    <message>
         <source>Altitude unit</source>
         <translation>Einheit der Höhe</translation>
     </message>
@@ -1315,38 +1426,6 @@ Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie gen
         <translation>Ctrl+PgUp</translation>
     </message>
     <message>
-        <source>Lines not taken as they stand</source>
-        <translation>Zeilen nicht wörtlich übernommen</translation>
-    </message>
-    <message>
-        <source>Not every line of the file was taken as it stands:
-
-%1
-
-The pages show the values as taken; the next save writes them.</source>
-        <translation>Nicht jede Zeile der Datei wurde so übernommen, wie sie steht:
-
-%1
-
-Die Seiten zeigen die übernommenen Werte; das nächste Speichern schreibt sie.</translation>
-    </message>
-    <message>
-        <source>The file %1 in folder
-%2
-was deleted by another program since it was opened.
-
-write it again, as it was opened, with your changes?</source>
-        <translation>Die Datei %1 im Ordner
-%2
-wurde seit dem Öffnen von einem anderen Programm gelöscht.
-
-Sie wieder schreiben, wie sie geöffnet wurde, mit Ihren Änderungen?</translation>
-    </message>
-    <message>
-        <source>File deleted</source>
-        <translation>Datei gelöscht</translation>
-    </message>
-    <message>
         <source>Pressure sensor offset</source>
         <translation>Offset des Drucksensors</translation>
     </message>
@@ -1387,86 +1466,12 @@ Sie wieder schreiben, wie sie geöffnet wurde, mit Ihren Änderungen?</translati
         <translation>Version, Lizenz und wo das Programm seine Einstellungen ablegt</translation>
     </message>
     <message>
-        <source>File changed by another program</source>
-        <translation>Datei von einem anderen Programm geändert</translation>
-    </message>
-    <message>
-        <source>Another program changed %1, and your changes here are not saved.
-
-Keep editing: your changes stay, and Save asks before it replaces the other program&apos;s changes.
-Reload: the pages show the file&apos;s new values; your changes are dropped.</source>
-        <translation>Ein anderes Programm hat %1 geändert, und Ihre Änderungen hier sind nicht gespeichert.
-
-Weiter bearbeiten: Ihre Änderungen bleiben, und Speichern fragt, bevor es die Änderungen des anderen Programms ersetzt.
-Neu laden: Die Seiten zeigen die neuen Werte der Datei; Ihre Änderungen werden verworfen.</translation>
-    </message>
-    <message>
-        <source>&amp;Keep editing</source>
-        <translation>&amp;Weiter bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Neu laden</translation>
-    </message>
-    <message>
-        <source>Deleted by another program; Save writes the file again.</source>
-        <translation>Von einem anderen Programm gelöscht; Speichern schreibt die Datei neu.</translation>
-    </message>
-    <message>
-        <source>Changed by another program; the pages show the new values.</source>
-        <translation>Von einem anderen Programm geändert; die Seiten zeigen die neuen Werte.</translation>
-    </message>
-    <message>
-        <source>Loaded again with the other program&apos;s values.</source>
-        <translation>Mit den Werten des anderen Programms neu geladen.</translation>
-    </message>
-    <message>
-        <source>Changed by another program; your changes are kept.</source>
-        <translation>Von einem anderen Programm geändert; Ihre Änderungen bleiben erhalten.</translation>
-    </message>
-    <message>
         <source>&amp;Take settings from another file...</source>
         <translation>&amp;Einstellungen aus anderer Datei übernehmen...</translation>
     </message>
     <message>
         <source>Take chosen pages of settings from another settings file, such as a friend&apos;s sound settings</source>
         <translation>Ausgewählte Seiten von Einstellungen aus einer anderen Einstellungsdatei übernehmen, etwa die Toneinstellungen eines Freundes</translation>
-    </message>
-    <message>
-        <source>Take settings from another file</source>
-        <translation>Einstellungen aus anderer Datei übernehmen</translation>
-    </message>
-    <message>
-        <source>Take settings from %1</source>
-        <translation>Einstellungen aus %1 übernehmen</translation>
-    </message>
-    <message>
-        <source>The file was changed by another program since it was opened. The save keeps its changes and writes yours onto them.</source>
-        <translation>Die Datei wurde seit dem Öffnen von einem anderen Programm geändert. Das Speichern behält dessen Änderungen und schreibt Ihre darüber.</translation>
-    </message>
-    <message>
-        <source>The changes could not be determined: %1</source>
-        <translation>Die Änderungen konnten nicht ermittelt werden: %1</translation>
-    </message>
-    <message>
-        <source>File changed</source>
-        <translation>Datei geändert</translation>
-    </message>
-    <message>
-        <source>You and another program both changed %1 in the file %2 since it was opened.
-
-Which values shall the file keep?</source>
-        <translation>Sie und ein anderes Programm haben seit dem Öffnen beide %1 in der Datei %2 geändert.
-
-Welche Werte soll die Datei behalten?</translation>
-    </message>
-    <message>
-        <source>Keep Mine</source>
-        <translation>Meine behalten</translation>
-    </message>
-    <message>
-        <source>Keep the Other Program&apos;s</source>
-        <translation>Die des anderen Programms behalten</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1503,21 @@ Welche Werte soll die Datei behalten?</translation>
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>PageNavigation</name>
+    <message>
+        <source>potentially dangerous settings</source>
+        <translation>Möglicherweise gefährliche Einstellungen</translation>
+    </message>
+    <message>
+        <source>Changing any settings on this page might be dangerous.
+
+You should consult the user manual of the Celvari, and be absolutely sure what you do, by changing any of this values.</source>
+        <translation>Änderungen auf dieser Seite können gefährlich sein.
+
+Lesen Sie das Handbuch des Celvari und ändern Sie diese Werte nur, wenn Sie genau wissen, was Sie tun.</translation>
     </message>
 </context>
 <context>

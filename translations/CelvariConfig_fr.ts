@@ -274,6 +274,124 @@
     </message>
 </context>
 <context>
+    <name>EditCommands</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Restore device defaults</source>
+        <translation>Restaurer les valeurs par défaut de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Set every value shown on the pages to the device&apos;s default? The units stay as they are. Undo gives the values back.</source>
+        <translation>Remettre chaque valeur affichée sur les pages à sa valeur par défaut de l&apos;appareil&#x202f;? Les unités restent inchangées. La commande «&#xa0;Annuler&#xa0;» du menu Édition redonne les valeurs.</translation>
+    </message>
+    <message>
+        <source>Take settings from another file</source>
+        <translation>Reprendre des réglages d&apos;un autre fichier</translation>
+    </message>
+    <message>
+        <source>Take settings from %1</source>
+        <translation>Reprise des réglages de %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Celvari config (CVx?????.cfg)</source>
+        <translation>Configuration Celvari (CVx?????.cfg)</translation>
+    </message>
+    <message>
+        <source>Force config (CVxforce.cfg)</source>
+        <translation>Configuration forcée (CVxforce.cfg)</translation>
+    </message>
+    <message>
+        <source>load configuration</source>
+        <translation>Charger la configuration</translation>
+    </message>
+    <message>
+        <source>Open from instrument</source>
+        <translation>Ouvrir depuis l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>No instrument was found.
+
+Connect the Celvari to the computer with its USB cable and switch it on. Its storage then appears as a drive that holds its settings file (CVx?????.cfg); wait until the computer shows the drive, then try again.</source>
+        <translation>Aucun appareil n&apos;a été trouvé.
+
+Branchez le Celvari à l&apos;ordinateur avec son câble USB et allumez-le. Sa mémoire apparaît alors comme un lecteur qui contient son fichier de réglages (CVx?????.cfg)&#x202f;; attendez que l&apos;ordinateur affiche le lecteur, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Several instrument files were found. Which one shall be opened?</source>
+        <translation>Plusieurs fichiers d&apos;appareil ont été trouvés. Lequel faut-il ouvrir&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Lines not taken as they stand</source>
+        <translation>Lignes non reprises telles quelles</translation>
+    </message>
+    <message>
+        <source>Not every line of the file was taken as it stands:
+
+%1
+
+The pages show the values as taken; the next save writes them.</source>
+        <translation>Toutes les lignes du fichier n&apos;ont pas été reprises telles quelles&#xa0;:
+
+%1
+
+Les pages montrent les valeurs reprises&#x202f;; le prochain enregistrement les écrit.</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save configuration as</source>
+        <translation>Enregistrer la configuration sous</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Deleted by another program; Save writes the file again.</source>
+        <translation>Supprimé par un autre programme&#x202f;; Enregistrer écrit à nouveau le fichier.</translation>
+    </message>
+    <message>
+        <source>Changed by another program; the pages show the new values.</source>
+        <translation>Modifié par un autre programme&#x202f;; les pages montrent les nouvelles valeurs.</translation>
+    </message>
+    <message>
+        <source>Loaded again with the other program&apos;s values.</source>
+        <translation>Rechargé avec les valeurs de l&apos;autre programme.</translation>
+    </message>
+    <message>
+        <source>Changed by another program; your changes are kept.</source>
+        <translation>Modifié par un autre programme&#x202f;; vos modifications sont conservées.</translation>
+    </message>
+</context>
+<context>
     <name>FileFailure</name>
     <message>
         <source>The file could not be written: %1.</source>
@@ -309,6 +427,125 @@
     <message>
         <source>The lock file&apos;s folder %1 cannot be made.</source>
         <translation>Le dossier %1 du fichier de verrou ne peut pas être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>FileQuestions</name>
+    <message>
+        <source>The file %1 in folder
+%2
+was deleted by another program since it was opened.
+
+write it again, as it was opened, with your changes?</source>
+        <translation>Le fichier %1 du dossier
+%2
+a été supprimé par un autre programme depuis son ouverture.
+
+L&apos;écrire à nouveau, tel qu&apos;il a été ouvert, avec vos modifications&#x202f;?</translation>
+    </message>
+    <message>
+        <source>A file with the name %1 already exists in folder
+%2
+
+replace it?</source>
+        <translation>Un fichier nommé %1 existe déjà dans le dossier
+%2
+
+Le remplacer&#x202f;?</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was opened. The save keeps its changes and writes yours onto them.</source>
+        <translation>Le fichier a été modifié par un autre programme depuis son ouverture. L&apos;enregistrement garde ses modifications et écrit les vôtres par-dessus.</translation>
+    </message>
+    <message>
+        <source>File deleted</source>
+        <translation>Fichier supprimé</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Le fichier existe</translation>
+    </message>
+    <message>
+        <source>The changes could not be determined: %1</source>
+        <translation>Les modifications n&apos;ont pas pu être déterminées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Fichier modifié</translation>
+    </message>
+    <message>
+        <source>You and another program both changed %1 in the file %2 since it was opened.
+
+Which values shall the file keep?</source>
+        <translation>Vous et un autre programme avez tous deux modifié %1 dans le fichier %2 depuis son ouverture.
+
+Quelles valeurs le fichier doit-il garder&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Garder les miennes</translation>
+    </message>
+    <message>
+        <source>Keep the Other Program&apos;s</source>
+        <translation>Garder celles de l&apos;autre programme</translation>
+    </message>
+    <message>
+        <source>File changed by another program</source>
+        <translation>Fichier modifié par un autre programme</translation>
+    </message>
+    <message>
+        <source>Another program changed %1, and your changes here are not saved.
+
+Keep editing: your changes stay, and Save asks before it replaces the other program&apos;s changes.
+Reload: the pages show the file&apos;s new values; your changes are dropped.</source>
+        <translation>Un autre programme a modifié %1, et vos modifications ici ne sont pas enregistrées.
+
+Continuer la saisie&#xa0;: vos modifications restent, et Enregistrer demande avant de remplacer les modifications de l&apos;autre programme.
+Recharger&#xa0;: les pages montrent les nouvelles valeurs du fichier&#x202f;; vos modifications sont abandonnées.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep editing</source>
+        <translation>&amp;Continuer la saisie</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>Changed by the other program:</source>
+        <translation>Modifié par l&apos;autre programme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Load configuration</source>
+        <translation>Charger la configuration</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be loaded.
+
+%2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être chargé.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Enregistrer la configuration</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.
+
+%2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré.
+
+%2</translation>
+    </message>
+    <message>
+        <source>No value changes.</source>
+        <translation>Aucune valeur modifiée.</translation>
+    </message>
+    <message>
+        <source>This save changes:</source>
+        <translation>Cet enregistrement modifie&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1072,132 +1309,6 @@
         <translation>Restaurer les valeurs par défaut de l&apos;appareil sur les pages</translation>
     </message>
     <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Celvari config (CVx?????.cfg)</source>
-        <translation>Configuration Celvari (CVx?????.cfg)</translation>
-    </message>
-    <message>
-        <source>Force config (CVxforce.cfg)</source>
-        <translation>Configuration forcée (CVxforce.cfg)</translation>
-    </message>
-    <message>
-        <source>load configuration</source>
-        <translation>Charger la configuration</translation>
-    </message>
-    <message>
-        <source>Load configuration</source>
-        <translation>Charger la configuration</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be loaded.
-
-%2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être chargé.
-
-%2</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Save configuration as</source>
-        <translation>Enregistrer la configuration sous</translation>
-    </message>
-    <message>
-        <source>A file with the name %1 already exists in folder
-%2
-
-replace it?</source>
-        <translation>Un fichier nommé %1 existe déjà dans le dossier
-%2
-
-Le remplacer&#x202f;?</translation>
-    </message>
-    <message>
-        <source>File exists</source>
-        <translation>Le fichier existe</translation>
-    </message>
-    <message>
-        <source>No value changes.</source>
-        <translation>Aucune valeur modifiée.</translation>
-    </message>
-    <message>
-        <source>Changed by the other program:</source>
-        <translation>Modifié par l&apos;autre programme&#xa0;:</translation>
-    </message>
-    <message>
-        <source>This save changes:</source>
-        <translation>Cet enregistrement modifie&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Save configuration</source>
-        <translation>Enregistrer la configuration</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be saved.
-
-%2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être enregistré.
-
-%2</translation>
-    </message>
-    <message>
-        <source>Unsaved changes</source>
-        <translation>Modifications non enregistrées</translation>
-    </message>
-    <message>
-        <source>Save changes to %1?</source>
-        <translation>Enregistrer les modifications de %1&#x202f;?</translation>
-    </message>
-    <message>
-        <source>Open from instrument</source>
-        <translation>Ouvrir depuis l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>No instrument was found.
-
-Connect the Celvari to the computer with its USB cable and switch it on. Its storage then appears as a drive that holds its settings file (CVx?????.cfg); wait until the computer shows the drive, then try again.</source>
-        <translation>Aucun appareil n&apos;a été trouvé.
-
-Branchez le Celvari à l&apos;ordinateur avec son câble USB et allumez-le. Sa mémoire apparaît alors comme un lecteur qui contient son fichier de réglages (CVx?????.cfg)&#x202f;; attendez que l&apos;ordinateur affiche le lecteur, puis réessayez.</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Several instrument files were found. Which one shall be opened?</source>
-        <translation>Plusieurs fichiers d&apos;appareil ont été trouvés. Lequel faut-il ouvrir&#x202f;?</translation>
-    </message>
-    <message>
-        <source>Restore device defaults</source>
-        <translation>Restaurer les valeurs par défaut de l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Set every value shown on the pages to the device&apos;s default? The units stay as they are. Undo gives the values back.</source>
-        <translation>Remettre chaque valeur affichée sur les pages à sa valeur par défaut de l&apos;appareil&#x202f;? Les unités restent inchangées. La commande «&#xa0;Annuler&#xa0;» du menu Édition redonne les valeurs.</translation>
-    </message>
-    <message>
-        <source>potentially dangerous settings</source>
-        <translation>Réglages potentiellement dangereux</translation>
-    </message>
-    <message>
-        <source>Changing any settings on this page might be dangerous.
-
-You should consult the user manual of the Celvari, and be absolutely sure what you do, by changing any of this values.</source>
-        <translation>Modifier les réglages de cette page peut être dangereux.
-
-Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que si vous êtes absolument sûr de ce que vous faites.</translation>
-    </message>
-    <message>
         <source>Altitude unit</source>
         <translation>Unité d&apos;altitude</translation>
     </message>
@@ -1315,38 +1426,6 @@ Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que
         <translation>Ctrl+PgUp</translation>
     </message>
     <message>
-        <source>Lines not taken as they stand</source>
-        <translation>Lignes non reprises telles quelles</translation>
-    </message>
-    <message>
-        <source>Not every line of the file was taken as it stands:
-
-%1
-
-The pages show the values as taken; the next save writes them.</source>
-        <translation>Toutes les lignes du fichier n&apos;ont pas été reprises telles quelles&#xa0;:
-
-%1
-
-Les pages montrent les valeurs reprises&#x202f;; le prochain enregistrement les écrit.</translation>
-    </message>
-    <message>
-        <source>The file %1 in folder
-%2
-was deleted by another program since it was opened.
-
-write it again, as it was opened, with your changes?</source>
-        <translation>Le fichier %1 du dossier
-%2
-a été supprimé par un autre programme depuis son ouverture.
-
-L&apos;écrire à nouveau, tel qu&apos;il a été ouvert, avec vos modifications&#x202f;?</translation>
-    </message>
-    <message>
-        <source>File deleted</source>
-        <translation>Fichier supprimé</translation>
-    </message>
-    <message>
         <source>Pressure sensor offset</source>
         <translation>Décalage du capteur de pression</translation>
     </message>
@@ -1387,86 +1466,12 @@ L&apos;écrire à nouveau, tel qu&apos;il a été ouvert, avec vos modifications
         <translation>Version, licence et endroit où le programme garde ses réglages</translation>
     </message>
     <message>
-        <source>File changed by another program</source>
-        <translation>Fichier modifié par un autre programme</translation>
-    </message>
-    <message>
-        <source>Another program changed %1, and your changes here are not saved.
-
-Keep editing: your changes stay, and Save asks before it replaces the other program&apos;s changes.
-Reload: the pages show the file&apos;s new values; your changes are dropped.</source>
-        <translation>Un autre programme a modifié %1, et vos modifications ici ne sont pas enregistrées.
-
-Continuer la saisie&#xa0;: vos modifications restent, et Enregistrer demande avant de remplacer les modifications de l&apos;autre programme.
-Recharger&#xa0;: les pages montrent les nouvelles valeurs du fichier&#x202f;; vos modifications sont abandonnées.</translation>
-    </message>
-    <message>
-        <source>&amp;Keep editing</source>
-        <translation>&amp;Continuer la saisie</translation>
-    </message>
-    <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Recharger</translation>
-    </message>
-    <message>
-        <source>Deleted by another program; Save writes the file again.</source>
-        <translation>Supprimé par un autre programme&#x202f;; Enregistrer écrit à nouveau le fichier.</translation>
-    </message>
-    <message>
-        <source>Changed by another program; the pages show the new values.</source>
-        <translation>Modifié par un autre programme&#x202f;; les pages montrent les nouvelles valeurs.</translation>
-    </message>
-    <message>
-        <source>Loaded again with the other program&apos;s values.</source>
-        <translation>Rechargé avec les valeurs de l&apos;autre programme.</translation>
-    </message>
-    <message>
-        <source>Changed by another program; your changes are kept.</source>
-        <translation>Modifié par un autre programme&#x202f;; vos modifications sont conservées.</translation>
-    </message>
-    <message>
         <source>&amp;Take settings from another file...</source>
         <translation>&amp;Reprendre des réglages d&apos;un autre fichier...</translation>
     </message>
     <message>
         <source>Take chosen pages of settings from another settings file, such as a friend&apos;s sound settings</source>
         <translation>Reprendre certaines pages de réglages d&apos;un autre fichier de réglages, par exemple les réglages sonores d&apos;un ami</translation>
-    </message>
-    <message>
-        <source>Take settings from another file</source>
-        <translation>Reprendre des réglages d&apos;un autre fichier</translation>
-    </message>
-    <message>
-        <source>Take settings from %1</source>
-        <translation>Reprise des réglages de %1</translation>
-    </message>
-    <message>
-        <source>The file was changed by another program since it was opened. The save keeps its changes and writes yours onto them.</source>
-        <translation>Le fichier a été modifié par un autre programme depuis son ouverture. L&apos;enregistrement garde ses modifications et écrit les vôtres par-dessus.</translation>
-    </message>
-    <message>
-        <source>The changes could not be determined: %1</source>
-        <translation>Les modifications n&apos;ont pas pu être déterminées&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>File changed</source>
-        <translation>Fichier modifié</translation>
-    </message>
-    <message>
-        <source>You and another program both changed %1 in the file %2 since it was opened.
-
-Which values shall the file keep?</source>
-        <translation>Vous et un autre programme avez tous deux modifié %1 dans le fichier %2 depuis son ouverture.
-
-Quelles valeurs le fichier doit-il garder&#x202f;?</translation>
-    </message>
-    <message>
-        <source>Keep Mine</source>
-        <translation>Garder les miennes</translation>
-    </message>
-    <message>
-        <source>Keep the Other Program&apos;s</source>
-        <translation>Garder celles de l&apos;autre programme</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1503,21 @@ Quelles valeurs le fichier doit-il garder&#x202f;?</translation>
     <message>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>PageNavigation</name>
+    <message>
+        <source>potentially dangerous settings</source>
+        <translation>Réglages potentiellement dangereux</translation>
+    </message>
+    <message>
+        <source>Changing any settings on this page might be dangerous.
+
+You should consult the user manual of the Celvari, and be absolutely sure what you do, by changing any of this values.</source>
+        <translation>Modifier les réglages de cette page peut être dangereux.
+
+Consultez le manuel d&apos;utilisation du Celvari et ne modifiez ces valeurs que si vous êtes absolument sûr de ce que vous faites.</translation>
     </message>
 </context>
 <context>

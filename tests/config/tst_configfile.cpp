@@ -148,6 +148,7 @@ private slots:
     void saveRefusalNamesItsCause_data();
     void keyQSettingsCannotKeepIsNamed();
     void saveRefusalNamesItsCause();
+    void saveOntoDeletedFileStartsFromTheLoadedBytes();
 #ifdef Q_OS_UNIX
     // Unix mode bits; Windows has the read-only attribute only, which the refusal tests cover.
     void writableFileKeepsItsMode();
@@ -933,6 +934,12 @@ void TestConfigFile::adjustedValuesIncludeValuesMovedAfterTheLoad()
     config.FlightAltLDiff()->SetValue(500); // as an editor with a narrower range would
 
     QCOMPARE(Texts(config.File().AdjustedValues(true)), QStringList{"FlightAltLDiff: 300 -> 500"});
+
+    // A text too, and a value moved back holds its line again.
+    config.FlightAltLDiff()->SetValue(300);
+    config.PilotName()->SetValue(QStringLiteral("Doe"));
+    QCOMPARE(Texts(config.File().AdjustedValues(true)),
+             QStringList{"PilotName: \"Doe, Jane\" -> Doe"});
 }
 
 void TestConfigFile::pendingChangesListWhatTheSaveChanges()
@@ -1371,6 +1378,27 @@ void TestConfigFile::saveRefusalNamesItsCause()
         QCOMPARE(ReadBytes(path), content);
         QCOMPARE(Mode(path), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     }
+}
+
+// The loaded file that another program deleted, its folder still there, is written anew from the
+// loaded bytes once the pilot agreed; only a gone folder or file system is refused.
+void TestConfigFile::saveOntoDeletedFileStartsFromTheLoadedBytes()
+{
+    const QString path = Write("CVxGONE1.cfg", "[General]\nQNH_Pa=101800\n[Contest]\nName=Rhoen\n");
+    CelvariConfig config;
+    QVERIFY(config.LoadFromFile(path, true));
+    config.QNH_Pa()->SetValue(99000);
+    QVERIFY(QFile::remove(path));
+
+    const FileOutcome<SavePreview> preview = config.File().PreviewSave(path, true);
+    QVERIFY2(preview, qPrintable(preview.Reason()));
+    QVERIFY(preview->IsDeleted);
+    const FileOutcome<> saved = config.SaveToFile(path, true, &*preview);
+
+    QVERIFY2(saved, qPrintable(saved.Reason()));
+    const QByteArray content = ReadBytes(path);
+    QVERIFY(content.contains("QNH_Pa=99000"));
+    QVERIFY(content.contains("Name=Rhoen"));
 }
 
 // A section that QSettings reads as [General] but writes apart: the save would move the key, so it

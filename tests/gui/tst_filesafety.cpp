@@ -1,4 +1,5 @@
 // Files on real storage through the window: a removed card, a read-only file, a huge value.
+#include "app/filecommands.h"
 #include "app/mainwindow.h"
 #include "config/celvariconfig.h"
 #include "freezelimit.h"
@@ -16,6 +17,8 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <chrono>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -310,6 +313,8 @@ void TestFileSafety::stoppedWriterIsNamedAtOnce()
     const QString path = CopyFixture(dir.path());
     const QByteArray before = ReadBytes(path);
     MainWindow window;
+    // The wait for the other run shortened: the test needs its warning, not the whole wait.
+    window.findChild<FileCommands *>()->SetBusyWait(std::chrono::milliseconds(100));
     LoadAndEdit(window, path);
     QProcess holder;
     holder.start(QStringLiteral(CONFIG_SAVE_HELPER), {path, "hold"});

@@ -22,6 +22,7 @@
 #include <QToolBox>
 #include <QtTest>
 
+#include <chrono>
 #include <memory>
 
 class TestMainWindow : public QObject
@@ -80,6 +81,13 @@ void ChangeOutside(const QString &thePath, const QByteArray &theKey, const QByte
     }
     file.resize(0);
     file.write(lines.join('\n'));
+}
+
+// The window's watch takes a burst of writes as done after a short quiet time instead of the
+// editor's own, which a test would spend waiting.
+void SettleQuickly(MainWindow &theWindow)
+{
+    theWindow.findChild<OutsideChangeWatch *>()->SetSettleTime(std::chrono::milliseconds(20));
 }
 
 QList<QAction *> RecentEntries(MainWindow &theWindow)
@@ -425,6 +433,7 @@ void TestMainWindow::outsideChangeShownAtOnce()
     QTemporaryDir folder;
     const QString path = PilotFile(folder);
     MainWindow window;
+    SettleQuickly(window);
     window.OpenFile(path);
     auto *name = window.findChild<QLineEdit *>("edtName");
     QCOMPARE(name->text(), QStringLiteral("Jane Doe"));
@@ -462,6 +471,7 @@ void TestMainWindow::outsideChangeWithUnsavedEdits()
     QTemporaryDir folder;
     const QString path = PilotFile(folder);
     MainWindow window;
+    SettleQuickly(window);
     window.OpenFile(path);
     window.Config()->PilotName()->SetValue(QStringLiteral("Edited Here"));
     QString question;

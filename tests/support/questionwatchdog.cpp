@@ -1,3 +1,5 @@
+#include "questionwatchdog.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -6,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 // A question that no test answers would hold its test until CTest ends the whole program, naming
@@ -15,8 +18,8 @@
 namespace
 {
 
-constexpr qint64 UnansweredLimitMs = 5000;
-constexpr int LookIntervalMs = 100;
+qint64 ourLimitMs = QuestionWatchdog::DefaultLimitMs;
+QTimer *ourLook = nullptr;
 
 QString Described(const QWidget *theDialog)
 {
@@ -41,8 +44,8 @@ void WatchForUnansweredDialogs()
         QElapsedTimer Since;
     };
     auto seen = std::make_shared<Seen>();
-    auto *look = new QTimer(application);
-    QObject::connect(look, &QTimer::timeout, application, [seen] {
+    ourLook = new QTimer(application);
+    QObject::connect(ourLook, &QTimer::timeout, application, [seen] {
         QWidget *dialog = QApplication::activeModalWidget();
         if (!dialog || !dialog->isVisible()) {
             seen->Dialog.clear();
@@ -53,12 +56,12 @@ void WatchForUnansweredDialogs()
             seen->Since.start();
             return;
         }
-        if (seen->Since.elapsed() < UnansweredLimitMs) {
+        if (seen->Since.elapsed() < ourLimitMs) {
             return;
         }
         seen->Dialog.clear();
-        const QString message = QStringLiteral("dialog left unanswered for %1 s: %2")
-                                    .arg(UnansweredLimitMs / 1000)
+        const QString message = QStringLiteral("dialog left unanswered for %1 ms: %2")
+                                    .arg(ourLimitMs)
                                     .arg(Described(dialog));
         QTest::qFail(qPrintable(message), __FILE__, __LINE__);
         if (auto *modal = qobject_cast<QDialog *>(dialog)) {
@@ -67,9 +70,18 @@ void WatchForUnansweredDialogs()
             dialog->close();
         }
     });
-    look->start(LookIntervalMs);
+    ourLook->start(100);
 }
 
 } // namespace
+
+void QuestionWatchdog::SetLimit(qint64 theMilliseconds)
+{
+    ourLimitMs = theMilliseconds;
+    if (ourLook) {
+        // Looking more often than the limit lasts would let a dialog stay past it.
+        ourLook->setInterval(int(std::clamp<qint64>(theMilliseconds, 1, 100)));
+    }
+}
 
 Q_COREAPP_STARTUP_FUNCTION(WatchForUnansweredDialogs)
