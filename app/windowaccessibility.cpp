@@ -113,6 +113,7 @@ bool WindowAccessibility::eventFilter(QObject *theWatched, QEvent *theEvent)
         (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)) {
         return false;
     }
-    button->animateClick();
+    // As a dialog's button takes Enter: at once, without the pressed look of a click.
+    button->click();
     return true;
 }

@@ -81,11 +81,25 @@ Outcome RunProgram(QProcess &theProgram, const QStringList &theArguments,
 {
     theProgram.setProcessEnvironment(WithoutDisplay());
     theProgram.start(theProgramPath, theArguments);
+#ifdef Q_OS_WIN
+    // Under Wine a new process now and then dies in Wine's own start-up, before any of the
+    // program runs (docs/windows.md): CreateProcess fails. Such a run did nothing, so it is
+    // started once more, and said.
+    if (theProgram.state() == QProcess::NotRunning &&
+        theProgram.error() == QProcess::FailedToStart) {
+        qWarning("%s did not start (%s); started once more", qPrintable(theArguments.join(' ')),
+                 qPrintable(theProgram.errorString()));
+        theProgram.start(theProgramPath, theArguments);
+    }
+#endif
     Outcome outcome;
     if (!theProgram.waitForFinished(30000) || theProgram.exitStatus() != QProcess::NormalExit) {
-        // Told apart, since a crash is a fault of the program and a stall one of the machine.
+        // Told apart: a crash is a fault of the program, a stall one of the machine, and a
+        // start that failed one of the system.
         outcome.Err =
-            (theProgram.state() == QProcess::NotRunning
+            (theProgram.error() == QProcess::FailedToStart
+                 ? QStringLiteral("failed to start (%1): ").arg(theProgram.errorString())
+             : theProgram.state() == QProcess::NotRunning
                  ? QStringLiteral("crashed (%1): ").arg(quint32(theProgram.exitCode()), 0, 16)
                  : QStringLiteral("timed out: ")) +
             ConsoleText(theProgram.readAllStandardError());
@@ -746,15 +760,7 @@ void TestCommandLine::concurrentSetsLoseNoUpdate()
     const auto loop = [&path](const QString &theKey, QStringList *theLost) {
         for (int round = 1; round <= Rounds; ++round) {
             const QString value = QString::number(round);
-            Outcome set = RunProgram({"--set", theKey + '=' + value, path});
-            // Under Wine, with many processes starting at once, a run now and then ends as
-            // crashed (never seen alone, nor on Linux): it is tried once more, and said, so
-            // that the test stays on what it checks, that no update is lost.
-            if (set.Err.startsWith(QLatin1String("crashed"))) {
-                qWarning("%s=%s: %s; tried again", qPrintable(theKey), qPrintable(value),
-                         qPrintable(set.Err));
-                set = RunProgram({"--set", theKey + '=' + value, path});
-            }
+            const Outcome set = RunProgram({"--set", theKey + '=' + value, path});
             const Outcome get = RunProgram({"--get", theKey, path});
             if (set.ExitCode != 0 || get.Out != value + '\n') {
                 theLost->append(QStringLiteral("%1=%2: exit %3 %4, then %5 %6")
