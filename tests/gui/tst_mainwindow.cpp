@@ -437,24 +437,30 @@ void TestMainWindow::outsideChangeShownAtOnce()
     window.OpenFile(path);
     auto *name = window.findChild<QLineEdit *>("edtName");
     QCOMPARE(name->text(), QStringLiteral("Jane Doe"));
+    auto *watch = window.findChild<OutsideChangeWatch *>();
+    QSignalSpy changed(watch, &OutsideChangeWatch::Changed);
     ChangeOutside(path, "PilotName", "Maria Muster");
-    QTRY_COMPARE(name->text(), QStringLiteral("Maria Muster"));
+    QVERIFY(changed.wait());
+    QCOMPARE(name->text(), QStringLiteral("Maria Muster"));
     QVERIFY(!window.isWindowModified());
     QVERIFY2(window.statusBar()->currentMessage().contains("Changed by another program"),
              qPrintable(window.statusBar()->currentMessage()));
 
     window.statusBar()->clearMessage();
     window.Config()->GliderType()->SetValue(QStringLiteral("Other Glider"));
-    QSignalSpy seen(window.findChild<OutsideChangeWatch *>(), &OutsideChangeWatch::Changed);
+    changed.clear();
     GuiTest::AnswerMessageBox(QMessageBox::Save);
     window.findChild<QAction *>("action_Save")->trigger();
     QVERIFY(!window.isWindowModified());
-    QTRY_VERIFY(!seen.isEmpty());
+    QVERIFY(!changed.isEmpty() || changed.wait());
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
     QVERIFY(!QApplication::activeModalWidget());
 
+    changed.clear();
     QFile::remove(path);
-    QTRY_VERIFY(window.statusBar()->currentMessage().contains("Deleted"));
+    QVERIFY(changed.wait());
+    QVERIFY2(window.statusBar()->currentMessage().contains("Deleted"),
+             qPrintable(window.statusBar()->currentMessage()));
 }
 
 void TestMainWindow::outsideChangeWithUnsavedEdits_data()
@@ -485,8 +491,10 @@ void TestMainWindow::outsideChangeWithUnsavedEdits()
             }
         }
     });
+    QSignalSpy changed(window.findChild<OutsideChangeWatch *>(), &OutsideChangeWatch::Changed);
     ChangeOutside(path, "CrewMember", "Crew From Outside");
-    QTRY_VERIFY(!question.isEmpty());
+    QVERIFY(changed.wait());
+    QVERIFY(!question.isEmpty());
     QVERIFY2(question.contains("CVxPILOT.cfg"), qPrintable(question));
     auto *crew = window.findChild<QLineEdit *>("edtName2");
     auto *pilot = window.findChild<QLineEdit *>("edtName");
