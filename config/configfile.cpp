@@ -72,6 +72,7 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, Load
     const QVector<ConfigValue *> &parameters = myConfig.Parameters();
     myLoadedText = scan.Text();
     myTakenLines.fill(TakenLine(), parameters.size());
+    TakenLine *const takenLines = myTakenLines.data(); // detached once, not at each parameter
     myLoadRemarks.clear();
     myNoNumberKeys.clear();
     myRefusedTextKeys.clear();
@@ -98,25 +99,23 @@ FileOutcome<> ConfigFile::Load(const QString &theFileName, bool withExpert, Load
             myNoNumberKeys.append(key);
             continue;
         }
-        TakenLine &line = myTakenLines[index];
+        TakenLine &line = takenLines[index];
         line.Text = lineText;
         // Taken exactly from what QSettings read, where that is the line's own text: then it
         // holds what the line states, and a text needs no escape to be written so.
         const bool isText = parameter->GetType() == ConfigValue::TypeString;
         line.IsHeld =
-            taken == ConfigValue::Taken::Exactly && value.metaType().id() == QMetaType::QString &&
-            *static_cast<const QString *>(value.constData()) == SettingsLine::Unquoted(lineText) &&
-            (!isText || SavePlan::IsWrittenPlainly(parameter->GetValueString()));
-        line.HeldBits = parameter->GetValueUInt64();
+            taken == ConfigValue::Taken::Exactly && value.typeId() == QMetaType::QString &&
+            *static_cast<const QString *>(value.constData()) == SettingsLine::Unquoted(lineText);
         if (isText) {
             line.HeldText = parameter->GetValueString();
-        }
-        if (const std::optional<char32_t> refused =
-                parameter->GetType() == ConfigValue::TypeString
-                    ? parameter->FitText(parameter->GetValueString()).Refused
-                    : std::nullopt) {
-            myLoadRemarks.append(ConfigNotice::RefusedCharacterLine(key, *refused));
-            myRefusedTextKeys.append(key);
+            line.IsHeld = line.IsHeld && SavePlan::IsWrittenPlainly(line.HeldText);
+            if (const std::optional<char32_t> refused = parameter->FitText(line.HeldText).Refused) {
+                myLoadRemarks.append(ConfigNotice::RefusedCharacterLine(key, *refused));
+                myRefusedTextKeys.append(key);
+            }
+        } else {
+            line.HeldBits = parameter->GetValueUInt64();
         }
         if (scan.IsWindows1252() &&
             std::any_of(lineText.cbegin(), lineText.cend(),
