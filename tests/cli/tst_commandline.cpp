@@ -1138,28 +1138,39 @@ void TestCommandLine::leftoversOfKilledRunsAreRemoved()
 void TestCommandLine::windowStillOpens_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("offscreen");
+    QTest::addColumn<bool>("byEnvironment");
     QTest::newRow("nothing") << QStringList{} << true;
     QTest::newRow("a file") << QStringList{FileArgument} << true;
     QTest::newRow("the toolkit's option")
-        << QStringList{"-platform", "offscreen", FileArgument} << false;
+        << QStringList{"-platform", "minimal", FileArgument} << false;
 }
 
+// Qt's minimal platform, asked to, saves each window it paints to a picture and says so: the sign
+// that the program shows a window (the first start asks for the language) and waits for its
+// user, where a command line mode shows none and ends.
 void TestCommandLine::windowStillOpens()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, offscreen);
+    QFETCH(bool, byEnvironment);
     QProcessEnvironment environment = WithoutDisplay();
-    if (offscreen) {
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (byEnvironment) {
+        environment.insert("QT_QPA_PLATFORM", "minimal");
     }
+    environment.insert("QT_DEBUG_BACKINGSTORE", "1");
+    environment.insert("QT_FORCE_STDERR_LOGGING", "1"); // a Windows program without a console
     QProcess program;
     program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setWorkingDirectory(myScratch->path()); // where the pictures go
     program.start(WindowProgram, WithFile(arguments, Fixture("CVxCLUB1.cfg")));
     QVERIFY(program.waitForStarted());
-    // The window waits for its user (the first start asks for the language); a command line
-    // mode would have ended by now.
-    QVERIFY2(!program.waitForFinished(1500), program.readAllStandardError().constData());
+    const QByteArray painted = "QMinimalBackingStore::flush() saving contents to";
+    QByteArray output;
+    while (!output.contains(painted) && program.waitForReadyRead(30'000)) {
+        output += program.readAll();
+    }
+    QVERIFY2(output.contains(painted), output.constData());
+    QCOMPARE(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished();
 }
